@@ -1,0 +1,196 @@
+#include "main_window/form1.h"
+
+#include "main_window/control_layout.h"
+#include "main_window/window_style.h"
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/error_display.h"
+#include "platform/paint_box.h"
+#include "platform/radio_group.h"
+#include "platform/up_down.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+void place(QWidget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(LayoutOf(name).geometry);
+}
+
+void giveTextStyle(QWidget* widget, const ControlLayout& layout) {
+    QFont font = WindowFont();
+    font.setPixelSize(layout.fontPx);
+    font.setBold(layout.bold);
+    widget->setFont(font);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, layout.textColor);
+    palette.setColor(QPalette::WindowText, layout.textColor);
+    widget->setPalette(palette);
+}
+
+void fillWithMenuColour(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, MenuColour());
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    Form1 = this;
+    setWindowTitle(QStringLiteral("Lurenta"));
+    setWindowIcon(QIcon(QStringLiteral(":/lurenta/program_icon.bmp")));
+    setFont(WindowFont());
+    CreateControls();
+    ConnectHandlers();
+    RunHandler([this] { FormCreate(); });
+    // Whatever happened in FormCreate, the window opens.
+    MakeVisible();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::CreateControls() {
+    // The controls sit on a client area of fixed extent; where the window is
+    // smaller, it scrolls.
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("clientArea"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(true);
+    auto* client = new QWidget;
+    client->setMinimumSize(kClientExtentWidth, kClientExtentHeight);
+    scroller_->setWidget(client);
+    setCentralWidget(scroller_);
+
+    PB1 = new TPaintBox(client, 650, 300);
+    place(PB1, "PB1");
+    PB2 = new TPaintBox(client, 200, 200);
+    place(PB2, "PB2");
+
+    auto makeButton = [client](const char* name) {
+        auto* button = new TButton(LayoutOf(name).text, client);
+        place(button, name);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAutoDefault(false);
+        return button;
+    };
+    b_ende = makeButton("b_ende");
+    b_lauf = makeButton("b_lauf");
+    B_stop = makeButton("B_stop");
+    b_step = makeButton("b_step");
+
+    GB_entf = new QGroupBox(LayoutOf("GB_entf").text, client);
+    place(GB_entf, "GB_entf");
+    fillWithMenuColour(GB_entf);
+    auto makeEdit = [this](const char* name) {
+        auto* edit = new QLineEdit(LayoutOf(name).text, GB_entf);
+        place(edit, name);
+        giveTextStyle(edit, LayoutOf(name));
+        edit->setMaxLength(32767);
+        return edit;
+    };
+    Edit_w1 = makeEdit("Edit_w1");
+    Edit_w2 = makeEdit("Edit_w2");
+    auto makeUpDown = [this](const char* name, int position) {
+        auto* upDown = new TUpDown(GB_entf);
+        place(upDown, name);
+        upDown->setRange(0, 350);
+        upDown->setPosition(position);
+        return upDown;
+    };
+    UpDown1 = makeUpDown("UpDown1", 100);
+    UpDown2 = makeUpDown("UpDown2", 0);
+
+    GB_lauf = new QGroupBox(LayoutOf("GB_lauf").text, client);
+    place(GB_lauf, "GB_lauf");
+    fillWithMenuColour(GB_lauf);
+    L_lauf = new QLabel(LayoutOf("L_lauf").text, GB_lauf);
+    place(L_lauf, "L_lauf");
+    L_lauf->adjustSize();
+    Scroll_lauf = new QScrollBar(Qt::Horizontal, GB_lauf);
+    place(Scroll_lauf, "Scroll_lauf");
+    Scroll_lauf->setRange(10, 1000);
+    Scroll_lauf->setSingleStep(1);
+    Scroll_lauf->setPageStep(1);
+    Scroll_lauf->setValue(10);
+    Scroll_lauf->setFocusPolicy(Qt::StrongFocus);
+
+    RG_1 = new TRadioGroup(LayoutOf("RG_1").text,
+                           {QStringLiteral("  4 Schritte"), QStringLiteral("  8 Schritte"),
+                            QStringLiteral("12 Schritte"), QStringLiteral("16 Schritte")},
+                           client);
+    place(RG_1, "RG_1");
+    RG_1->setItemIndex(1);
+
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    Ende1 = MainMenu1->addAction(QStringLiteral("Ende"));
+    Ende1->setObjectName(QStringLiteral("Ende1"));
+    Info1 = MainMenu1->addAction(QStringLiteral("Info"));
+    Info1->setObjectName(QStringLiteral("Info1"));
+
+    QWidget* tabChain[] = {b_ende,      b_lauf,       B_stop,       b_step,       Edit_w1,
+                           Edit_w2,     Scroll_lauf,  RG_1->item(0), RG_1->item(1), RG_1->item(2),
+                           RG_1->item(3)};
+    for (size_t i = 1; i < std::size(tabChain); ++i) setTabOrder(tabChain[i - 1], tabChain[i]);
+
+    // Not maximized, the window takes this place and size (outer frame).
+    setGeometry(kRestoredBounds);
+}
+
+void TForm1::ConnectHandlers() {
+    auto handler = [this](void (TForm1::*method)()) {
+        return [this, method] { RunHandler([this, method] { (this->*method)(); }); };
+    };
+    connect(b_ende, &QPushButton::clicked, this, handler(&TForm1::b_endeClick));
+    connect(b_lauf, &QPushButton::clicked, this, handler(&TForm1::b_laufClick));
+    connect(B_stop, &QPushButton::clicked, this, handler(&TForm1::B_stopClick));
+    connect(b_step, &QPushButton::clicked, this, handler(&TForm1::b_stepClick));
+    connect(Scroll_lauf, &QScrollBar::valueChanged, this, handler(&TForm1::Scroll_laufChange));
+    connect(RG_1, &TRadioGroup::clicked, this, handler(&TForm1::RG_1Click));
+    connect(Ende1, &QAction::triggered, this, handler(&TForm1::Ende1Click));
+    connect(Info1, &QAction::triggered, this, handler(&TForm1::Info1Click));
+    connect(PB2, &TPaintBox::mousePressed, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+                RunHandler([&] { PB2MouseDown(button, shift, x, y); });
+            });
+    connect(UpDown1, &TUpDown::clicked, this,
+            [this](int button) { RunHandler([&] { UpDown1Click(button); }); });
+    connect(UpDown2, &TUpDown::clicked, this,
+            [this](int button) { RunHandler([&] { UpDown2Click(button); }); });
+    // A field is left when the focus moves on to another control of this
+    // window; the window merely losing activation does not count.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (!now || now->window() != this) return;
+        if (old == Edit_w1) RunHandler([this] { Edit_w1Exit(); });
+        if (old == Edit_w2) RunHandler([this] { Edit_w2Exit(); });
+    });
+}
+
+void TForm1::MakeVisible() {
+    if (isVisible()) return;
+    showMaximized();
+    activateWindow();
+    b_ende->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Qt hides a closed window at once, so a run must not go on behind a
+    // window that is gone: the close ends it like "Ende" does.
+    if (RunInProgress()) sim.running = false;
+    Application::Terminate();
+    event->accept();
+}

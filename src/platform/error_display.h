@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <string>
+
+// An error that ends the event handler in which it is raised. The handler's
+// caller shows the message to the user and the program carries on with its
+// next event.
+class HandlerError : public std::exception {
+public:
+    explicit HandlerError(QString message)
+        : message_(std::move(message)), utf8_(message_.toStdString()) {}
+    const QString& message() const { return message_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    QString message_;
+    std::string utf8_;
+};
+
+// A text that does not convert to a number.
+class EConvertError : public HandlerError {
+public:
+    using HandlerError::HandlerError;
+};
+
+// The title of the application: the program file's base name without
+// folder and extension, first letter as it is, the rest in lower case.
+QString ApplicationTitleFor(const QString& executablePath);
+QString ApplicationTitle();
+
+// The message as the error box shows it: a full stop is added unless the
+// last character is a full stop or sorts below it.
+QString ErrorBoxText(const QString& message);
+
+// Shows the message in a modal error box (stop icon, one OK button, the
+// application title as caption, the text as plain text) and returns when
+// the user has closed it.
+void ShowDefaultError(const QString& message);
+
+// Tests replace the modal box by a recorder; nullptr restores the box.
+using ErrorPresenter = std::function<void(const QString& title, const QString& text)>;
+void SetErrorPresenter(ErrorPresenter presenter);
+
+// Runs one event handler. An error it raises ends it there and is shown;
+// nothing ever propagates into the event loop.
+template <class Handler>
+void RunHandler(Handler&& handler) noexcept {
+    try {
+        handler();
+    } catch (const HandlerError& error) {
+        ShowDefaultError(error.message());
+    } catch (const std::exception& error) {
+        ShowDefaultError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowDefaultError(QStringLiteral("Unbekannter Fehler"));
+    }
+}

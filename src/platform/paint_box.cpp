@@ -1,0 +1,65 @@
+#include "platform/paint_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+std::vector<TPaintBox*>& liveBoxes() {
+    static std::vector<TPaintBox*> boxes;
+    return boxes;
+}
+}  // namespace
+
+TPaintBox::TPaintBox(QWidget* parent, int width, int height)
+    : QWidget(parent), image_(width, height, QImage::Format_RGB32) {
+    setFixedSize(width, height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Until the program draws, the area shows the window's own colour.
+    image_.fill(palette().color(QPalette::Window));
+    canvas_ = std::make_unique<TCanvas>(&image_);
+    canvas_->setChangeListener([this] { markDirty(); });
+    liveBoxes().push_back(this);
+}
+
+TPaintBox::~TPaintBox() {
+    auto& boxes = liveBoxes();
+    boxes.erase(std::remove(boxes.begin(), boxes.end(), this), boxes.end());
+    canvas_.reset();
+}
+
+void TPaintBox::markDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    update();
+}
+
+void TPaintBox::flushAll() {
+    // repaint() can run event handlers of other widgets only in exotic
+    // styles; still copy the list so that a box destroyed meanwhile is safe.
+    std::vector<QPointer<TPaintBox>> boxes(liveBoxes().begin(), liveBoxes().end());
+    for (const auto& box : boxes) {
+        if (!box || !box->dirty_) continue;
+        box->dirty_ = false;
+        if (box->isVisible()) box->repaint();
+    }
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+    dirty_ = false;
+    QPainter painter(this);
+    // Nearest-neighbour scaling keeps every picture pixel a sharp block on
+    // screens with a device pixel ratio above 1.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), image_);
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    emit mousePressed(event->button(), event->modifiers(), static_cast<int>(std::floor(p.x())),
+                      static_cast<int>(std::floor(p.y())));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+// A drawing area of fixed size. The program draws into its picture through
+// Canvas at any time, not only when the window system asks for a repaint;
+// the widget merely shows the picture. Every drawing call schedules a
+// repaint, and flushAll() brings all pending drawings to the screen at once,
+// which the event pump and the pause do before they run.
+class TPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    TPaintBox(QWidget* parent, int width, int height);
+    ~TPaintBox() override;
+
+    TCanvas& Canvas() { return *canvas_; }
+    const QImage& picture() const { return image_; }
+
+    // Repaints synchronously every paint box with drawings not yet on screen.
+    static void flushAll();
+
+signals:
+    // Window coordinates of the press, in picture pixels.
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void markDirty();
+
+    QImage image_;
+    std::unique_ptr<TCanvas> canvas_;
+    bool dirty_ = false;
+};

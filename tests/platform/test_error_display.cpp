@@ -1,0 +1,93 @@
+#include "platform/error_display.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class TestErrorDisplay : public QObject {
+    Q_OBJECT
+private slots:
+    void fullStopIsAddedUnlessTheLastCharacterIsAtOrBelowIt_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "'abc' ist kein gültiger Gleitkommawert"
+                                << "'abc' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("full stop") << "Ende." << "Ende.";
+        QTest::newRow("comma") << "1," << "1,";
+        QTest::newRow("blank") << "a " << "a ";
+        QTest::newRow("slash is above") << "a/" << "a/.";
+        QTest::newRow("digit") << "7" << "7.";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("umlaut") << "grün" << "grün.";
+    }
+    void fullStopIsAddedUnlessTheLastCharacterIsAtOrBelowIt() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorBoxText(message), shown);
+    }
+
+    void titleIsTheProgramFileBaseName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/lurenta" << "lurenta";
+        QTest::newRow("upper case") << "/opt/LURENTA.EXE" << "Lurenta";
+        QTest::newRow("mixed") << "/x/LuRenTa" << "Lurenta";
+    }
+    void titleIsTheProgramFileBaseName() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitleFor(path), title);
+    }
+
+    // The real box: stop icon, one OK button, plain text, the program's
+    // title; after OK the program goes on with its next event.
+    void handlerErrorShowsAModalBoxAndTheProgramGoesOn() {
+        QString seenText, seenTitle;
+        Qt::TextFormat seenFormat = Qt::RichText;
+        QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+        int buttonCount = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seenText = box->text();
+            seenTitle = box->windowTitle();
+            seenFormat = box->textFormat();
+            seenIcon = box->icon();
+            buttonCount = box->buttons().size();
+            box->button(QMessageBox::Ok)->click();
+        });
+        bool after = false;
+        RunHandler([&] {
+            throw EConvertError(QStringLiteral("'<b>x</b>' ist kein gültiger Gleitkommawert"));
+            after = true;  // never reached: the error ends the handler
+        });
+        QVERIFY(!after);
+        QCOMPARE(seenText, QStringLiteral("'<b>x</b>' ist kein gültiger Gleitkommawert."));
+        QCOMPARE(seenFormat, Qt::PlainText);
+        QCOMPARE(seenIcon, QMessageBox::Critical);
+        QCOMPARE(buttonCount, 1);
+        QCOMPARE(seenTitle, ApplicationTitle());
+        bool nextRan = false;
+        RunHandler([&] { nextRan = true; });
+        QVERIFY(nextRan);
+    }
+
+    // A handler that runs inside another one fails alone.
+    void innerHandlerFailsAlone() {
+        QStringList shown;
+        SetErrorPresenter([&](const QString&, const QString& text) { shown << text; });
+        bool outerFinished = false;
+        RunHandler([&] {
+            RunHandler([] { throw HandlerError(QStringLiteral("innen")); });
+            outerFinished = true;
+        });
+        SetErrorPresenter(nullptr);
+        QVERIFY(outerFinished);
+        QCOMPARE(shown, QStringList{QStringLiteral("innen.")});
+    }
+};
+
+QTEST_MAIN(TestErrorDisplay)
+#include "test_error_display.moc"

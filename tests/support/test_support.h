@@ -1,0 +1,34 @@
+#pragma once
+
+#include "main_window/form1.h"
+#include "platform/canvas.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// While alive, error boxes are recorded instead of shown.
+class ErrorRecorder {
+public:
+    ErrorRecorder();
+    ~ErrorRecorder();
+    QStringList texts;   // the box texts, full stop included
+    QStringList titles;
+};
+
+// A started main window, as the program has it after start-up.
+std::unique_ptr<TForm1> StartMainWindow();
+
+// Records the drawing calls made on a canvas while alive.
+class CanvasRecording {
+public:
+    explicit CanvasRecording(TCanvas& canvas);
+    ~CanvasRecording();
+    std::vector<CanvasOp> ops;
+    std::vector<CanvasOp> lines() const;  // LineTo calls only
+
+private:
+    TCanvas& canvas_;
+};
