@@ -89,6 +89,8 @@ public:
 
     // True while a run loop of "lauf" is active.
     bool RunInProgress() const { return runDepth_ > 0; }
+    // How many run loops are active at once (at most one).
+    int RunDepth() const { return runDepth_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,10 +99,12 @@ private:
     void CreateControls();
     void ConnectHandlers();
 
+    // The animation of "lauf": one pass per frame until `running` is false.
+    void RunLoop();
+
     QScrollArea* scroller_ = nullptr;
     int runDepth_ = 0;
     bool restartPass_ = false;
-    friend class RunLoopGuard;
 };
 
 // The one main window of the program, set before its creation handler runs.

@@ -1,0 +1,84 @@
+// Reads screenshots of the real program for the end-to-end tests.
+//
+//   screen_probe locate <png> <width> <height>
+//       prints "x y": the top-left corner of the first gray (128,128,128)
+//       frame of that outer size found on the screen
+//   screen_probe pixel <png> <x> <y>
+//       prints "r g b" of one pixel
+//   screen_probe diff <a.png> <b.png> <x> <y> <width> <height>
+//       prints how many pixels of that rectangle differ
+//   screen_probe count <png> <x> <y> <width> <height> <r> <g> <b>
+//       prints how many pixels of that rectangle have the colour
+#include <QColor>
+#include <QCoreApplication>
+#include <QImage>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+const QRgb gray = qRgb(128, 128, 128);
+
+bool grayAt(const QImage& img, int x, int y) {
+    return img.valid(x, y) && (img.pixel(x, y) & 0xffffff) == (gray & 0xffffff);
+}
+
+// A frame whose four sides are gray over their whole length, at least at
+// one pixel of its outer edge.
+bool frameAt(const QImage& img, int x, int y, int w, int h) {
+    for (int i = 0; i < w; ++i)
+        if (!grayAt(img, x + i, y) || !grayAt(img, x + i, y + h - 1)) return false;
+    for (int j = 0; j < h; ++j)
+        if (!grayAt(img, x, y + j) || !grayAt(img, x + w - 1, y + j)) return false;
+    return true;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: screen_probe locate|pixel|diff|count ...\n");
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) return usage();
+    QTextStream out(stdout);
+    const QString command = args[1];
+    const QImage img = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
+    if (img.isNull()) return 3;
+    auto num = [&](int i) { return args.value(i).toInt(); };
+    if (command == "locate" && args.size() == 5) {
+        const int w = num(3), h = num(4);
+        for (int y = 0; y + h <= img.height(); ++y)
+            for (int x = 0; x + w <= img.width(); ++x)
+                if (grayAt(img, x, y) && frameAt(img, x, y, w, h)) {
+                    out << x << ' ' << y << '\n';
+                    return 0;
+                }
+        return 1;
+    }
+    if (command == "pixel" && args.size() == 5) {
+        const QColor c = img.pixelColor(num(3), num(4));
+        out << c.red() << ' ' << c.green() << ' ' << c.blue() << '\n';
+        return 0;
+    }
+    if (command == "diff" && args.size() == 8) {
+        const QImage other = QImage(args[3]).convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = num(5); y < num(5) + num(7); ++y)
+            for (int x = num(4); x < num(4) + num(6); ++x)
+                differing += img.pixel(x, y) != other.pixel(x, y);
+        out << differing << '\n';
+        return 0;
+    }
+    if (command == "count" && args.size() == 10) {
+        const QRgb want = qRgb(num(7), num(8), num(9));
+        int n = 0;
+        for (int y = num(4); y < num(4) + num(6); ++y)
+            for (int x = num(3); x < num(3) + num(5); ++x) n += img.pixel(x, y) == want;
+        out << n << '\n';
+        return 0;
+    }
+    return usage();
+}
