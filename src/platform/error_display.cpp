@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace {
 ErrorPresenter& presenter() {
     static ErrorPresenter instance;
@@ -26,6 +28,42 @@ QString ErrorBoxText(const QString& message) {
     return message;
 }
 
+namespace {
+constexpr qsizetype kBoxMaxChars = 120;
+constexpr qsizetype kBoxHeadChars = 40;
+constexpr qsizetype kBoxTailChars = 80;
+constexpr int kBoxMaxBreaksPerPart = 3;
+
+bool breaksLine(QChar c) {
+    if (c == u'\t') return false;
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+QString ShortenedForBox(const QString& text) {
+    const qsizetype n = text.size();
+    const qsizetype breaks = std::count_if(text.begin(), text.end(), breaksLine);
+    if (n <= kBoxMaxChars && breaks <= 2 * kBoxMaxBreaksPerPart) return text;
+
+    qsizetype headEnd = 0;
+    for (int seen = 0; headEnd < std::min(kBoxHeadChars, n); ++headEnd)
+        if (breaksLine(text[headEnd]) && ++seen > kBoxMaxBreaksPerPart) break;
+    qsizetype tailStart = n;
+    for (int seen = 0; tailStart > std::max(n - kBoxTailChars, headEnd); --tailStart)
+        if (breaksLine(text[tailStart - 1]) && ++seen > kBoxMaxBreaksPerPart) break;
+    // Never cut a character that takes two code units.
+    if (headEnd > 0 && text[headEnd - 1].isHighSurrogate()) --headEnd;
+    if (tailStart < n && text[tailStart].isLowSurrogate()) ++tailStart;
+    return text.left(headEnd) + QChar(0x2026) + text.mid(tailStart);
+}
+
 void SetErrorPresenter(ErrorPresenter p) { presenter() = std::move(p); }
 
 void ShowDefaultError(const QString& message) {
@@ -35,7 +73,7 @@ void ShowDefaultError(const QString& message) {
         presenter()(title, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, title, ShortenedForBox(text), QMessageBox::Ok);
     // What the user typed can appear in the message: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("errorBox"));

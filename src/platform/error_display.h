@@ -36,12 +36,19 @@ QString ApplicationTitle();
 // last character is a full stop or sorts below it.
 QString ErrorBoxText(const QString& message);
 
+// The box text as it fits on the screen: a text of more than 120 characters
+// or 7 lines keeps its beginning and its end, with "…" for the middle, so
+// that a pasted page still gives a box with a reachable OK button and the
+// sentence's end in view.
+QString ShortenedForBox(const QString& text);
+
 // Shows the message in a modal error box (stop icon, one OK button, the
-// application title as caption, the text as plain text) and returns when
-// the user has closed it.
+// application title as caption, the text as plain text, shortened for the
+// screen) and returns when the user has closed it.
 void ShowDefaultError(const QString& message);
 
-// Tests replace the modal box by a recorder; nullptr restores the box.
+// Tests replace the modal box by a recorder, which gets the whole text;
+// nullptr restores the box.
 using ErrorPresenter = std::function<void(const QString& title, const QString& text)>;
 void SetErrorPresenter(ErrorPresenter presenter);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -72,6 +73,51 @@ private slots:
         bool nextRan = false;
         RunHandler([&] { nextRan = true; });
         QVERIFY(nextRan);
+    }
+
+    void overlongTextKeepsItsEndsInTheBox_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString sentence = QStringLiteral("' ist kein gültiger Gleitkommawert.");
+        QTest::newRow("short stays") << "'abc'" + sentence << "'abc'" + sentence;
+        const QString exactly120 = QString(120, u'x');
+        QTest::newRow("120 stays") << exactly120 << exactly120;
+        QTest::newRow("121 is cut") << QString(121, u'x')
+                                    << QString(40, u'x') + u'…' + QString(80, u'x');
+        QTest::newRow("pasted page")
+            << u'\'' + QString(100000, u'7') + sentence
+            << u'\'' + QString(39, u'7') + u'…' + QString(80 - sentence.size(), u'7') + sentence;
+        QTest::newRow("six breaks stay") << QString("a\n").repeated(6) << QString("a\n").repeated(6);
+        QTest::newRow("many breaks")
+            << "'" + QString("a\n").repeated(20) + "b" + sentence
+            << "'a\na\na\na…a\na\na\nb" + sentence;
+        QTest::newRow("pair not split")
+            << QString(39, u'x') + QString::fromUtf8("😀") + QString(100, u'y')
+            << QString(39, u'x') + u'…' + QString(80, u'y');
+    }
+    void overlongTextKeepsItsEndsInTheBox() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(ShortenedForBox(text), shown);
+    }
+
+    // A long paste of blank-separated words would wrap into a box many
+    // screens high; the box stays on the screen with its OK button.
+    void realBoxForAPastedPageFitsOnTheScreen() {
+        QSize seen;
+        QRect screen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = box->size();
+            screen = box->screen()->availableGeometry();
+            box->button(QMessageBox::Ok)->click();
+        });
+        const QString pasted = QStringLiteral("ab <b>cd</b> %1 ").repeated(2000);
+        RunHandler([&] { throw EConvertError("'" + pasted + "' ist kein gültiger Gleitkommawert"); });
+        QVERIFY(seen.isValid());
+        QVERIFY2(seen.height() <= screen.height() && seen.width() <= screen.width(),
+                 qPrintable(QStringLiteral("%1x%2").arg(seen.width()).arg(seen.height())));
     }
 
     // A handler that runs inside another one fails alone.

@@ -1,0 +1,60 @@
+#include "main_window/form1.h"
+
+#include "platform/paint_box.h"
+#include "source_map/source_map_geometry.h"
+
+namespace {
+// The half circles of one source's wave fronts; pen width and brush as the
+// caller left them.
+void drawWaveFronts(TCanvas& canvas, QPoint source, const QColor& half, const QColor& whole) {
+    for (int i = 1; i <= kWaveFrontCount; ++i) {
+        canvas.Pen.Color = i % 2 == 1 ? half : whole;
+        const int radius = kWaveFrontSpacing * i;
+        canvas.Ellipse(source.x() - radius, source.y() - radius, source.x() + radius,
+                       source.y() + radius);
+    }
+}
+
+// A short stub at the source, in whatever colour the pen has.
+void drawSourceMark(TCanvas& canvas, QPoint source) {
+    canvas.MoveTo(source.x(), source.y());
+    canvas.LineTo(source.x() + 2, source.y());
+}
+}  // namespace
+
+// Erases the map and draws frame, sources and wave fronts. The frame takes
+// the pen width the previous drawing left (4 px after a background, 2 px
+// after the lines of a point); the marks take the colour last used.
+void TForm1::DrawSourceMap() {
+    MakeVisible();
+    TCanvas& canvas = PB2->Canvas();
+    canvas.Pen.Color = MapColour::Frame;
+    canvas.Brush.setColor(MapColour::Background);
+    canvas.Rectangle(0, 0, PB2->width(), PB2->height());
+
+    canvas.Pen.Width = 4;
+    canvas.Brush.setStyle(BrushStyle::Clear);
+    drawSourceMark(canvas, kSource1);
+    drawWaveFronts(canvas, kSource1, MapColour::Source1Half, MapColour::Source1Whole);
+
+    canvas.Pen.Width = 4;
+    canvas.Brush.setStyle(BrushStyle::Clear);
+    drawSourceMark(canvas, kSource2);
+    drawWaveFronts(canvas, kSource2, MapColour::Source2Half, MapColour::Source2Whole);
+}
+
+// Places P from the distances in the fields. Where no triangle exists the
+// map keeps its last picture.
+void TForm1::DrawSourceTriangle() {
+    ReadDistances();
+    const std::optional<QPoint> p = ConstructPointP(sim.w1, sim.w2);
+    if (!p) return;
+    DrawSourceMap();
+    TCanvas& canvas = PB2->Canvas();
+    canvas.Pen.Width = 2;
+    canvas.Pen.Color = MapColour::ConstructedLines;
+    canvas.MoveTo(p->x(), p->y());
+    canvas.LineTo(kSource1.x(), kSource1.y());
+    canvas.MoveTo(p->x(), p->y());
+    canvas.LineTo(kSource2.x(), kSource2.y());
+}
