@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPen>
 
+#include <algorithm>
+
 TCanvas::TCanvas(QImage* target) : target_(target) {
     // One painter for the life of the canvas: opening a painter per call
     // would cost more than the drawing itself.
@@ -36,9 +38,18 @@ void TCanvas::record(CanvasOp::Kind kind, int x1, int y1, int x2, int y2, const 
                                   Brush.style(), text});
 }
 
-void TCanvas::notify() {
-    if (changed_) changed_();
+void TCanvas::notify(const QRect& area) {
+    if (changed_) changed_(area);
 }
+
+namespace {
+// The box x1..x2, y1..y2 (inclusive corners in any order), grown by a pen.
+QRect reach(int x1, int y1, int x2, int y2, int penWidth) {
+    const int margin = penWidth + 1;
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+        .adjusted(-margin, -margin, margin, margin);
+}
+}  // namespace
 
 void TCanvas::MoveTo(int x, int y) {
     record(CanvasOp::MoveTo, x, y, x, y);
@@ -58,7 +69,7 @@ void TCanvas::LineTo(int x, int y) {
         applyPen();
         painter_->drawLine(from, to);
     }
-    notify();
+    notify(reach(from.x(), from.y(), x, y, Pen.Width));
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -67,7 +78,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     applyPen();
     applyBrush();
     painter_->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-    notify();
+    notify(reach(x1, y1, x2, y2, Pen.Width));
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -76,7 +87,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     applyPen();
     applyBrush();
     painter_->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-    notify();
+    notify(reach(x1, y1, x2, y2, Pen.Width));
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
@@ -90,5 +101,6 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     painter_->setFont(font);
     painter_->setPen(FontColor);
     painter_->drawText(QPoint(x, y + metrics.ascent()), text);
-    notify();
+    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    notify(cell.adjusted(-2, -2, 2, 2) | metrics.boundingRect(text).translated(x, y + metrics.ascent()));
 }

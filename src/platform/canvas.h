@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -77,8 +78,11 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     void TextOut(int x, int y, const QString& text);
 
-    // Called after every call that may have changed pixels.
-    void setChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
+    // Called after every call that may have changed pixels, with an area
+    // that holds every pixel it changed.
+    void setChangeListener(std::function<void(const QRect&)> listener) {
+        changed_ = std::move(listener);
+    }
     // While set, every call is appended to *log.
     void setRecorder(std::vector<CanvasOp>* log) { recorder_ = log; }
 
@@ -86,11 +90,11 @@ private:
     void applyPen();
     void applyBrush();
     void record(CanvasOp::Kind kind, int x1, int y1, int x2, int y2, const QString& text = {});
-    void notify();
+    void notify(const QRect& area);
 
     QImage* target_;
     std::unique_ptr<QPainter> painter_;
     QPoint pos_{0, 0};
-    std::function<void()> changed_;
+    std::function<void(const QRect&)> changed_;
     std::vector<CanvasOp>* recorder_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/paint_box.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -22,7 +23,7 @@ TPaintBox::TPaintBox(QWidget* parent, int width, int height)
     // Until the program draws, the area shows the window's own colour.
     image_.fill(palette().color(QPalette::Window));
     canvas_ = std::make_unique<TCanvas>(&image_);
-    canvas_->setChangeListener([this] { markDirty(); });
+    canvas_->setChangeListener([this](const QRect& area) { markDirty(area); });
     liveBoxes().push_back(this);
 }
 
@@ -32,10 +33,11 @@ TPaintBox::~TPaintBox() {
     canvas_.reset();
 }
 
-void TPaintBox::markDirty() {
-    if (dirty_) return;
-    dirty_ = true;
-    update();
+void TPaintBox::markDirty(const QRect& area) {
+    const QRect visible = area & image_.rect();
+    if (visible.isEmpty()) return;
+    if (dirty_.isEmpty()) update();
+    dirty_ |= visible;
 }
 
 void TPaintBox::flushAll() {
@@ -43,14 +45,28 @@ void TPaintBox::flushAll() {
     // styles; still copy the list so that a box destroyed meanwhile is safe.
     std::vector<QPointer<TPaintBox>> boxes(liveBoxes().begin(), liveBoxes().end());
     for (const auto& box : boxes) {
-        if (!box || !box->dirty_) continue;
-        box->dirty_ = false;
-        if (box->isVisible()) box->repaint();
+        if (!box || box->dirty_.isEmpty()) continue;
+        const QRect area = box->dirty_;
+        box->dirty_ = QRect();
+        if (box->isVisible()) box->repaint(box->toWidgetRect(area));
     }
 }
 
-void TPaintBox::paintEvent(QPaintEvent*) {
-    dirty_ = false;
+QRect TPaintBox::toWidgetRect(const QRect& pictureArea) const {
+    // The widget may be larger than the picture on scaled screens.
+    const qreal sx = qreal(width()) / image_.width(), sy = qreal(height()) / image_.height();
+    return QRectF(pictureArea.x() * sx, pictureArea.y() * sy, pictureArea.width() * sx,
+                  pictureArea.height() * sy)
+        .toAlignedRect();
+}
+
+void TPaintBox::paintEvent(QPaintEvent* event) {
+    if (!dirty_.isEmpty()) {
+        if (event->region().contains(toWidgetRect(dirty_)))
+            dirty_ = QRect();
+        else
+            update(toWidgetRect(dirty_));  // still to be shown
+    }
     QPainter painter(this);
     // Nearest-neighbour scaling keeps every picture pixel a sharp block on
     // screens with a device pixel ratio above 1.

@@ -33,9 +33,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void markDirty();
+    void markDirty(const QRect& area);
+    QRect toWidgetRect(const QRect& pictureArea) const;
 
     QImage image_;
     std::unique_ptr<TCanvas> canvas_;
-    bool dirty_ = false;
+    QRect dirty_;  // picture area changed since it was last shown
 };

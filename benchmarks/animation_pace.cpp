@@ -1,0 +1,77 @@
+// Measures how well the animation keeps its pace: the period of a run
+// (n_steps passes) against n_steps x pause, and how soon "stop" takes
+// effect. Runs the real main window on whatever platform Qt is given
+// (offscreen by default).
+//
+//   animation_pace [periods]
+#include "main_window/form1.h"
+#include "platform/button.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+struct Pace {
+    double periodMs;
+    double ratio;
+    double stopLatencyMs;
+};
+
+Pace measure(TForm1& form, int delayMs, int periods) {
+    form.Scroll_lauf->setValue(delayMs);
+    const int nSteps = form.sim.n_steps;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 firstWrap = -1, lastWrap = -1, stopDue = -1;
+    int wraps = 0;
+    bool wasZero = false;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        // A period is complete each time a pass for step 0 has ended.
+        const bool atZero = form.sim.step == 0 && form.sim.step_prev == 0;
+        if (atZero && !wasZero && stopDue < 0) {
+            const qint64 now = clock.nsecsElapsed();
+            if (firstWrap < 0) firstWrap = now;
+            lastWrap = now;
+            if (++wraps == periods + 1) {
+                // Ask for the stop at an odd moment inside a pass.
+                stopDue = now + qint64(delayMs) * 1000000 * 37 / 10 + 1234567;
+            }
+        }
+        wasZero = atZero;
+        if (stopDue >= 0 && clock.nsecsElapsed() >= stopDue && form.sim.running)
+            form.B_stop->click();
+    });
+    probe.start();
+    form.b_lauf->click();  // returns when the run has stopped
+    const qint64 ended = clock.nsecsElapsed();
+    probe.stop();
+    Pace pace;
+    pace.periodMs = double(lastWrap - firstWrap) / periods / 1e6;
+    pace.ratio = pace.periodMs / (nSteps * delayMs);
+    pace.stopLatencyMs = double(ended - stopDue) / 1e6;
+    return pace;
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int periods = argc > 1 ? std::atoi(argv[1]) : 0;
+    TForm1 form;
+    std::printf("%-8s %-8s %-12s %-12s %-8s %s\n", "n_steps", "delay", "target_ms", "period_ms",
+                "ratio", "stop_latency_ms");
+    for (int delay : {10, 200}) {
+        const int k = periods > 0 ? periods : (delay == 10 ? 50 : 5);
+        const Pace p = measure(form, delay, k);
+        std::printf("%-8d %-8d %-12d %-12.2f %-8.4f %.1f\n", form.sim.n_steps, delay,
+                    form.sim.n_steps * delay, p.periodMs, p.ratio, p.stopLatencyMs);
+    }
+    return 0;
+}
