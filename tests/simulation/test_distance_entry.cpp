@@ -1,0 +1,314 @@
+#include "platform/button.h"
+#include "platform/error_display.h"
+#include "platform/paint_box.h"
+#include "platform/up_down.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+const QString kNotANumber = QStringLiteral("' ist kein gültiger Gleitkommawert.");
+
+// Right ends of the black axes that the panel drew for the wave row at y;
+// every axis starts at x = 100 and is 140 px per wavelength long.
+QList<int> axisEnds(const std::vector<CanvasOp>& ops, int y) {
+    QList<int> ends;
+    for (const CanvasOp& op : ops)
+        if (op.kind == CanvasOp::LineTo && op.x1 == 100 && op.y1 == y && op.y2 == y &&
+            op.penColor == QColor(0, 0, 0))
+            ends << op.x2;
+    return ends;
+}
+
+// The point P of the last constructed triangle on the map, if one was drawn.
+std::optional<QPoint> constructedPoint(const std::vector<CanvasOp>& ops) {
+    std::optional<QPoint> p;
+    for (const CanvasOp& op : ops)
+        if (op.kind == CanvasOp::LineTo && op.penColor == QColor(0, 150, 0) && op.x2 == 0 && op.y2 == 50)
+            p = QPoint(op.x1, op.y1);
+    return p;
+}
+}  // namespace
+
+class TestDistanceEntry : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+
+    QLineEdit* field(int i) { return i == 1 ? form->Edit_w1 : form->Edit_w2; }
+    TUpDown* upDown(int i) { return i == 1 ? form->UpDown1 : form->UpDown2; }
+    double& w(int i) { return i == 1 ? form->sim.w1 : form->sim.w2; }
+
+    void moveFocusTo(QWidget* widget) {
+        widget->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init() {
+        form = StartMainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void readDistancesHoldsAndRewrites_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("value");
+        QTest::newRow("0,5") << "0,5" << "1,00" << 100 << 1.0;
+        QTest::newRow("7") << "7" << "3,00" << 300 << 3.0;
+        QTest::newRow("1") << "1" << "1,00" << 100 << 1.0;
+        QTest::newRow("negative") << " -3 " << "1,00" << 100 << 1.0;
+        QTest::newRow("2,5") << "2,5" << "2,50" << 250 << 2.5;
+        // The text is rounded, the value is not: the position's tie goes to
+        // even.
+        QTest::newRow("1,125") << "1,125" << "1,13" << 112 << 1.125;
+        QTest::newRow("1,234") << "1,234" << "1,23" << 123 << 1.234;
+        QTest::newRow("2,999") << "2,999" << "3,00" << 300 << 2.999;
+        QTest::newRow("exponent") << "2e0" << "2,00" << 200 << 2.0;
+    }
+    void readDistancesHoldsAndRewrites() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, position);
+        QFETCH(double, value);
+        form->Edit_w1->setText(typed);
+        form->Edit_w2->setText(typed);
+        form->ReadDistances();
+        for (int i : {1, 2}) {
+            QCOMPARE(field(i)->text(), shown);
+            QCOMPARE(upDown(i)->Position(), position);
+            QCOMPARE(w(i), value);
+        }
+    }
+
+    // Whatever was done before the failing field stays done.
+    void readDistancesStopsAtTheFirstBadField() {
+        form->Edit_w1->setText("0,5");
+        form->Edit_w2->setText("abc");
+        form->UpDown2->setPosition(123);
+        QVERIFY_THROWS_EXCEPTION(EConvertError, form->ReadDistances());
+        QCOMPARE(form->Edit_w1->text(), "1,00");
+        QCOMPARE(form->UpDown1->Position(), 100);
+        QCOMPARE(form->sim.w1, 1.0);
+        QCOMPARE(form->Edit_w2->text(), "abc");
+        QCOMPARE(form->UpDown2->Position(), 123);
+        QCOMPARE(form->sim.w2, 1.0);
+
+        form->sim.w1 = 2.0;
+        form->Edit_w1->setText("x");
+        form->Edit_w2->setText("7");
+        QVERIFY_THROWS_EXCEPTION(EConvertError, form->ReadDistances());
+        QCOMPARE(form->sim.w1, 2.0);
+        QCOMPARE(form->Edit_w2->text(), "7");
+        QCOMPARE(form->sim.w2, 1.0);
+    }
+
+    // The panel is drawn with the stepped value, which may lie just outside
+    // 1..3; the map then reads the field back into range.
+    void upDownSteps_data() {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("panelAxisEnd");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QPoint>("p");  // (-1, -1): no point drawn
+        const QPoint none(-1, -1);
+        const int up = TUpDown::btNext, down = TUpDown::btPrev;
+        // panelAxisEnd = 100 + Round(140 * stepped value)
+        QTest::newRow("1,00 down") << 1 << "1,00" << down << 239 << "1,00" << 1.0 << 100 << QPoint(33, 100);
+        QTest::newRow("3,00 up") << 1 << "3,00" << up << 521 << "3,00" << 3.0 << 300 << none;
+        QTest::newRow("1,50 up") << 1 << "1,50" << up << 311 << "1,51" << 1.51 << 151 << QPoint(54, 123);
+        QTest::newRow("1,234 typed, up") << 1 << "1,234" << up << 274 << "1,24" << 1.24 << 124 << QPoint(44, 109);
+        QTest::newRow("2: 1,00 down") << 2 << "1,00" << down << 239 << "1,00" << 1.0 << 100 << QPoint(33, 100);
+        QTest::newRow("2: 3,00 up") << 2 << "3,00" << up << 521 << "3,00" << 3.0 << 300 << none;
+        QTest::newRow("2: 1,50 up") << 2 << "1,50" << up << 311 << "1,51" << 1.51 << 151 << QPoint(54, 77);
+        // Not yet confirmed by leaving the field, the typed value still counts.
+        QTest::newRow("2: 1,234 typed, up") << 2 << "1,234" << up << 274 << "1,24" << 1.24 << 124 << QPoint(44, 91);
+    }
+    void upDownSteps() {
+        QFETCH(int, i);
+        QFETCH(QString, typed);
+        QFETCH(int, button);
+        QFETCH(int, panelAxisEnd);
+        QFETCH(QString, shown);
+        QFETCH(double, value);
+        QFETCH(int, position);
+        QFETCH(QPoint, p);
+        const int other = 3 - i;
+        const int rowY = i == 1 ? 50 : 130;
+        const int otherRowY = i == 1 ? 130 : 50;
+        field(i)->setText(typed);
+        CanvasRecording panel(form->PB1->Canvas());
+        CanvasRecording map(form->PB2->Canvas());
+        ErrorRecorder errors;
+        upDown(i)->press(static_cast<TUpDown::Button>(button));
+        QCOMPARE(errors.texts, QStringList());
+        QCOMPARE(axisEnds(panel.ops, rowY), QList<int>{panelAxisEnd});
+        QCOMPARE(axisEnds(panel.ops, otherRowY), QList<int>{240});
+        QCOMPARE(field(i)->text(), shown);
+        QCOMPARE(w(i), value);
+        QCOMPARE(upDown(i)->Position(), position);
+        QCOMPARE(field(other)->text(), "1,00");
+        QCOMPARE(w(other), 1.0);
+        if (p == QPoint(-1, -1))
+            QVERIFY(map.ops.empty());  // the map keeps the previous point
+        else
+            QCOMPARE(constructedPoint(map.ops), std::optional<QPoint>(p));
+    }
+
+    // A click on source 2 leaves w2 = 0 and its text 0,00. The arrow reads
+    // both fields first: 0,00 becomes 1,00, and the step goes from there.
+    void upperArrowAfterAClickOnSource2() {
+        form->PB2MouseDown(Qt::LeftButton, {}, 0, 150);
+        QCOMPARE(form->Edit_w2->text(), "0,00");
+        QCOMPARE(form->UpDown2->Position(), 0);
+        CanvasRecording panel(form->PB1->Canvas());
+        CanvasRecording map(form->PB2->Canvas());
+        form->UpDown2->press(TUpDown::btNext);
+        QCOMPARE(axisEnds(panel.ops, 130), QList<int>{241});  // 1.01
+        QCOMPARE(axisEnds(panel.ops, 50), QList<int>{334});   // 1.67 from its text
+        QCOMPARE(form->Edit_w2->text(), "1,01");
+        QCOMPARE(form->sim.w2, 1.01);
+        QCOMPARE(form->UpDown2->Position(), 101);
+        QCOMPARE(form->Edit_w1->text(), "1,67");
+        QCOMPARE(form->sim.w1, 1.67);
+        QCOMPARE(form->UpDown1->Position(), 167);
+        QCOMPARE(constructedPoint(map.ops), std::optional<QPoint>(QPoint(58, 131)));
+    }
+
+    // After a click into the far corner the position stands above the
+    // arrows' range: up does nothing, down steps from the text held in range.
+    void positionsBeyondTheRange() {
+        form->PB2MouseDown(Qt::LeftButton, {}, 199, 199);
+        QCOMPARE(form->UpDown1->Position(), 414);
+        const double clicked = form->sim.w1;
+        ErrorRecorder errors;
+        CanvasRecording panel(form->PB1->Canvas());
+        form->UpDown1->press(TUpDown::btNext);
+        QVERIFY(panel.ops.empty());
+        QCOMPARE(form->sim.w1, clicked);
+        QCOMPARE(form->Edit_w1->text(), "4,14");
+        form->UpDown1->press(TUpDown::btPrev);
+        QCOMPARE(axisEnds(panel.ops, 50), QList<int>{519});  // 2.99
+        QCOMPARE(form->Edit_w1->text(), "2,99");
+        QCOMPARE(form->UpDown1->Position(), 299);
+        QCOMPARE(errors.texts, QStringList());
+    }
+
+    // A text that is no number stops the arrow before anything changes or is
+    // drawn; the box quotes the text as it is, and the program goes on.
+    void badTextUnderTheArrow_data() {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("abc") << 1 << "abc";
+        QTest::newRow("empty") << 2 << "";
+        QTest::newRow("full stop before the field was left") << 1 << "2.5";
+        QTest::newRow("overflow") << 2 << "1e999";
+        QTest::newRow("markup, percent, control characters")
+            << 1 << QStringLiteral("<b>%1</b>%s\x01\t\r\n\u202e&amp;");
+        QTest::newRow("longest paste the field takes")
+            << 2 << QStringLiteral("<i>99%</i>\n").repeated(4000).left(32767);
+    }
+    void badTextUnderTheArrow() {
+        QFETCH(int, i);
+        QFETCH(QString, typed);
+        field(i)->setText(typed);
+        QCOMPARE(field(i)->text(), typed);
+        ErrorRecorder errors;
+        CanvasRecording panel(form->PB1->Canvas());
+        CanvasRecording map(form->PB2->Canvas());
+        upDown(i)->press(TUpDown::btNext);
+        QCOMPARE(errors.texts, QStringList{"'" + typed + kNotANumber});
+        QVERIFY(panel.ops.empty());
+        QVERIFY(map.ops.empty());
+        QCOMPARE(form->sim.w1, 1.0);
+        QCOMPARE(form->sim.w2, 1.0);
+        QCOMPARE(field(i)->text(), typed);
+        QCOMPARE(field(3 - i)->text(), "1,00");
+
+        field(i)->setText("2");
+        upDown(i)->press(TUpDown::btNext);
+        QCOMPARE(errors.texts.size(), 1);
+        QCOMPARE(field(i)->text(), "2,01");
+    }
+
+    // Leaving a field takes its value as typed, full stops read as commas,
+    // with no range and no drawing.
+    void leavingAField_data() {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("value");  // unchanged 1 after an error
+        QTest::addColumn<QString>("error");
+        QTest::newRow("2.5") << 1 << "2.5" << "2,5" << 2.5 << "";
+        QTest::newRow("out of range stays") << 2 << "7" << "7" << 7.0 << "";
+        QTest::newRow("blanks") << 1 << " 0,5 " << " 0,5 " << 0.5 << "";
+        QTest::newRow("1.234.5") << 2 << "1.234.5" << "1,234,5" << 1.0 << "'1,234,5" + kNotANumber;
+        QTest::newRow("abc") << 1 << "abc" << "abc" << 1.0 << "'abc" + kNotANumber;
+        QTest::newRow("empty") << 2 << "" << "" << 1.0 << "'" + kNotANumber;
+        QTest::newRow("overflow") << 1 << "1e999" << "1e999" << 1.0 << "'1e999" + kNotANumber;
+    }
+    void leavingAField() {
+        QFETCH(int, i);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, value);
+        QFETCH(QString, error);
+        moveFocusTo(field(i));
+        field(i)->setText(typed);
+        ErrorRecorder errors;
+        CanvasRecording panel(form->PB1->Canvas());
+        CanvasRecording map(form->PB2->Canvas());
+        moveFocusTo(form->b_step);
+        QCOMPARE(errors.texts, error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(field(i)->text(), shown);
+        QCOMPARE(w(i), value);
+        QCOMPARE(w(3 - i), 1.0);
+        QVERIFY(panel.ops.empty());
+        QVERIFY(map.ops.empty());
+    }
+
+    // Switching to another window is no leaving of the field; moving on to
+    // another control of this window is.
+    void deactivationIsNoExit() {
+        moveFocusTo(form->Edit_w1);
+        form->Edit_w1->setText("2.5");
+        ErrorRecorder errors;
+
+        QWidget other;
+        auto* otherField = new QLineEdit(&other);
+        new QVBoxLayout(&other);
+        other.layout()->addWidget(otherField);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        otherField->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), otherField);
+        QCOMPARE(form->Edit_w1->text(), "2.5");
+        QCOMPARE(form->sim.w1, 1.0);
+
+        other.hide();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), form->Edit_w1);
+        QCOMPARE(form->sim.w1, 1.0);
+
+        moveFocusTo(form->Edit_w2);
+        QCOMPARE(form->Edit_w1->text(), "2,5");
+        QCOMPARE(form->sim.w1, 2.5);
+        QCOMPARE(errors.texts, QStringList());
+    }
+};
+
+QTEST_MAIN(TestDistanceEntry)
+#include "test_distance_entry.moc"
