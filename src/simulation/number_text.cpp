@@ -3,7 +3,6 @@
 #include "platform/error_display.h"
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -13,12 +12,11 @@
 namespace {
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// An exact tie at the third decimal is a value k/8 with k odd (only these
-// dyadic fractions are odd multiples of 1/200), and only below 2^50 can a
-// double still hold eighths.
+// An exact tie at the third decimal is a value k/8 with k odd: of the odd
+// multiples of 1/200, only these can a binary fraction hold exactly.
 bool isHalfAtThirdDecimal(double magnitude) {
-    const double eighths = std::ldexp(magnitude, 3);
-    return eighths < 0x1p53 && eighths == std::floor(eighths) && std::fmod(eighths, 2.0) == 1.0;
+    const double eighths = std::ldexp(magnitude, 3);  // exact: a power of two
+    return eighths == std::floor(eighths) && std::fmod(eighths, 2.0) == 1.0;
 }
 
 [[noreturn]] void notANumber(const QString& text) {

@@ -15,9 +15,10 @@
 QString NumberText(double value);
 
 // Reads a number written with the decimal comma:
-//   optional blanks, optional sign, digits with at most one comma (at least
-//   one digit in all, so ",5" and "5," are read, "," is not), optional
-//   exponent (E or e, optional sign, at least one digit), optional blanks.
+//   optional spaces (U+0020 only), optional sign, digits with at most one
+//   comma (at least one digit in all, so ",5" and "5," are read, "," is
+//   not), optional exponent (E or e, optional sign, at least one digit),
+//   optional spaces.
 // Anything else, and any value that is no finite number (1e999), throws
 // EConvertError with the message "'<text>' ist kein gültiger
 // Gleitkommawert". The value is the correctly rounded nearest double.
