@@ -1,0 +1,99 @@
+#include "phasor_panel/panel_pen.h"
+
+#include "platform/canvas.h"
+#include "platform/paint_box.h"
+
+#include <algorithm>
+
+namespace {
+// A text cell of the panel's few characters is far narrower than this.
+constexpr std::int64_t kTextReach = 400;
+
+// Diagonal lines cannot be shortened without moving their pixels; the
+// panel's are at most a phasor long, so any that comes near the reach has
+// coordinates of this size at most.
+constexpr std::int64_t kIntSafe = std::int64_t(1) << 30;
+
+bool IntSafe(std::int64_t v) { return v > -kIntSafe && v < kIntSafe; }
+}  // namespace
+
+PanelTarget TargetOf(TPaintBox& box) {
+    const QSize size = box.picture().size();
+    return PanelTarget{box.Canvas(), size, QRect(QPoint(0, 0), size)};
+}
+
+PanelPen::PanelPen(const PanelTarget& target)
+    : canvas_(target.canvas), reach_(target.reach), x_(target.canvas.PenPos().x()),
+      y_(target.canvas.PenPos().y()) {}
+
+std::int64_t PanelPen::ReachLeft() const { return std::int64_t(reach_.left()) - kMargin; }
+std::int64_t PanelPen::ReachRight() const { return std::int64_t(reach_.right()) + kMargin; }
+
+bool PanelPen::Touches(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) const {
+    return std::max(x1, x2) >= ReachLeft() && std::min(x1, x2) <= ReachRight() &&
+           std::max(y1, y2) >= std::int64_t(reach_.top()) - kMargin &&
+           std::min(y1, y2) <= std::int64_t(reach_.bottom()) + kMargin;
+}
+
+// Brought in to twice the margin, so that an outline drawn there with any
+// pen the panel uses stays outside the reach.
+std::int64_t PanelPen::ClampX(std::int64_t x) const {
+    return std::clamp(x, ReachLeft() - kMargin, ReachRight() + kMargin);
+}
+
+std::int64_t PanelPen::ClampY(std::int64_t y) const {
+    return std::clamp(y, std::int64_t(reach_.top()) - 2 * kMargin,
+                      std::int64_t(reach_.bottom()) + 2 * kMargin);
+}
+
+void PanelPen::MoveTo(std::int64_t x, std::int64_t y) {
+    x_ = x;
+    y_ = y;
+    canvasThere_ = ClampX(x) == x && ClampY(y) == y;
+    if (canvasThere_) canvas_.MoveTo(int(x), int(y));
+}
+
+void PanelPen::LineTo(std::int64_t x, std::int64_t y) {
+    Line(x_, y_, x, y);
+    x_ = x;
+    y_ = y;
+}
+
+void PanelPen::Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+    if (!Touches(x1, y1, x2, y2)) {
+        canvasThere_ = false;
+        return;
+    }
+    std::int64_t fx = x1, fy = y1, tx = x2, ty = y2;
+    if (y1 == y2 || x1 == x2) {
+        // Straight along an axis: far ends can be brought in.
+        fx = ClampX(x1);
+        tx = ClampX(x2);
+        fy = ClampY(y1);
+        ty = ClampY(y2);
+    } else if (!IntSafe(x1) || !IntSafe(y1) || !IntSafe(x2) || !IntSafe(y2)) {
+        canvasThere_ = false;
+        return;
+    }
+    if (!canvasThere_ || fx != x1 || fy != y1) canvas_.MoveTo(int(fx), int(fy));
+    canvas_.LineTo(int(tx), int(ty));
+    canvasThere_ = tx == x2 && ty == y2;
+}
+
+void PanelPen::Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+    if (!Touches(x1, y1, x2 - 1, y2 - 1)) return;
+    canvas_.Rectangle(int(ClampX(x1)), int(ClampY(y1)), int(ClampX(x2)), int(ClampY(y2)));
+}
+
+void PanelPen::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+    if (!Touches(x1, y1, x2 - 1, y2 - 1)) return;
+    if (!IntSafe(x1) || !IntSafe(y1) || !IntSafe(x2) || !IntSafe(y2)) return;
+    canvas_.Ellipse(int(x1), int(y1), int(x2), int(y2));
+}
+
+void PanelPen::TextOut(std::int64_t x, std::int64_t y, const QString& text) {
+    if (x > ReachRight() || x < ReachLeft() - kTextReach) return;
+    if (y > std::int64_t(reach_.bottom()) + kMargin || y < std::int64_t(reach_.top()) - kTextReach)
+        return;
+    canvas_.TextOut(int(x), int(y), text);
+}
