@@ -1,3 +1,4 @@
+#include "information/about_box.h"
 #include "main_window/form1.h"
 #include "platform/application.h"
 
@@ -9,5 +10,7 @@ int main(int argc, char* argv[]) {
     // which also copes with a run in progress.
     QApplication::setQuitOnLastWindowClosed(false);
     TForm1 form;
+    // Hidden until "Info"; destroyed before the main window it belongs to.
+    TAboutBox aboutBox(&form);
     return Application::Run();
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The information dialog: title, version, picture, a notice and the terms
+// of use, and one button "OK". It is created hidden once and shown again and
+// again; it remembers where it was last shown.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    // What exec() returns: "OK", or the close box (also Alt+F4 and the
+    // system menu's close command).
+    static constexpr int kModalResultOk = 1;
+    static constexpr int kModalResultCancel = 2;
+
+    // Becomes the program-wide AboutBox until it is destroyed.
+    explicit TAboutBox(QWidget* parent = nullptr);
+    ~TAboutBox() override;
+
+    // Controls, in the order of their creation.
+    QFrame* Panel1 = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* NoticeLabel = nullptr;
+    QPushButton* OKButton = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+
+    void setVisible(bool visible) override;
+
+public slots:
+    // The dialog has no cancel button, so Escape does nothing.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+
+    bool placed_ = false;  // centred once; from then on it keeps its place
+    QPoint lastPlace_;
+};
+
+// The one information dialog of the program, or nullptr while there is none.
+extern TAboutBox* AboutBox;

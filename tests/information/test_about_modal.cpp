@@ -1,0 +1,181 @@
+#include "information/about_box.h"
+#include "information/dialog_placement.h"
+#include "information/modal_driver.h"
+#include "platform/button.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+
+using Action = std::function<void(TAboutBox&)>;
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+// A click that comes from the window system, as the user's would: it
+// reaches the control only if its window takes input.
+void clickAsTheUser(QWidget* control) {
+    QWindow* window = control->window()->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      window->mapFromGlobal(control->mapToGlobal(control->rect().center())));
+}
+
+void pressKey(Qt::Key key) {
+    // Keys go where the user's keystrokes go: to the focused control.
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+}  // namespace
+
+class TestAboutModal : public QObject {
+    Q_OBJECT
+private slots:
+    void modalResults_data() {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK clicked")
+            << Action([](TAboutBox& b) { QTest::mouseClick(b.OKButton, Qt::LeftButton); }) << 1;
+        QTest::newRow("Enter") << Action([](TAboutBox&) { pressKey(Qt::Key_Return); }) << 1;
+        QTest::newRow("Enter on the keypad")
+            << Action([](TAboutBox&) { pressKey(Qt::Key_Enter); }) << 1;
+        QTest::newRow("space bar") << Action([](TAboutBox&) { pressKey(Qt::Key_Space); }) << 1;
+        QTest::newRow("close box") << Action([](TAboutBox& b) { b.windowHandle()->close(); }) << 2;
+        QTest::newRow("close()") << Action([](TAboutBox& b) { b.close(); }) << 2;
+        QTest::newRow("close event") << Action([](TAboutBox& b) {
+            QCloseEvent event;
+            QApplication::sendEvent(&b, &event);
+        }) << 2;
+    }
+    void modalResults() {
+        QFETCH(Action, action);
+        QFETCH(int, result);
+        TAboutBox box;
+        // Twice: the dialog is hidden, not destroyed, and shows again.
+        for (int round = 0; round < 2; ++round) {
+            QWidget* focused = nullptr;
+            const int got = ExecWhile(box, [&] {
+                focused = QApplication::focusWidget();
+                action(box);
+            });
+            QCOMPARE(got, result);
+            QCOMPARE(focused, box.OKButton);
+            QVERIFY(!box.isVisible());
+        }
+        QCOMPARE(AboutBox, &box);
+    }
+
+    void escapeLeavesItOpen() {
+        TAboutBox box;
+        bool openAfterEscape = false;
+        const int got = ExecWhile(box, [&] {
+            pressKey(Qt::Key_Escape);
+            QTest::keyClick(&box, Qt::Key_Escape);
+            QTest::qWait(100);
+            openAfterEscape = box.isVisible();
+            QTest::mouseClick(box.OKButton, Qt::LeftButton);
+        });
+        QVERIFY(openAfterEscape);
+        QCOMPARE(got, 1);
+    }
+
+    void centredOnThePrimaryScreenFirstThenStaysWhereItWas() {
+        TAboutBox box;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QRect first;
+        ExecWhile(box, [&] {
+            first = box.frameGeometry();
+            QTest::mouseClick(box.OKButton, Qt::LeftButton);
+        });
+        QVERIFY(first.width() >= 298 && first.height() >= 213);
+        QCOMPARE(first.left(), screen.left() + (screen.width() - first.width()) / 2);
+        QCOMPARE(first.top(), screen.top() + (screen.height() - first.height()) / 2);
+
+        // Shown again unmoved: the same place.
+        QPoint again;
+        ExecWhile(box, [&] {
+            again = box.frameGeometry().topLeft();
+            QTest::mouseClick(box.OKButton, Qt::LeftButton);
+        });
+        QCOMPARE(again, first.topLeft());
+
+        // Moved by the window system (as the user drags it), then closed
+        // by the close box: the next showing is at the moved place.
+        const QPoint moved = first.topLeft() + QPoint(-137, 61);
+        ExecWhile(box, [&] {
+            box.windowHandle()->setFramePosition(moved);
+            QTest::qWait(20);
+            box.windowHandle()->close();
+        });
+        QPoint reopened;
+        ExecWhile(box, [&] {
+            reopened = box.frameGeometry().topLeft();
+            QTest::mouseClick(box.OKButton, Qt::LeftButton);
+        });
+        QCOMPARE(reopened, moved);
+    }
+
+    void centring_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("even room") << QRect(0, 0, 1024, 768) << QSize(304, 240) << QPoint(360, 264);
+        QTest::newRow("odd room truncated")
+            << QRect(0, 0, 1025, 769) << QSize(304, 240) << QPoint(360, 264);
+        QTest::newRow("wider than the screen")
+            << QRect(0, 0, 200, 768) << QSize(304, 240) << QPoint(0, 264);
+        QTest::newRow("one pixel too tall")
+            << QRect(0, 0, 1024, 239) << QSize(304, 240) << QPoint(360, 0);
+        QTest::newRow("screen not at the origin")
+            << QRect(1920, 100, 1024, 768) << QSize(304, 240) << QPoint(2280, 364);
+    }
+    void centring() {
+        QFETCH(QRect, screen);
+        QFETCH(QSize, outer);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(CentredTopLeft(screen, outer), topLeft);
+    }
+
+    // "Info" shows the dialog over the main window, which takes no input
+    // until the dialog is closed; the menu item's handler then returns.
+    void infoBlocksTheMainWindowUntilOk() {
+        auto form = StartMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(AboutBox, nullptr);
+        QSignalSpy stepClicks(form->b_step, &QPushButton::clicked);
+        QWidget* modal = nullptr;
+        bool formEnabledForInput = true;
+        WhileDialogOpen([&] { form->Info1->trigger(); },
+                        [&] {
+                            modal = QApplication::activeModalWidget();
+                            clickAsTheUser(form->b_step);
+                            formEnabledForInput = QApplication::activeModalWidget() == nullptr;
+                            QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
+                        });
+        QVERIFY(AboutBox);
+        QCOMPARE(modal, AboutBox);
+        QVERIFY(!formEnabledForInput);
+        QCOMPARE(stepClicks.count(), 0);
+        QVERIFY(!AboutBox->isVisible());
+        QCOMPARE(AboutBox->parentWidget(), form.get());
+        // Once the dialog is gone, the same click goes through.
+        clickAsTheUser(form->b_step);
+        QCOMPARE(stepClicks.count(), 1);
+
+        // Every "Info" shows the same dialog again.
+        TAboutBox* first = AboutBox;
+        WhileDialogOpen([&] { form->Info1->trigger(); },
+                        [&] { QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton); });
+        QCOMPARE(AboutBox, first);
+
+        // The dialog made for this window goes with it.
+        form.reset();
+        QCOMPARE(AboutBox, nullptr);
+    }
+};
+
+QTEST_MAIN(TestAboutModal)
+#include "test_about_modal.moc"

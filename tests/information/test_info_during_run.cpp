@@ -1,0 +1,94 @@
+#include "information/about_box.h"
+#include "information/modal_driver.h"
+#include "main_window/simulation_state.h"
+#include "platform/button.h"
+#include "platform/paint_box.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// "Info" chosen while "lauf" animates: the run stands still while the
+// dialog is open and goes on from the step it had reached after "OK".
+class TestInfoDuringRun : public QObject {
+    Q_OBJECT
+private slots:
+    void runStandsStillWhileTheDialogIsOpen() {
+        auto form = StartMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->Scroll_lauf->setValue(10);
+
+        bool runningWhenOpened = false;
+        bool dialogWasOpen = false;
+        int stepWhenOpened = -1;
+        int stepBeforeOk = -1;
+        std::vector<CanvasOp> drawnWhileOpen;
+        int stepAfterOk = -1;
+        bool drawnAfterOk = false;
+        std::vector<int> stepsAfterOk;  // seen each time the run lets events through
+        QTimer atPumps;
+        bool stoppedBySafety = false;
+        std::unique_ptr<CanvasRecording> afterOk;  // goes before the window it records
+
+        // Inside the run: once a few frames have gone by, choose "Info".
+        QTimer::singleShot(150, form.get(), [&] {
+            runningWhenOpened = form->RunInProgress();
+            WhileDialogOpen([&] { form->Info1->trigger(); },
+                            [&] {
+                                dialogWasOpen = true;
+                                stepWhenOpened = form->sim.step;
+                                {
+                                    CanvasRecording panel(form->PB1->Canvas());
+                                    QTest::qWait(400);
+                                    drawnWhileOpen = panel.ops;
+                                }
+                                stepBeforeOk = form->sim.step;
+                                QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
+                            });
+            // Back in the run loop: watch it draw on for a while, then stop it.
+            stepAfterOk = form->sim.step;
+            afterOk = std::make_unique<CanvasRecording>(form->PB1->Canvas());
+            QObject::connect(&atPumps, &QTimer::timeout,
+                             [&] { stepsAfterOk.push_back(form->sim.step); });
+            atPumps.start(0);
+            QTimer::singleShot(300, form.get(), [&] {
+                atPumps.stop();
+                drawnAfterOk = !afterOk->ops.empty();
+                afterOk.reset();
+                form->B_stop->click();
+            });
+        });
+        // Never leave a run going when something above fails.
+        QTimer::singleShot(5000, form.get(), [&] {
+            stoppedBySafety = form->RunInProgress();
+            if (AboutBox && AboutBox->isVisible()) AboutBox->done(-1);
+            form->B_stop->click();
+        });
+
+        QTest::mouseClick(form->b_lauf, Qt::LeftButton);  // returns when the run ends
+
+        QVERIFY2(runningWhenOpened, "no run in progress 150 ms after \"lauf\"");
+        QVERIFY(dialogWasOpen);
+        QVERIFY(!stoppedBySafety);
+        QCOMPARE(stepBeforeOk, stepWhenOpened);
+        QVERIFY2(drawnWhileOpen.empty(), "the phasor panel was drawn on while the dialog was open");
+        QCOMPARE(stepAfterOk, stepWhenOpened);
+        QVERIFY2(drawnAfterOk, "the run did not go on after \"OK\"");
+        // It goes on from the step it had reached, not from the start.
+        const int next = AdvanceStep(stepAfterOk, form->sim.n_steps);
+        QVERIFY(!stepsAfterOk.empty());
+        QVERIFY(stepsAfterOk.front() == stepAfterOk || stepsAfterOk.front() == next);
+        QVERIFY(std::find(stepsAfterOk.begin(), stepsAfterOk.end(), next) != stepsAfterOk.end());
+        QVERIFY(!form->RunInProgress());
+        QVERIFY(AboutBox && !AboutBox->isVisible());
+    }
+};
+
+QTEST_MAIN(TestInfoDuringRun)
+#include "test_info_during_run.moc"
