@@ -32,7 +32,6 @@ private slots:
         QTest::addColumn<int>("fontPx");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QColor>("colour");
-        const QColor black(0, 0, 0);
         auto row = [&](const char* name, const char* kind, const char* parent, QRect geometry,
                        const char* text, int px = 11, bool bold = false, QColor colour = QColor(0, 0, 0)) {
             QTest::newRow(name) << name << kind << parent << geometry << QString::fromUtf8(text)

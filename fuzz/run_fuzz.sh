@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# run_fuzz.sh <fuzzer> <seed corpus> <seconds>: a bounded fuzz run on a
+# scratch copy of the seeds; prints how many inputs were tried.
+set -euo pipefail
+fuzzer=$(readlink -f "$1") seeds=$(readlink -f "$2") seconds=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/corpus"
+cp "$seeds"/* "$work/corpus/"
+cd "$work"
+"$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=4096 \
+  -print_final_stats=1 corpus 2>&1 | tee fuzz.log | grep -E "^(#[0-9]+.*DONE|stat::number_of_executed_units|==[0-9]+==ERROR)|Done [0-9]+ runs" || true
+grep -q "Done [0-9]* runs" fuzz.log || { tail -40 fuzz.log; exit 1; }

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# soak.sh <lurenta> <screen_probe> [seconds] [max actions]
+# Runs the real program under Xvfb with the animation at 10 ms while a
+# random stream of clicks and keys goes to it: map clicks, up-downs, the
+# step count, "step", "lauf", "stop", typing into the distance fields
+# (numbers and nonsense). Reports resident memory at the start and the end
+# and whether the program still answers. Bounded in time and in count.
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+SECONDS_TO_RUN=${3:-60}
+MAX_ACTIONS=${4:-100000}
+
+rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$PID/status"; }
+at() {  # at <client x> <client y>: move the pointer there and click
+  xdotool mousemove $((PB1_X - 24 + $1)) $((PB1_Y - 230 + $2)) click 1
+}
+close_error_boxes() {
+  local box
+  for box in $(xdotool search --onlyvisible --name '^lurenta$' 2>/dev/null); do
+    xdotool key --window "$box" Return 2>/dev/null || true
+  done
+}
+
+start_window_manager
+start_program
+locate_panels
+
+# Speed to its fastest: focus the scroll bar and press Home.
+at $((568 + 16 + 80)) $((24 + 40 + 8))
+xdotool key Home
+at $((696 + 37)) $((408 + 12))   # lauf
+sleep 3
+RSS_START=$(rss_kb)
+
+RANDOM=4242
+texts=("1,5" "2.25" "0" "7" "abc" "" "1e999" "-3" "<b>x</b>" "%s%n" "2,999" "1.234.5")
+end=$((SECONDS + SECONDS_TO_RUN))
+actions=0
+while [ "$SECONDS" -lt "$end" ] && [ "$actions" -lt "$MAX_ACTIONS" ]; do
+  kill -0 "$PID" 2>/dev/null || fail "the program died after $actions actions"
+  case $((RANDOM % 10)) in
+    0 | 1) at $((24 + RANDOM % 200)) $((8 + RANDOM % 200)) ;;                 # map
+    2) at $((263 + 61 + 8)) $((24 + (RANDOM % 2) * 72 + 7 + (RANDOM % 2) * 14)) ;;  # up-downs
+    3) at $((401 + 20)) $((24 + 16 + (RANDOM % 4) * 35 + 17)) ;;             # step count
+    4) at $((696 + 37)) $((352 + 12)) ;;                                     # step
+    5 | 6) at $((696 + 37)) $((408 + 12)) ;;                                 # lauf
+    7) at $((696 + 37)) $((440 + 12)) ;;                                     # stop
+    8) at $((263 + 16 + 20)) $((24 + (RANDOM % 2) * 72 + 14))                # type, leave
+       xdotool key ctrl+a type -- "${texts[RANDOM % ${#texts[@]}]}"
+       xdotool key Tab ;;
+    9) at $((568 + 16 + 20 + RANDOM % 120)) $((24 + 40 + 8)) ;;              # scroll bar
+  esac
+  actions=$((actions + 1))
+  (( actions % 20 == 0 )) && close_error_boxes
+  sleep 0.0$((RANDOM % 5))
+done
+close_error_boxes
+sleep 1
+close_error_boxes
+kill -0 "$PID" 2>/dev/null || fail "the program died"
+RSS_END=$(rss_kb)
+
+# Still answering: stop, then "step" must change the panel.
+at $((696 + 37)) $((440 + 12))
+sleep 1.5; close_error_boxes; sleep 0.5
+shot before
+at $((696 + 37)) $((352 + 12))
+sleep 1; shot after
+[ "$(panel_diff before after)" -gt 0 ] || fail "the program does not answer any more"
+
+echo "actions: $actions in ${SECONDS_TO_RUN}s"
+echo "resident memory: start ${RSS_START} kB, end ${RSS_END} kB, growth $((RSS_END - RSS_START)) kB"
+at $((696 + 37)) $((496 + 12))   # Ende
+wait_for_exit
+echo "PASS: soak"
