@@ -23,27 +23,25 @@ PanelTarget TargetOf(TPaintBox& box) {
 }
 
 PanelPen::PanelPen(const PanelTarget& target)
-    : canvas_(target.canvas), reach_(target.reach), x_(target.canvas.PenPos().x()),
+    : canvas_(target.canvas), left_(std::int64_t(target.reach.left()) - kMargin),
+      top_(std::int64_t(target.reach.top()) - kMargin),
+      right_(std::int64_t(target.reach.right()) + kMargin),
+      bottom_(std::int64_t(target.reach.bottom()) + kMargin), x_(target.canvas.PenPos().x()),
       y_(target.canvas.PenPos().y()) {}
 
-std::int64_t PanelPen::ReachLeft() const { return std::int64_t(reach_.left()) - kMargin; }
-std::int64_t PanelPen::ReachRight() const { return std::int64_t(reach_.right()) + kMargin; }
-
 bool PanelPen::Touches(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) const {
-    return std::max(x1, x2) >= ReachLeft() && std::min(x1, x2) <= ReachRight() &&
-           std::max(y1, y2) >= std::int64_t(reach_.top()) - kMargin &&
-           std::min(y1, y2) <= std::int64_t(reach_.bottom()) + kMargin;
+    return std::max(x1, x2) >= left_ && std::min(x1, x2) <= right_ && std::max(y1, y2) >= top_ &&
+           std::min(y1, y2) <= bottom_;
 }
 
 // Brought in to twice the margin, so that an outline drawn there with any
 // pen the panel uses stays outside the reach.
 std::int64_t PanelPen::ClampX(std::int64_t x) const {
-    return std::clamp(x, ReachLeft() - kMargin, ReachRight() + kMargin);
+    return std::clamp(x, left_ - kMargin, right_ + kMargin);
 }
 
 std::int64_t PanelPen::ClampY(std::int64_t y) const {
-    return std::clamp(y, std::int64_t(reach_.top()) - 2 * kMargin,
-                      std::int64_t(reach_.bottom()) + 2 * kMargin);
+    return std::clamp(y, top_ - kMargin, bottom_ + kMargin);
 }
 
 void PanelPen::MoveTo(std::int64_t x, std::int64_t y) {
@@ -54,7 +52,12 @@ void PanelPen::MoveTo(std::int64_t x, std::int64_t y) {
 }
 
 void PanelPen::LineTo(std::int64_t x, std::int64_t y) {
-    Line(x_, y_, x, y);
+    // The usual case, a line near the panel from where the canvas stands:
+    // nothing to leave out or bring in.
+    if (canvasThere_ && Near(x_, y_) && Near(x, y))
+        canvas_.LineTo(int(x), int(y));
+    else
+        Line(x_, y_, x, y);
     x_ = x;
     y_ = y;
 }
@@ -92,8 +95,7 @@ void PanelPen::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
 }
 
 void PanelPen::TextOut(std::int64_t x, std::int64_t y, const QString& text) {
-    if (x > ReachRight() || x < ReachLeft() - kTextReach) return;
-    if (y > std::int64_t(reach_.bottom()) + kMargin || y < std::int64_t(reach_.top()) - kTextReach)
-        return;
+    if (x > right_ || x < left_ - kTextReach) return;
+    if (y > bottom_ || y < top_ - kTextReach) return;
     canvas_.TextOut(int(x), int(y), text);
 }

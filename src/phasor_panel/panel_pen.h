@@ -51,16 +51,21 @@ public:
     bool Touches(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) const;
 
     // The last x (and first x) of the reach widened by kMargin.
-    std::int64_t ReachRight() const;
-    std::int64_t ReachLeft() const;
+    std::int64_t ReachRight() const { return right_; }
+    std::int64_t ReachLeft() const { return left_; }
 
 private:
+    // Within the reach widened by kMargin.
+    bool Near(std::int64_t x, std::int64_t y) const {
+        return x >= left_ && x <= right_ && y >= top_ && y <= bottom_;
+    }
     std::int64_t ClampX(std::int64_t x) const;
     std::int64_t ClampY(std::int64_t y) const;
     void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 
     TCanvas& canvas_;
-    QRect reach_;
+    // The reach widened by kMargin, inclusive.
+    std::int64_t left_, top_, right_, bottom_;
     std::int64_t x_ = 0;
     std::int64_t y_ = 0;
     bool canvasThere_ = true;  // the canvas's own position equals (x_, y_)

@@ -73,9 +73,11 @@ void TracePass(const PanelTarget& target, PanelPen& pen, const RowGeometry& g, i
                int k, int n_steps) {
     TCanvas& canvas = target.canvas;
     pen.MoveTo(g.x0, y);
-    // Segment i ends at x0 + i and sets no pixel right of x0 + i - 1 (wide
-    // pens: of x0 + i), so the points up to the reach's margin are enough.
-    const std::int64_t last = std::min(g.len, std::max<std::int64_t>(pen.ReachRight() - g.x0, 0));
+    // Segment i runs from x0 + i - 1 to x0 + i, so the segments that start
+    // beyond the reach set no pixel in it; the far bar, 2 pixels wide, lies
+    // beyond it too when they are left out.
+    const std::int64_t lastUseful = target.reach.right() + std::int64_t(1) - g.x0;
+    const std::int64_t last = std::min(g.len, std::max<std::int64_t>(lastUseful, 0));
     const int* kept = ElongationsOfStep(k, n_steps, r, last + 1);
     for (std::int64_t i = 0; i <= last; ++i) {
         canvas.Pen.Width = i == 0 ? 2 : 1;
