@@ -5,7 +5,13 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // The drawings are pixel pictures: a whole scale factor keeps every
+    // picture pixel a sharp square block, so a screen at 150 % draws at 2.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    // Ties the window to the menu entry (task bar icon, window grouping).
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.lurenta.Lurenta"));
     // The window's close ends the program through its own close handler,
     // which also copes with a run in progress.
     QApplication::setQuitOnLastWindowClosed(false);
