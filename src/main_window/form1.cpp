@@ -1,5 +1,6 @@
 #include "main_window/form1.h"
 
+#include "main_window/accessibility.h"
 #include "main_window/control_layout.h"
 #include "main_window/window_style.h"
 #include "platform/application.h"
@@ -53,6 +54,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setFont(WindowFont());
     CreateControls();
     ConnectHandlers();
+    SetUpAccessibility(*this);
     RunHandler([this] { FormCreate(); });
     // Whatever happened in FormCreate, the window opens.
     MakeVisible();

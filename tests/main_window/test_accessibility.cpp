@@ -1,0 +1,266 @@
+// What a screen reader learns about the main window, and the window worked
+// from the keyboard alone.
+#include "platform/button.h"
+#include "platform/paint_box.h"
+#include "platform/radio_group.h"
+#include "platform/up_down.h"
+#include "support/test_support.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+QAccessibleInterface* accessibleOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+    ErrorRecorder errors;
+
+    void focus(QWidget* control) {
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+private slots:
+    void init() {
+        form = StartMainWindow();
+        QApplication::setActiveWindow(form.get());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->b_ende));
+    }
+    void cleanup() {
+        form.reset();
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    void namesAndRoles_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("described");  // a word the description holds
+        auto row = [](const char* control, const char* name, QAccessible::Role role,
+                      const char* described) {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(name)
+                                   << int(role) << QString::fromUtf8(described);
+        };
+        row("b_ende", "Ende", QAccessible::Button, "Beendet");
+        row("b_lauf", "lauf", QAccessible::Button, "Animation");
+        row("B_stop", "stop", QAccessible::Button, "Animation");
+        row("b_step", "step", QAccessible::Button, "Schritt");
+        row("GB_entf", "Entfernungen", QAccessible::Grouping, "Punkts P");
+        row("Edit_w1", "Entfernung 1", QAccessible::EditableText, "Quelle 1");
+        row("Edit_w2", "Entfernung 2", QAccessible::EditableText, "Quelle 2");
+        row("UpDown1", "Entfernung 1 ändern", QAccessible::SpinBox, "0,01");
+        row("UpDown2", "Entfernung 2 ändern", QAccessible::SpinBox, "0,01");
+        row("GB_lauf", "Laufgeschwindigkeit", QAccessible::Grouping, "Pause");
+        row("Scroll_lauf", "Laufgeschwindigkeit", QAccessible::ScrollBar, "Millisekunden");
+        row("RG_1", "Schrittzahl", QAccessible::Grouping, "Periode");
+        row("PB2", "Quellenkarte", QAccessible::Graphic, "Wellenfronten");
+        row("PB1", "Zeigerdiagramm", QAccessible::Graphic, "Phasenunterschied");
+    }
+    void namesAndRoles() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, described);
+        auto* widget = form->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QAccessibleInterface* a = accessibleOf(widget);
+        QVERIFY(a && a->isValid());
+        QCOMPARE(a->text(QAccessible::Name), name);
+        QCOMPARE(int(a->role()), role);
+        QVERIFY2(a->text(QAccessible::Description).contains(described),
+                 qPrintable(a->text(QAccessible::Description)));
+    }
+
+    // Whatever the window holds that a user can see or operate is named and
+    // described, the radio items and the label included.
+    void everyControlIsNamedAndDescribed() {
+        QWidget* client = form->PB1->parentWidget();
+        const auto widgets = client->findChildren<QWidget*>();
+        QVERIFY(widgets.size() >= 19);
+        for (QWidget* w : widgets) {
+            QAccessibleInterface* a = accessibleOf(w);
+            QVERIFY(a);
+            const QString what = w->objectName() + " " + w->metaObject()->className();
+            QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what));
+            QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(what));
+        }
+        QCOMPARE(accessibleOf(form->RG_1->item(0))->text(QAccessible::Name),
+                 QStringLiteral("4 Schritte"));
+        QCOMPARE(accessibleOf(form->L_lauf)->text(QAccessible::Name), QStringLiteral("200"));
+    }
+
+    // The menu items as the screen reader reaches them: through the menu
+    // bar's accessible children.
+    void menuItemsHaveNamesAndDescriptions() {
+        QAccessibleInterface* bar = accessibleOf(form->MainMenu1);
+        QVERIFY(bar);
+        QCOMPARE(bar->childCount(), 2);
+        const QStringList names{"Ende", "Info"};
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleInterface* item = bar->child(i);
+            QVERIFY(item && item->isValid());
+            QCOMPARE(item->role(), QAccessible::MenuItem);
+            QCOMPARE(item->text(QAccessible::Name), names[i]);
+            QVERIFY(!item->text(QAccessible::Description).isEmpty());
+            QCOMPARE(item->parent()->object(), static_cast<QObject*>(form->MainMenu1));
+            QCOMPARE(bar->indexOfChild(item), i);
+            QVERIFY(item->rect().isValid());
+            QVERIFY(item->actionInterface());
+            QVERIFY(item->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+        }
+        QCOMPARE(bar->child(0)->object(), static_cast<QObject*>(form->Ende1));
+    }
+
+    // An assistive tool presses the arrows of an up-down just as a click does.
+    void upDownArrowsArePressedThroughTheirActions() {
+        QAccessibleActionInterface* actions = accessibleOf(form->UpDown1)->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(form->Edit_w1->text(), QStringLiteral("1,01"));
+        QCOMPARE(form->UpDown1->Position(), 101);
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(form->Edit_w1->text(), QStringLiteral("1,00"));
+    }
+
+    // Up and Down in a distance field press its up-down: the distance moves
+    // by 0.01, the picture follows, and the focus stays in the field.
+    void arrowKeysInAFieldPressItsUpDown_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("otherText");
+        const QList<int> up{Qt::Key_Up}, upUp{Qt::Key_Up, Qt::Key_Up};
+        QTest::newRow("Up in field 1") << 1 << up << "1,01" << 101 << "1,00";
+        QTest::newRow("Up twice in field 1") << 1 << upUp << "1,02" << 102 << "1,00";
+        QTest::newRow("Up, Down in field 1")
+            << 1 << QList<int>{Qt::Key_Up, Qt::Key_Down} << "1,00" << 100 << "1,00";
+        QTest::newRow("Up in field 2") << 2 << up << "1,01" << 101 << "1,00";
+        // Below the range: drawn for 0.99, then held at 1.
+        QTest::newRow("Down in field 2") << 2 << QList<int>{Qt::Key_Down} << "1,00" << 100 << "1,00";
+    }
+    void arrowKeysInAFieldPressItsUpDown() {
+        QFETCH(int, field);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(QString, otherText);
+        QLineEdit* edit = field == 1 ? form->Edit_w1 : form->Edit_w2;
+        QLineEdit* other = field == 1 ? form->Edit_w2 : form->Edit_w1;
+        TUpDown* upDown = field == 1 ? form->UpDown1 : form->UpDown2;
+        QSignalSpy presses(upDown, &TUpDown::clicked);
+        focus(edit);
+        for (int key : keys) press(Qt::Key(key));
+        QCOMPARE(presses.size(), keys.size());
+        for (int i = 0; i < keys.size(); ++i)
+            QCOMPARE(presses[i][0].toInt(), keys[i] == Qt::Key_Up ? 0 : 1);
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(upDown->Position(), position);
+        QCOMPARE(other->text(), otherText);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        QCOMPARE(form->sim.step, 0);  // the panel started again
+    }
+
+    // With a modifier the arrows are left to the field (Shift+Up selects).
+    void arrowKeysWithAModifierAreLeftToTheField() {
+        QSignalSpy presses(form->UpDown1, &TUpDown::clicked);
+        focus(form->Edit_w1);
+        press(Qt::Key_Up, Qt::ShiftModifier);
+        press(Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(presses.size(), 0);
+        QCOMPARE(form->Edit_w1->text(), QStringLiteral("1,00"));
+    }
+
+    // The stops of the tab order, each worked by its keys.
+    void theWindowWorksFromTheKeyboard() {
+        focus(form->b_step);
+        press(Qt::Key_Return);
+        QCOMPARE(form->sim.step, 1);
+        press(Qt::Key_Space);
+        QCOMPARE(form->sim.step, 2);
+
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit_w1));
+        // Tab selected the whole text, so typing replaces it; leaving the
+        // field stores the number typed.
+        QTest::keyClicks(form->Edit_w1, QStringLiteral("2.5"));
+        press(Qt::Key_Tab);
+        QCOMPARE(form->Edit_w1->text(), QStringLiteral("2,5"));
+        QCOMPARE(form->sim.w1, 2.5);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit_w2));
+        press(Qt::Key_Up);
+        QCOMPARE(form->Edit_w2->text(), QStringLiteral("1,01"));
+
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Scroll_lauf));
+        // Right lengthens the pause, as the thumb moves right.
+        press(Qt::Key_Right);
+        QCOMPARE(form->sim.delay_ms, 201);
+        QCOMPARE(form->L_lauf->text(), QStringLiteral("201"));
+        press(Qt::Key_Left);
+        press(Qt::Key_Up);
+        QCOMPARE(form->sim.delay_ms, 199);
+        press(Qt::Key_Down);
+        press(Qt::Key_PageDown);
+        QCOMPARE(form->sim.delay_ms, 201);
+        press(Qt::Key_End);
+        QCOMPARE(form->L_lauf->text(), QStringLiteral("1000"));
+        press(Qt::Key_Home);
+        QCOMPARE(form->sim.delay_ms, 10);
+
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->RG_1->item(1)));
+        press(Qt::Key_Down);
+        QCOMPARE(form->RG_1->ItemIndex(), 2);
+        QCOMPARE(form->sim.n_steps, 12);
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        QCOMPARE(form->sim.n_steps, 4);
+
+        // On round to the first stop; the up-downs never took the focus.
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->b_ende));
+    }
+
+    // Alt enters the menu bar at "Ende"; the arrows move to "Info", and
+    // Enter chooses it.
+    void theMenuWorksFromTheKeyboard() {
+        press(Qt::Key_Alt);
+        QCOMPARE(form->MainMenu1->activeAction(), form->Ende1);
+        QTest::keyClick(form->MainMenu1, Qt::Key_Right);
+        QCOMPARE(form->MainMenu1->activeAction(), form->Info1);
+
+        QSignalSpy chosen(form->Info1, &QAction::triggered);
+        // "Info" opens the modal dialog; close it as soon as it is up.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+        });
+        closer.start(10);
+        QTest::keyClick(form->MainMenu1, Qt::Key_Return);
+        QTRY_COMPARE(chosen.size(), 1);
+        closer.stop();
+        QVERIFY(form->isVisible());
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
