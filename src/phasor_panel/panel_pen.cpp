@@ -1,6 +1,5 @@
 #include "phasor_panel/panel_pen.h"
 
-#include "platform/canvas.h"
 #include "platform/paint_box.h"
 
 #include <algorithm>
@@ -49,17 +48,6 @@ void PanelPen::MoveTo(std::int64_t x, std::int64_t y) {
     y_ = y;
     canvasThere_ = ClampX(x) == x && ClampY(y) == y;
     if (canvasThere_) canvas_.MoveTo(int(x), int(y));
-}
-
-void PanelPen::LineTo(std::int64_t x, std::int64_t y) {
-    // The usual case, a line near the panel from where the canvas stands:
-    // nothing to leave out or bring in.
-    if (canvasThere_ && Near(x_, y_) && Near(x, y))
-        canvas_.LineTo(int(x), int(y));
-    else
-        Line(x_, y_, x, y);
-    x_ = x;
-    y_ = y;
 }
 
 void PanelPen::Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {

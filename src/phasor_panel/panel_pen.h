@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/canvas.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <cstdint>
 
-class TCanvas;
 class TPaintBox;
 
 // Where the phasor panel draws: its canvas, the panel's own size (for the
@@ -38,7 +39,16 @@ public:
     explicit PanelPen(const PanelTarget& target);
 
     void MoveTo(std::int64_t x, std::int64_t y);
-    void LineTo(std::int64_t x, std::int64_t y);
+    void LineTo(std::int64_t x, std::int64_t y) {
+        // The usual case, a line near the panel from where the canvas
+        // stands: nothing to leave out or bring in.
+        if (canvasThere_ && Near(x_, y_) && Near(x, y))
+            canvas_.LineTo(int(x), int(y));
+        else
+            Line(x_, y_, x, y);
+        x_ = x;
+        y_ = y;
+    }
     void Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
     void Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
     void TextOut(std::int64_t x, std::int64_t y, const QString& text);
