@@ -234,6 +234,22 @@ private slots:
         QCOMPARE(form->sim.step_prev, 0);
     }
 
+    // Start-up draws no superposition row before its clearings, so their
+    // outline is 1 pixel wide; afterwards the pen the row leaves makes it 2.
+    void outlineWidthOnThePicture() {
+        auto form = StartMainWindow();
+        const QImage& picture = form->PB1->picture();
+        auto gray = [&](int x, int y) { return QColor(picture.pixel(x, y)) == kGray; };
+        // At start-up the panel was cleared twice with the fresh 1-pixel pen
+        // (the frame sequence comes after the second clearing).
+        QVERIFY(gray(0, 150) && gray(649, 150) && gray(300, 0) && gray(300, 299));
+        QVERIFY(!gray(1, 150) && !gray(648, 150) && !gray(300, 1) && !gray(300, 298));
+        form->RedrawAll();
+        // The wider pen straddles the outline: at the right and bottom edges
+        // both of its pixels fall inside the panel.
+        QVERIFY(gray(648, 150) && gray(649, 150) && gray(300, 298) && gray(300, 299));
+    }
+
     // RedrawAll starts afresh from step 0 on a cleared panel.
     void redrawAllClearsAndStartsAtStepZero() {
         auto form = StartMainWindow();
