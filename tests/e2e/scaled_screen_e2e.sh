@@ -64,10 +64,29 @@ convert "$WORK/map.png" -sample 50% -sample 200% "$WORK/map2.png"
 [ "$("$PROBE" diff "$WORK/map.png" "$WORK/map2.png" 0 0 400 400)" -eq 0 ] ||
   fail "the source map is not made of 2 x 2 blocks"
 
-# The controls are twice as large and at twice their places: "Ende" sits at
-# (696, 496), 75 x 25, in the window; its centre on the screen is reached
-# through the panel's place (24, 230).
-xdotool mousemove $((X + 2 * (696 - 24) + 75)) $((Y + 2 * (496 - 230) + 25)) click 1
+# The controls are twice as large and at twice their places; a control at
+# (left, top), width x height, of the window has its centre on the screen
+# here, reached through the panel's place (24, 230).
+click_scaled() {
+  xdotool mousemove $((X + 2 * ($1 - 24) + $3)) $((Y + 2 * ($2 - 230) + $4)) click 1
+}
+
+# "step" twice: the frames after the first are painted piecewise, where
+# the picture changed, and must stay as sharp.
+click_scaled 696 352 75 25
+sleep 0.3
+click_scaled 696 352 75 25
+sleep 0.5
+shot stepped
+[ "$("$PROBE" locate "$WORK/stepped.png" 1300 600)" = "$X $Y" ] || fail "panel moved or lost after step"
+convert "$WORK/stepped.png" -crop "1300x600+$X+$Y" +repage "$WORK/panel2.png"
+[ "$("$PROBE" diff "$WORK/panel.png" "$WORK/panel2.png" 0 0 1300 600)" -gt 0 ] ||
+  fail "step changed nothing in the panel"
+convert "$WORK/panel2.png" -sample 50% -sample 200% "$WORK/resampled2.png"
+[ "$("$PROBE" diff "$WORK/panel2.png" "$WORK/resampled2.png" 0 0 1300 600)" -eq 0 ] ||
+  fail "after step the phasor panel is not made of 2 x 2 blocks"
+
+click_scaled 696 496 75 25   # Ende
 wait_for_exit
 
 # 150 %: the desktop's font resolution, which Qt takes as the screen's
