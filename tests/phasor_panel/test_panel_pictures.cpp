@@ -68,6 +68,15 @@ QString where(const QImage& a, const QImage& b) {
             if (a.pixel(x, y) != b.pixel(x, y)) return QStringLiteral("first at (%1, %2)").arg(x).arg(y);
     return {};
 }
+
+// A started window whose next frames use the row's distances and step count.
+std::unique_ptr<TForm1> windowFor(double w1, double w2, int n_steps) {
+    auto form = StartMainWindow();
+    form->sim.w1 = w1;
+    form->sim.w2 = w2;
+    form->sim.n_steps = n_steps;
+    return form;
+}
 }  // namespace
 
 class TestPanelPictures : public QObject {
@@ -95,10 +104,7 @@ private slots:
         QFETCH(double, w1);
         QFETCH(double, w2);
         QFETCH(int, n_steps);
-        auto form = StartMainWindow();
-        form->sim.w1 = w1;
-        form->sim.w2 = w2;
-        form->sim.n_steps = n_steps;
+        auto form = windowFor(w1, w2, n_steps);
         FullDrawing full(form->PB1->picture(), form->PB1->Canvas(), form->sim);
 
         form->RedrawAll();
@@ -127,10 +133,7 @@ private slots:
         QFETCH(double, w1);
         QFETCH(double, w2);
         QFETCH(int, n_steps);
-        auto form = StartMainWindow();
-        form->sim.w1 = w1;
-        form->sim.w2 = w2;
-        form->sim.n_steps = n_steps;
+        auto form = windowFor(w1, w2, n_steps);
         for (int start = 0; start < n_steps; ++start) {
             form->ClearPhasorPanel();
             form->sim.step = start;

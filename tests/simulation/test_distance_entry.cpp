@@ -15,17 +15,6 @@
 namespace {
 const QString kNotANumber = QStringLiteral("' ist kein gültiger Gleitkommawert.");
 
-// Right ends of the black axes that the panel drew for the wave row at y;
-// every axis starts at x = 100 and is 140 px per wavelength long.
-QList<int> axisEnds(const std::vector<CanvasOp>& ops, int y) {
-    QList<int> ends;
-    for (const CanvasOp& op : ops)
-        if (op.kind == CanvasOp::LineTo && op.x1 == 100 && op.y1 == y && op.y2 == y &&
-            op.penColor == QColor(0, 0, 0))
-            ends << op.x2;
-    return ends;
-}
-
 // The point P of the last constructed triangle on the map, if one was drawn.
 std::optional<QPoint> constructedPoint(const std::vector<CanvasOp>& ops) {
     std::optional<QPoint> p;
@@ -152,8 +141,8 @@ private slots:
         ErrorRecorder errors;
         upDown(i)->press(static_cast<TUpDown::Button>(button));
         QCOMPARE(errors.texts, QStringList());
-        QCOMPARE(axisEnds(panel.ops, rowY), QList<int>{panelAxisEnd});
-        QCOMPARE(axisEnds(panel.ops, otherRowY), QList<int>{240});
+        QCOMPARE(AxisEnds(panel.ops, rowY), QList<int>{panelAxisEnd});
+        QCOMPARE(AxisEnds(panel.ops, otherRowY), QList<int>{240});
         QCOMPARE(field(i)->text(), shown);
         QCOMPARE(w(i), value);
         QCOMPARE(upDown(i)->Position(), position);
@@ -174,8 +163,8 @@ private slots:
         CanvasRecording panel(form->PB1->Canvas());
         CanvasRecording map(form->PB2->Canvas());
         form->UpDown2->press(TUpDown::btNext);
-        QCOMPARE(axisEnds(panel.ops, 130), QList<int>{241});  // 1.01
-        QCOMPARE(axisEnds(panel.ops, 50), QList<int>{334});   // 1.67 from its text
+        QCOMPARE(AxisEnds(panel.ops, 130), QList<int>{241});  // 1.01
+        QCOMPARE(AxisEnds(panel.ops, 50), QList<int>{334});   // 1.67 from its text
         QCOMPARE(form->Edit_w2->text(), "1,01");
         QCOMPARE(form->sim.w2, 1.01);
         QCOMPARE(form->UpDown2->Position(), 101);
@@ -198,7 +187,7 @@ private slots:
         QCOMPARE(form->sim.w1, clicked);
         QCOMPARE(form->Edit_w1->text(), "4,14");
         form->UpDown1->press(TUpDown::btPrev);
-        QCOMPARE(axisEnds(panel.ops, 50), QList<int>{519});  // 2.99
+        QCOMPARE(AxisEnds(panel.ops, 50), QList<int>{519});  // 2.99
         QCOMPARE(form->Edit_w1->text(), "2,99");
         QCOMPARE(form->UpDown1->Position(), 299);
         QCOMPARE(errors.texts, QStringList());

@@ -37,16 +37,6 @@ std::vector<CanvasOp> opsOfKind(const std::vector<CanvasOp>& ops, CanvasOp::Kind
     return result;
 }
 
-// Right end of the first wave row's axis on the panel: 100 + Round(140 w1).
-QList<int> axisEnds(const std::vector<CanvasOp>& ops, int y) {
-    QList<int> ends;
-    for (const CanvasOp& op : ops)
-        if (op.kind == CanvasOp::LineTo && op.x1 == 100 && op.y1 == y && op.y2 == y &&
-            op.penColor == QColor(0, 0, 0))
-            ends << op.x2;
-    return ends;
-}
-
 // How many rows of frame colour the map shows at its top edge, at a column
 // no wave front reaches.
 int topFrameRows(const QImage& picture) {
@@ -258,8 +248,8 @@ private slots:
         // Where the axis runs past the panel's right edge, where it ends is
         // the panel's affair.
         const int end1 = 100 + qRound(140 * w1), end2 = 100 + qRound(140 * w2);
-        if (end1 < 650) QCOMPARE(axisEnds(panel.ops, 50), QList<int>{end1});
-        if (end2 < 650) QCOMPARE(axisEnds(panel.ops, 130), QList<int>{end2});
+        if (end1 < 650) QCOMPARE(AxisEnds(panel.ops, 50), QList<int>{end1});
+        if (end2 < 650) QCOMPARE(AxisEnds(panel.ops, 130), QList<int>{end2});
     }
 
     // The panel takes the click's distances, not their two-decimal texts.
@@ -269,7 +259,7 @@ private slots:
         // text 0,04 would give 6.
         form->PB2MouseDown(Qt::LeftButton, {}, 2, 149);
         QCOMPARE(form->Edit_w2->text(), "0,04");
-        QCOMPARE(axisEnds(panel.ops, 130), QList<int>{105});
+        QCOMPARE(AxisEnds(panel.ops, 130), QList<int>{105});
     }
 
     void errorInATextDrawsNothing_data() {

@@ -23,3 +23,12 @@ std::vector<CanvasOp> CanvasRecording::lines() const {
         if (op.kind == CanvasOp::LineTo) result.push_back(op);
     return result;
 }
+
+QList<int> AxisEnds(const std::vector<CanvasOp>& ops, int y) {
+    QList<int> ends;
+    for (const CanvasOp& op : ops)
+        if (op.kind == CanvasOp::LineTo && op.x1 == 100 && op.y1 == y && op.y2 == y &&
+            op.penColor == QColor(0, 0, 0))
+            ends << op.x2;
+    return ends;
+}

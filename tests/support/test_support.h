@@ -3,6 +3,7 @@
 #include "main_window/form1.h"
 #include "platform/canvas.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,10 @@ public:
 
 // A started main window, as the program has it after start-up.
 std::unique_ptr<TForm1> StartMainWindow();
+
+// Right ends of the black axes drawn for the wave row at y, in the order
+// drawn: every axis starts at x = 100 and is 140 px per wavelength long.
+QList<int> AxisEnds(const std::vector<CanvasOp>& ops, int y);
 
 // Records the drawing calls made on a canvas while alive.
 class CanvasRecording {
