@@ -1,4 +1,5 @@
 #include "main_window/simulation_state.h"
+#include "platform/error_display.h"
 #include "platform/up_down.h"
 #include "support/test_support.h"
 
@@ -36,6 +37,23 @@ private slots:
         QCOMPARE(form->L_lauf->text(), QStringLiteral("200"));
         QCOMPARE(form->Edit_w1->text(), QStringLiteral("1,00"));
         QCOMPARE(form->Edit_w2->text(), QStringLiteral("1,00"));
+    }
+
+    // A distance that does not read ends start-up's drawing where it is
+    // raised: the error is shown, the later steps are skipped, and the
+    // window is open all the same.
+    void errorInFormCreateSkipsTheRest() {
+        auto form = StartMainWindow();
+        ErrorRecorder errors;
+        form->Edit_w1->setText(QStringLiteral("x"));
+        form->sim.step = 5;
+        form->sim.w2 = 2.0;
+        RunHandler([&] { form->FormCreate(); });
+        QCOMPARE(errors.texts, QStringList{QStringLiteral("'x' ist kein gültiger Gleitkommawert.")});
+        QCOMPARE(form->sim.n_steps, 8);  // set before the failing step
+        QCOMPARE(form->sim.step, 5);     // never reached
+        QCOMPARE(form->sim.w2, 2.0);
+        QVERIFY(form->isVisible());
     }
 
     void stepAdvanceRule_data() {
