@@ -8,7 +8,14 @@ PROBE=$2
 WORK=$(mktemp -d)
 PID=""
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$PID" ] && ! kill -0 "$PID" 2>/dev/null; then
+    wait "$PID" 2>/dev/null; echo "program exit status: $?" >&2
+  fi
+  [ -s "$WORK/stderr" ] && { echo "program stderr (last lines):" >&2; tail -n 20 "$WORK/stderr" >&2; }
+  exit 1
+}
 cleanup() {
   [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
   [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null || true

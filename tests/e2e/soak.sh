@@ -4,7 +4,8 @@
 # random stream of clicks and keys goes to it: map clicks, up-downs, the
 # step count, "step", "lauf", "stop", typing into the distance fields
 # (numbers and nonsense). Reports resident memory at the start and the end
-# and whether the program still answers. Bounded in time and in count.
+# (and after the first minute, once the caches are filled) and whether the
+# program still answers. Bounded in time and in count.
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
@@ -16,9 +17,12 @@ rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$PID/status"; }
 at() {  # at <client x> <client y>: move the pointer there and click
   xdotool mousemove $((PB1_X - 24 + $1)) $((PB1_Y - 230 + $2)) click 1
 }
+# Error boxes carry the application title "lurenta"; xdotool's search
+# ignores case, so the main window "Lurenta" is told apart by its exact name.
 close_error_boxes() {
   local box
   for box in $(xdotool search --onlyvisible --name '^lurenta$' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$box" 2>/dev/null)" = "lurenta" ] || continue
     xdotool key --window "$box" Return 2>/dev/null || true
   done
 }
@@ -36,7 +40,9 @@ RSS_START=$(rss_kb)
 
 RANDOM=4242
 texts=("1,5" "2.25" "0" "7" "abc" "" "1e999" "-3" "<b>x</b>" "%s%n" "2,999" "1.234.5")
+started=$SECONDS
 end=$((SECONDS + SECONDS_TO_RUN))
+next_report=$((SECONDS + 60))
 actions=0
 while [ "$SECONDS" -lt "$end" ] && [ "$actions" -lt "$MAX_ACTIONS" ]; do
   kill -0 "$PID" 2>/dev/null || fail "the program died after $actions actions"
@@ -54,6 +60,12 @@ while [ "$SECONDS" -lt "$end" ] && [ "$actions" -lt "$MAX_ACTIONS" ]; do
   esac
   actions=$((actions + 1))
   (( actions % 20 == 0 )) && close_error_boxes
+  if [ "$SECONDS" -ge "$next_report" ]; then
+    rss=$(rss_kb)
+    echo "after $((SECONDS - started))s: $actions actions, resident memory $rss kB"
+    [ -z "${RSS_WARM:-}" ] && RSS_WARM=$rss
+    next_report=$((next_report + 60))
+  fi
   sleep 0.0$((RANDOM % 5))
 done
 close_error_boxes
@@ -72,6 +84,10 @@ sleep 1; shot after
 
 echo "actions: $actions in ${SECONDS_TO_RUN}s"
 echo "resident memory: start ${RSS_START} kB, end ${RSS_END} kB, growth $((RSS_END - RSS_START)) kB"
+# The first minute fills Qt's caches (glyphs of new texts, the error box,
+# style pixmaps) once; growth after it is what would point at a leak.
+[ -n "${RSS_WARM:-}" ] &&
+  echo "after the first minute: ${RSS_WARM} kB, growth since then $((RSS_END - RSS_WARM)) kB"
 at $((696 + 37)) $((496 + 12))   # Ende
 wait_for_exit
 echo "PASS: soak"
