@@ -27,5 +27,6 @@ const ControlLayout& LayoutOf(const char* name);
 constexpr int kClientExtentWidth = 771;
 constexpr int kClientExtentHeight = 530;
 
-// The window's size and place when it is not maximized (outer frame).
+// The window's place and outer size (frame included) when it is not
+// maximized; it opens maximized.
 constexpr QRect kRestoredBounds(203, 199, 690, 375);

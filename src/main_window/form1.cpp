@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
+#include <QWindow>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -148,9 +150,6 @@ void TForm1::CreateControls() {
                            Edit_w2,     Scroll_lauf,  RG_1->item(0), RG_1->item(1), RG_1->item(2),
                            RG_1->item(3)};
     for (size_t i = 1; i < std::size(tabChain); ++i) setTabOrder(tabChain[i - 1], tabChain[i]);
-
-    // Not maximized, the window takes this place and size (outer frame).
-    setGeometry(kRestoredBounds);
 }
 
 void TForm1::ConnectHandlers() {
@@ -187,6 +186,20 @@ void TForm1::MakeVisible() {
     showMaximized();
     activateWindow();
     b_ende->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    // The window opens maximized at full size; restored, it takes its own
+    // place and size.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool wasMaximized = change->oldState() & Qt::WindowMaximized;
+    if (!wasMaximized || windowState() != Qt::WindowNoState) return;
+    // The bounds are those of the outer frame; the window system knows the
+    // frame's size by now.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(kRestoredBounds.marginsRemoved(frame));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -93,6 +93,7 @@ public:
     int RunDepth() const { return runDepth_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -114,6 +114,14 @@ private slots:
         QCOMPARE(form->font().pixelSize(), 11);
     }
 
+    void restoredWindowTakesItsOwnPlaceAndSize() {
+        auto window = StartMainWindow();
+        window->showNormal();
+        QTRY_COMPARE(window->frameGeometry(), QRect(203, 199, 690, 375));  // outer frame
+        window->showMaximized();
+        QTRY_VERIFY(window->windowState() & Qt::WindowMaximized);
+    }
+
     void clientAreaScrollsWhenSmallerThanItsControls() {
         auto* area = form->findChild<QScrollArea*>(QStringLiteral("clientArea"));
         QVERIFY(area);
