@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need (Debian 12, as root; apt runs
-# only when a package is missing), then configures and builds into build/.
+# Installs what is missing (Debian 12 or 13, as root; apt runs only when a
+# package is missing), then configures and builds into build/.
+#   setup.sh          what building and running the program needs
+#   setup.sh --test   the test tools on top
+# Package names follow the distribution's defaults (clang, libclang-rt-dev),
+# so no version is pinned here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+with_tests=false
+[ "${1:-}" = "--test" ] && with_tests=true
 
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  fonts-dejavu-core
-  xvfb xauth xdotool openbox x11-utils imagemagick
-  libbenchmark-dev
-  clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev file
+  libmpfr-dev libgif-dev
+  fonts-dejavu-core fontconfig
 )
+# A virtual screen only where there is no display to start the program on.
+if $with_tests || { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; }; then
+  packages+=(xvfb xauth)
+fi
+if $with_tests; then
+  packages+=(
+    xdotool openbox x11-utils wmctrl xclip imagemagick poppler-utils
+    libbenchmark-dev
+    clang libclang-rt-dev
+    desktop-file-utils appstream dpkg-dev file lintian
+    g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
+  )
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -26,5 +44,8 @@ fi
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURENTA_WERROR="$werror" >/dev/null
+tests=OFF
+$with_tests && tests=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURENTA_WERROR="$werror" \
+  -DLURENTA_TESTS="$tests" -DLURENTA_BENCHMARKS="$tests" >/dev/null
 cmake --build build -j"$(nproc)"

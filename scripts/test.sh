@@ -5,7 +5,7 @@
 # ctest's summary of the second run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --test
 
 (cd build && ctest --output-on-failure -j"$(nproc)")
 
