@@ -3,6 +3,7 @@
 #include "information/dialog_placement.h"
 #include "information/picture_stretch.h"
 #include "main_window/window_style.h"
+#include "platform/frame_placement.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -102,18 +103,18 @@ void TAboutBox::CreateControls() {
 void TAboutBox::setVisible(bool visible) {
     if (visible && !isVisible()) {
         if (!placed_) {
-            // The outer size includes the window frame; create the native
-            // window first so that the frame is known where the window
-            // system tells it before the window is mapped.
-            create();
-            QSize outer = size();
-            if (QWindow* handle = windowHandle()) {
-                const QMargins frame = handle->frameMargins();
-                outer += QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-            }
-            const QScreen* screen = QGuiApplication::primaryScreen();
-            lastPlace_ = screen ? CentredTopLeft(screen->geometry(), outer) : QPoint(0, 0);
+            // Centred by its outer frame. The window manager tells this
+            // window's frame only once it has framed it: until then the
+            // frame of the window it belongs to stands in for it.
             placed_ = true;
+            const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+            const QMargins likely = owner && owner->windowHandle()
+                                        ? owner->windowHandle()->frameMargins()
+                                        : QMargins();
+            setGeometry(centredOuterFrame(likely).marginsRemoved(likely));
+            QDialog::setVisible(true);
+            PlaceOuterFrame(this, [this](const QMargins& frame) { return centredOuterFrame(frame); });
+            return;
         }
         move(lastPlace_);
     } else if (!visible && isVisible()) {
@@ -121,6 +122,12 @@ void TAboutBox::setVisible(bool visible) {
         lastPlace_ = pos();
     }
     QDialog::setVisible(visible);
+}
+
+QRect TAboutBox::centredOuterFrame(const QMargins& frame) const {
+    const QSize outer = size().grownBy(frame);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QRect(screen ? CentredTopLeft(screen->geometry(), outer) : QPoint(0, 0), outer);
 }
 
 void TAboutBox::reject() {}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 
 class QCloseEvent;
 class QFrame;
@@ -44,6 +46,8 @@ protected:
 
 private:
     void CreateControls();
+    // Where the outer frame lies when centred on the primary screen.
+    QRect centredOuterFrame(const QMargins& frame) const;
 
     bool placed_ = false;  // centred once; from then on it keeps its place
     QPoint lastPlace_;

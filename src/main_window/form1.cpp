@@ -6,14 +6,16 @@
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/error_display.h"
+#include "platform/frame_placement.h"
 #include "platform/paint_box.h"
+#include "platform/press_guard.h"
 #include "platform/radio_group.h"
 #include "platform/up_down.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QWindow>
+#include <QScreen>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -21,6 +23,8 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <limits>
 
 TForm1* Form1 = nullptr;
 
@@ -54,6 +58,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Lurenta"));
     setWindowIcon(QIcon(QStringLiteral(":/lurenta/program_icon.bmp")));
     setFont(WindowFont());
+    EndPressesWhenModalOpens();
     CreateControls();
     ConnectHandlers();
     SetUpAccessibility(*this);
@@ -103,7 +108,9 @@ void TForm1::CreateControls() {
         auto* edit = new QLineEdit(LayoutOf(name).text, GB_entf);
         place(edit, name);
         giveTextStyle(edit, LayoutOf(name));
-        edit->setMaxLength(32767);
+        // No length limit (Qt's default is 32767): a long paste must reach
+        // the reading whole rather than be cut to a part that is a number.
+        edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     };
     Edit_w1 = makeEdit("Edit_w1");
@@ -182,7 +189,10 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::MakeVisible() {
-    if (isVisible()) return;
+    // Only at start-up: a window the user has closed stays closed while the
+    // program finishes what it was doing.
+    if (shownOnce_ || isVisible()) return;
+    shownOnce_ = true;
     showMaximized();
     activateWindow();
     b_ende->setFocus(Qt::OtherFocusReason);
@@ -193,13 +203,23 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange) return;
     // The window opens maximized at full size; restored, it takes its own
     // place and size.
+    // The first restore gives the layout's bounds (of the outer frame);
+    // later ones bring the window back where the user left it. Either way
+    // the whole window stays on the screen.
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const bool wasMaximized = change->oldState() & Qt::WindowMaximized;
     if (!wasMaximized || windowState() != Qt::WindowNoState) return;
-    // The bounds are those of the outer frame; the window system knows the
-    // frame's size by now.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setGeometry(kRestoredBounds.marginsRemoved(frame));
+    const QRect available = screen()->availableGeometry();
+    if (!restoredOnce_) {
+        restoredOnce_ = true;
+        PlaceOuterFrame(this, [available](const QMargins&) {
+            return KeptWithin(kRestoredBounds, available);
+        });
+        return;
+    }
+    PlaceOuterFrame(this, [this, available](const QMargins& frame) {
+        return KeptWithin(geometry().marginsAdded(frame), available);
+    });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -84,7 +84,8 @@ public:
     void DrawSuperposition(int y, int r, double wa, double wb);
     void DrawArrowHead(int x, int y, int direction, int offset);
 
-    // Makes the window visible (maximized the first time) if it is not yet.
+    // Makes the window visible, maximized, the first time it is called; later
+    // calls do nothing.
     void MakeVisible();
 
     // True while a run loop of "lauf" is active.
@@ -104,8 +105,15 @@ private:
     void RunLoop();
 
     QScrollArea* scroller_ = nullptr;
+    bool shownOnce_ = false;
+    bool restoredOnce_ = false;
     int runDepth_ = 0;
     bool restartPass_ = false;
+    // Whether the phasor panel shows a whole frame: it stops doing so when
+    // it is cleared, and does again when a frame begun after the last clear
+    // has been drawn to its end.
+    int panelClears_ = 0;
+    bool wholeFrameShown_ = false;
 };
 
 // The one main window of the program, set before its creation handler runs.

@@ -13,6 +13,8 @@ void TForm1::ClearPhasorPanel() {
     // is still being created: it comes on screen here.
     MakeVisible();
     phasor::ClearPanel(TargetOf(*PB1));
+    ++panelClears_;
+    wholeFrameShown_ = false;
 }
 
 void TForm1::DrawSourcePhasor(int y, int r, QColor colour) {
@@ -44,10 +46,14 @@ void TForm1::DrawArrowHead(int x, int y, int direction, int offset) {
 
 // One complete picture. Each call reads the distances when it is made: a
 // handler that runs between two rows may have changed them.
+// A handler that clears the panel between two rows leaves the rows after it
+// on an otherwise empty panel: such a frame does not count as whole.
 void TForm1::DrawFrameSequence() {
+    const int clearsBefore = panelClears_;
     DrawWaveRow(50, 30, sim.w1, phasor::Red());
     DrawWaveRow(130, 30, sim.w2, phasor::Blue());
     DrawSuperposition(230, 30, sim.w1, sim.w2);
+    if (panelClears_ == clearsBefore) wholeFrameShown_ = true;
 }
 
 void TForm1::RedrawAll() {

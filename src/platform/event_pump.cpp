@@ -7,18 +7,27 @@
 
 namespace {
 int depth = 0;
-}
 
-int ProcessMessagesDepth() { return depth; }
-
-void ProcessMessages() {
+void handlePendingEvents() {
     TPaintBox::flushAll();
-    if (depth >= kMaxProcessMessagesDepth) return;
     ++depth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --depth;
     TPaintBox::flushAll();
 }
+}  // namespace
+
+int ProcessMessagesDepth() { return depth; }
+
+void ProcessMessages() {
+    if (depth >= kMaxProcessMessagesDepth) {
+        TPaintBox::flushAll();
+        return;
+    }
+    handlePendingEvents();
+}
+
+void ProcessMessagesOfLoop() { handlePendingEvents(); }
 
 void Sleep(int ms) {
     TPaintBox::flushAll();

@@ -12,6 +12,12 @@ void ProcessMessages();
 // milliseconds. Input that arrives meanwhile waits in the queue.
 void Sleep(int ms);
 
+// The same for the program's own message loop (the run of "lauf"): it
+// handles what is pending at any depth, so that a loop started deep inside
+// nested handlers is never deaf; the handlers it runs pump again only up to
+// the cap, so the stack stays bounded.
+void ProcessMessagesOfLoop();
+
 // How deeply ProcessMessages is nested right now.
 int ProcessMessagesDepth();
 constexpr int kMaxProcessMessagesDepth = 64;

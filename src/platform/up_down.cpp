@@ -1,6 +1,5 @@
 #include "platform/up_down.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -8,13 +7,45 @@
 #include <limits>
 
 namespace {
-constexpr int kFirstRepeatMs = 400;
-constexpr int kRepeatMs = 100;
-}
+// One half of the up-down: a bevelled button with its arrow, sunken while
+// held.
+class ArrowButton : public QAbstractButton {
+public:
+    ArrowButton(QStyle::PrimitiveElement arrow, QWidget* parent)
+        : QAbstractButton(parent), arrow_(arrow) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionButton option;
+        option.initFrom(this);
+        option.rect = rect();
+        option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, this);
+        option.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(arrow_, &option, &painter, this);
+    }
+
+private:
+    QStyle::PrimitiveElement arrow_;
+};
+}  // namespace
 
 TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
-    connect(&repeat_, &QTimer::timeout, this, &TUpDown::repeat);
+    const QStyle::PrimitiveElement arrows[2] = {QStyle::PE_IndicatorArrowUp,
+                                                QStyle::PE_IndicatorArrowDown};
+    for (int i = 0; i < 2; ++i) {
+        auto* arrow = new ArrowButton(arrows[i], this);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        // Qt's repeat: "pressed" comes with the press and again with every
+        // repeat, the release merely ends it.
+        arrow->setAutoRepeat(true);
+        arrow->setAutoRepeatDelay(kFirstRepeatMs);
+        arrow->setAutoRepeatInterval(kRepeatMs);
+        connect(arrow, &QAbstractButton::pressed, this, [this, i] { press(static_cast<Button>(i)); });
+        arrows_[i] = arrow;
+    }
 }
 
 void TUpDown::setPosition(int position) {
@@ -36,42 +67,8 @@ void TUpDown::press(Button button) {
     emit clicked(button);
 }
 
-void TUpDown::repeat() {
-    if (held_ < 0) {
-        repeat_.stop();
-        return;
-    }
-    repeat_.setInterval(kRepeatMs);
-    press(static_cast<Button>(held_));
-}
-
-void TUpDown::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    held_ = event->position().y() < height() / 2.0 ? btNext : btPrev;
-    update();
-    repeat_.start(kFirstRepeatMs);
-    press(static_cast<Button>(held_));
-}
-
-void TUpDown::mouseReleaseEvent(QMouseEvent*) {
-    held_ = -1;
-    repeat_.stop();
-    update();
-}
-
-void TUpDown::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void TUpDown::resizeEvent(QResizeEvent*) {
     const int half = height() / 2;
-    const QRect halves[2] = {QRect(0, 0, width(), half), QRect(0, half, width(), height() - half)};
-    const QStyle::PrimitiveElement arrows[2] = {QStyle::PE_IndicatorArrowUp,
-                                                QStyle::PE_IndicatorArrowDown};
-    for (int i = 0; i < 2; ++i) {
-        QStyleOptionButton option;
-        option.initFrom(this);
-        option.rect = halves[i];
-        option.state |= held_ == i ? QStyle::State_Sunken : QStyle::State_Raised;
-        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, this);
-        option.rect = halves[i].adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(arrows[i], &option, &painter, this);
-    }
+    arrows_[btNext]->setGeometry(0, 0, width(), half);
+    arrows_[btPrev]->setGeometry(0, half, width(), height() - half);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTimer>
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <cstdint>
@@ -27,20 +27,23 @@ public:
     // One arrow press, as if clicked.
     void press(Button button);
 
+    // The arrow that the mouse presses: the upper or the lower half.
+    QAbstractButton* arrow(Button button) const { return arrows_[button]; }
+
+    // Holding an arrow: the first repeat after this delay, then one per
+    // interval.
+    static constexpr int kFirstRepeatMs = 400;
+    static constexpr int kRepeatMs = 100;
+
 signals:
     void clicked(int button);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void repeat();
-
     std::int16_t position_ = 0;
     int min_ = 0;
     int max_ = 100;
-    int held_ = -1;
-    QTimer repeat_;
+    QAbstractButton* arrows_[2] = {};
 };

@@ -58,8 +58,12 @@ void TForm1::RunLoop() {
         }
         Sleep(sim.delay_ms);
         sim.step_prev = sim.step;
-        ProcessMessages();
-    } while (sim.running);
+        // However deeply the handlers around this run are nested, the run
+        // hears "stop", "step", "Ende" and the close here.
+        ProcessMessagesOfLoop();
+        // A run never ends on a cleared or half drawn panel ("lauf" and
+        // "stop" handled in one go): one more pass draws a whole frame.
+    } while (sim.running || !wholeFrameShown_);
 }
 
 void TForm1::B_stopClick() { sim.running = false; }

@@ -69,3 +69,67 @@ wait_for_exit() {
   done
   fail "program still running"
 }
+
+# Screen position of a point given in window client coordinates.
+client_x() { echo $((PB1_X - 24 + $1)); }
+client_y() { echo $((PB1_Y - 230 + $1)); }
+
+# hold_at <client x> <client y> <seconds>: press the left button there, hold
+# it, release it.
+hold_at() {
+  xdotool mousemove "$(client_x "$1")" "$(client_y "$2")" mousedown 1
+  sleep "$3"
+  xdotool mouseup 1
+}
+
+# Error boxes carry the application title "lurenta"; xdotool's search
+# ignores case, so the main window "Lurenta" is told apart by its exact name.
+error_boxes() {
+  local box
+  for box in $(xdotool search --onlyvisible --pid "$PID" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$box" 2>/dev/null)" = "lurenta" ] && echo "$box"
+  done
+  return 0
+}
+count_error_boxes() { error_boxes | wc -l; }
+close_error_boxes() {
+  local box
+  for box in $(error_boxes); do xdotool key --window "$box" Return 2>/dev/null || true; done
+}
+
+# most_error_boxes <seconds>: the most error boxes open at once, sampled
+# every 0.1 s for that long.
+most_error_boxes() {
+  local most=0 n i
+  for i in $(seq 1 $(($1 * 10))); do
+    n=$(count_error_boxes)
+    [ "$n" -gt "$most" ] && most=$n
+    sleep 0.1
+  done
+  echo "$most"
+}
+
+# wait_for_error_box: up to 10 s for an error box to open.
+wait_for_error_box() {
+  for _ in $(seq 1 100); do
+    [ "$(count_error_boxes)" -gt 0 ] && return 0
+    sleep 0.1
+  done
+  fail "no error box"
+}
+
+# Outer frame of a window as the window manager has framed it:
+# prints "x y width height".
+outer_frame() {
+  local x y w h l r t b
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4}
+    /Absolute upper-left Y/ {print "y=" $4} / Width:/ {print "w=" $2} / Height:/ {print "h=" $2}')"
+  IFS=', ' read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# A field's text replaced by typing: click into it, select all, type.
+type_into_field() {  # type_into_field <1|2> <text>
+  xdotool mousemove "$(client_x $((263 + 16 + 25)))" "$(client_y $((24 + ($1 - 1) * 72 + 24 + 14)))" click 1
+  xdotool key ctrl+a type -- "$2"
+}

@@ -17,16 +17,6 @@ rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$PID/status"; }
 at() {  # at <client x> <client y>: move the pointer there and click
   xdotool mousemove $((PB1_X - 24 + $1)) $((PB1_Y - 230 + $2)) click 1
 }
-# Error boxes carry the application title "lurenta"; xdotool's search
-# ignores case, so the main window "Lurenta" is told apart by its exact name.
-close_error_boxes() {
-  local box
-  for box in $(xdotool search --onlyvisible --name '^lurenta$' 2>/dev/null); do
-    [ "$(xdotool getwindowname "$box" 2>/dev/null)" = "lurenta" ] || continue
-    xdotool key --window "$box" Return 2>/dev/null || true
-  done
-}
-
 start_window_manager
 start_program
 locate_panels

@@ -42,6 +42,29 @@ private slots:
         QVERIFY(handled > kMaxProcessMessagesDepth);
     }
 
+    // A loop of the program's own started at the cap (handlers nested that
+    // deep by queued input) still handles what arrives.
+    void theProgramsLoopHearsInputAtAnyDepth() {
+        bool heard = false;
+        int loopDepth = 0;
+        std::function<void()> nest = [&] {
+            if (ProcessMessagesDepth() < kMaxProcessMessagesDepth) {
+                QTimer::singleShot(0, nest);
+                ProcessMessages();
+                return;
+            }
+            loopDepth = ProcessMessagesDepth();
+            QTimer::singleShot(0, [&] { heard = true; });
+            ProcessMessages();  // at the cap: only flushes
+            QVERIFY(!heard);
+            for (int pass = 0; pass < 10 && !heard; ++pass) ProcessMessagesOfLoop();
+        };
+        QTimer::singleShot(0, nest);
+        QTRY_VERIFY(loopDepth > 0);
+        QCOMPARE(loopDepth, kMaxProcessMessagesDepth);
+        QVERIFY(heard);
+    }
+
     void sleepBlocksForTheGivenTime() {
         bool ran = false;
         QTimer::singleShot(0, [&] { ran = true; });

@@ -1,5 +1,7 @@
 #include "platform/up_down.h"
 
+#include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -42,22 +44,35 @@ private slots:
         QCOMPARE(upDown.Position(), 32767);
     }
 
+    // The mouse presses the arrow buttons themselves; the step comes with
+    // the press, the first repeat 400 ms later, then one every 100 ms.
     void mouseOnTheUpperHalfRaisesAndHoldingRepeats() {
         TUpDown upDown;
         upDown.setRange(0, 350);
         upDown.setPosition(100);
         upDown.resize(16, 28);
+        upDown.show();
+        QCOMPARE(upDown.arrow(TUpDown::btNext)->geometry(), QRect(0, 0, 16, 14));
+        QCOMPARE(upDown.arrow(TUpDown::btPrev)->geometry(), QRect(0, 14, 16, 14));
+        QAbstractButton* up = upDown.arrow(TUpDown::btNext);
         QSignalSpy spy(&upDown, &TUpDown::clicked);
-        QTest::mousePress(&upDown, Qt::LeftButton, {}, QPoint(8, 4));
+        QElapsedTimer held;
+        held.start();
+        QTest::mousePress(up, Qt::LeftButton, {}, QPoint(8, 4));
         QCOMPARE(spy.count(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 3, 2000);
-        QTest::mouseRelease(&upDown, Qt::LeftButton, {}, QPoint(8, 4));
+        QVERIFY(up->isDown());
+        QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 2, 2000);
+        QVERIFY(held.elapsed() >= 400);
+        QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 4, 2000);
+        QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(8, 4));
+        QVERIFY(!up->isDown());
         const int afterRelease = spy.count();
         QTest::qWait(300);
         QCOMPARE(spy.count(), afterRelease);
         QCOMPARE(upDown.Position(), 100 + afterRelease);
-        QTest::mouseClick(&upDown, Qt::LeftButton, {}, QPoint(8, 24));
+        QTest::mouseClick(upDown.arrow(TUpDown::btPrev), Qt::LeftButton, {}, QPoint(8, 10));
         QCOMPARE(spy.last().at(0).toInt(), 1);
+        QCOMPARE(upDown.Position(), 100 + afterRelease - 1);
     }
 };
 

@@ -204,8 +204,12 @@ private slots:
         QTest::newRow("overflow") << 2 << "1e999";
         QTest::newRow("markup, percent, control characters")
             << 1 << QStringLiteral("<b>%1</b>%s\x01\t\r\n\u202e&amp;");
-        QTest::newRow("longest paste the field takes")
-            << 2 << QStringLiteral("<i>99%</i>\n").repeated(4000).left(32767);
+        // No length limit: a paste reaches the reading whole, never cut
+        // down to a part that happens to be a number.
+        QTest::newRow("a megabyte paste")
+            << 2 << QStringLiteral("<i>99%</i>\n").repeated(100000);
+        QTest::newRow("a number for its first 32767 characters only")
+            << 1 << QStringLiteral("1,") + QString(32765, u'0') + QString(7233, u'x');
     }
     void badTextUnderTheArrow() {
         QFETCH(int, i);

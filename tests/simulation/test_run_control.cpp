@@ -1,15 +1,27 @@
 #include "platform/application.h"
 #include "platform/button.h"
+#include "platform/event_pump.h"
 #include "platform/paint_box.h"
 #include "platform/radio_group.h"
+#include "platform/up_down.h"
 #include "run_probe.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 bool clearsThePanel(const CanvasOp& op) {
@@ -27,6 +39,47 @@ QPoint firstSourceHandTip(const std::vector<CanvasOp>& ops) {
             return QPoint(ops[i + 1].x1, ops[i + 1].y1);
     return QPoint(-1, -1);
 }
+
+// After the panel was last cleared, both wave rows (their source circles)
+// and the superposition row (its wipe) were drawn.
+bool wholeFrameSinceLastClear(const std::vector<CanvasOp>& ops) {
+    const auto lastClear = std::find_if(ops.rbegin(), ops.rend(), clearsThePanel);
+    const auto from = lastClear == ops.rend() ? ops.begin() : lastClear.base();
+    auto drawn = [&](CanvasOp::Kind kind, int x1, int y1) {
+        return std::any_of(from, ops.end(), [&](const CanvasOp& op) {
+            return op.kind == kind && op.x1 == x1 && op.y1 == y1;
+        });
+    };
+    return drawn(CanvasOp::Ellipse, 20, 20) && drawn(CanvasOp::Ellipse, 20, 100) &&
+           drawn(CanvasOp::Rectangle, 2, 169);
+}
+
+// Ends the test program if a run never returns, instead of hanging.
+class Watchdog {
+public:
+    explicit Watchdog(int seconds)
+        : thread_([this, seconds] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return over_; })) {
+                  std::fprintf(stderr, "FAIL: the run did not end within %d s\n", seconds);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            over_ = true;
+        }
+        done_.notify_all();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool over_ = false;
+    std::thread thread_;
+};
 }  // namespace
 
 class TestRunControl : public QObject {
@@ -169,6 +222,73 @@ private slots:
         QCOMPARE(deepest, 1);
         QVERIFY(!form->RunInProgress());
         QVERIFY(!form->sim.running);
+    }
+
+    // "lauf" and "stop" handled in one round of pending events, while a row
+    // is drawn or after the pause: the run ends on a whole frame, not on a
+    // cleared or half drawn panel.
+    void laufAndStopInOneRoundEndOnAWholeFrame_data() {
+        QTest::addColumn<bool>("whileARowIsDrawn");
+        QTest::newRow("while a row is drawn") << true;
+        QTest::newRow("after the pause") << false;
+    }
+    void laufAndStopInOneRoundEndOnAWholeFrame() {
+        QFETCH(bool, whileARowIsDrawn);
+        CanvasRecording panel(form->PB1->Canvas());
+        bool queued = false;
+        PumpProbe probe([&] {
+            const bool inFrame = form->sim.step_prev != form->sim.step;
+            if (queued || form->sim.step != 2 || inFrame != whileARowIsDrawn) return;
+            queued = true;
+            QMetaObject::invokeMethod(form->b_lauf, "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(form->B_stop, "click", Qt::QueuedConnection);
+        });
+        QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        probe.stop();
+        QVERIFY(queued);
+        QVERIFY(!form->RunInProgress());
+        QVERIFY(wholeFrameSinceLastClear(panel.ops));
+        QCOMPARE(form->sim.step_prev, form->sim.step);
+    }
+
+    // Queued input (a burst of arrow keys in the first field) nests its
+    // handlers, each of which redraws and lets events through, up to the
+    // pump's cap; a "lauf" handled that deep starts its run there. The run
+    // must still hear "stop".
+    void runStartedAtTheDeepestNestingStillStops() {
+        int passes = 0;
+        int runDepthOfPumps = -1;
+        std::function<void()> nest = [&] {
+            if (ProcessMessagesDepth() < kMaxProcessMessagesDepth) {
+                QTimer::singleShot(0, nest);
+                ProcessMessages();
+                return;
+            }
+            runDepthOfPumps = ProcessMessagesDepth();
+            PumpProbe probe([&] {
+                if (form->RunInProgress() && form->sim.step_prev == form->sim.step && ++passes == 3)
+                    form->B_stop->click();
+            });
+            Watchdog watchdog(60);
+            form->b_lauf->click();  // returns when the run ends
+        };
+        QTimer::singleShot(0, nest);
+        QTRY_VERIFY_WITH_TIMEOUT(runDepthOfPumps >= 0 && !form->RunInProgress(), 30000);
+        QCOMPARE(runDepthOfPumps, kMaxProcessMessagesDepth);
+        QVERIFY(passes >= 3);
+        QVERIFY(!form->sim.running);
+    }
+
+    // A window closed while a held arrow keeps redrawing stays closed.
+    void closedWindowStaysClosedWhileAnArrowIsHeld() {
+        QAbstractButton* up = form->UpDown1->arrow(TUpDown::btNext);
+        QTest::mousePress(up, Qt::LeftButton, {}, QPoint(8, 4));
+        QTimer::singleShot(100, form.get(), [&] { form->close(); });
+        const int before = form->UpDown1->Position();
+        QTest::qWait(900);  // repeats redraw the panel and the map meanwhile
+        QVERIFY(form->UpDown1->Position() > before + 2);
+        QVERIFY(!form->isVisible());
+        QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(8, 4));
     }
 
     void endeAndTheWindowsCloseEndARunWithinOnePass_data() {

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Real presses and releases in a real window, while error boxes open and runs
+# go on: one click gives at most one error box, nothing keeps repeating
+# behind or after a box, a run always ends on a whole frame and always
+# hears "stop", and a megabyte paste reaches the reading whole.
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+
+# Controls, in client coordinates.
+UP1="332 52"            # upper arrow of the first up-down
+SCROLL_RIGHT="739 72"   # right arrow of the speed scroll bar
+STEP="733 364"; LAUF="733 420"; STOP="733 452"; ENDE="733 508"
+click_at() { xdotool mousemove "$(client_x "$1")" "$(client_y "$2")" click 1; }
+pointer_away() { xdotool mousemove "$(client_x 120)" "$(client_y 600)"; }
+# crop_client <shot> <name> <x> <y> <w> <h>: part of a shot, client coordinates
+crop_client() {
+  convert "$WORK/$1.png" -crop "$5x$6+$(client_x "$3")+$(client_y "$4")" +repage "$WORK/$2.png"
+}
+same_picture() { [ "$("$PROBE" diff "$WORK/$1.png" "$WORK/$2.png" 0 0 "$3" "$4")" -eq 0 ]; }
+# A whole frame: both wave rows and the superposition row on the panel.
+panel_count() {  # panel_count <shot> <y> <h> <r g b>
+  "$PROBE" count "$WORK/$1.png" "$PB1_X" $((PB1_Y + $2)) 650 "$3" "${@:4}"
+}
+expect_whole_frame() {  # expect_whole_frame <shot> <what>
+  [ "$(panel_count "$1" 15 70 255 0 0)" -gt 40 ] || fail "$2: no red wave row"
+  [ "$(panel_count "$1" 95 70 0 0 255)" -gt 40 ] || fail "$2: no blue wave row"
+  [ "$(panel_count "$1" 170 125 0 128 0)" -gt 10 ] || fail "$2: no superposition row"
+}
+ok_on_the_box() { close_error_boxes; sleep 0.5; [ "$(count_error_boxes)" -eq 0 ] || fail "$1: box still open"; }
+
+start_window_manager
+start_program
+locate_panels
+
+# 1. "2.5" (a full stop) in the first field, the upper arrow held for 1.5 s:
+#    one error box, no cascade, and none after OK either.
+type_into_field 1 "2.5"
+hold_at $UP1 1.5 &
+most=$(most_error_boxes 3)
+wait
+echo "held arrow over an unreadable text: at most $most error box(es) at once"
+[ "$most" -eq 1 ] || fail "held arrow: $most error boxes at once"
+ok_on_the_box "held arrow"
+[ "$(most_error_boxes 1)" -eq 0 ] || fail "held arrow: another box after OK"
+
+# 2. "abc" in the first field, the scroll bar's right arrow held: leaving the
+#    field opens the box; after OK the scroll bar stands still at 200.
+type_into_field 1 "abc"
+pointer_away; shot label_before
+hold_at $SCROLL_RIGHT 1 &
+wait_for_error_box
+wait
+[ "$(count_error_boxes)" -eq 1 ] || fail "scroll bar: more than one box"
+ok_on_the_box "scroll bar"
+pointer_away; sleep 0.5; shot scroll1
+sleep 1; shot scroll2
+crop_client label_before l0 656 48 40 14; crop_client scroll2 l2 656 48 40 14
+same_picture l0 l2 40 14 || fail "the speed changed by itself after the box"
+crop_client scroll1 s1 568 24 193 73; crop_client scroll2 s2 568 24 193 73
+same_picture s1 s2 193 73 || fail "the scroll bar keeps moving after the box"
+
+# 3. A press on "step" that leaves the field with "abc" into the box: after
+#    OK "step" is drawn released, just as after a plain Shift+Tab onto it.
+type_into_field 1 "1,00"
+xdotool key shift+Tab            # the field is left with a number: no box
+pointer_away; sleep 0.5; shot step_focused
+type_into_field 1 "abc"
+hold_at $STEP 0.5 &
+wait_for_error_box
+wait
+[ "$(count_error_boxes)" -eq 1 ] || fail "step: more than one box"
+ok_on_the_box "step"
+pointer_away; sleep 0.5; shot step_after
+crop_client step_focused b0 696 352 75 25; crop_client step_after b1 696 352 75 25
+same_picture b0 b1 75 25 || fail "\"step\" stays drawn pressed after the box"
+type_into_field 1 "1,00"
+xdotool key shift+Tab
+
+# 4. During a run, "lauf" and "stop" in quick succession (both come in during
+#    one pause and are handled in one go): the run ends on a whole frame.
+for round in 1 2 3 4 5; do
+  click_at $LAUF
+  sleep 0.7
+  xdotool mousemove "$(client_x 733)" "$(client_y 420)" click 1 \
+    mousemove "$(client_x 733)" "$(client_y 452)" click 1
+  sleep 1; shot after_stop_$round
+  expect_whole_frame after_stop_$round "lauf and stop, round $round"
+done
+sleep 0.6; shot after_stop_still
+[ "$(panel_diff after_stop_5 after_stop_still)" -eq 0 ] || fail "the run did not end"
+
+# 5. 160 arrow keys at once in the first field nest their handlers deeply;
+#    a run started behind them must still hear "stop".
+type_into_field 1 "1,00"
+xdotool key --repeat 80 --delay 0 Up Down
+click_at $LAUF
+sleep 3; shot deep1
+sleep 0.6; shot deep2
+[ "$(panel_diff deep1 deep2)" -gt 0 ] || fail "no run after the arrow keys"
+click_at $STOP
+sleep 1.5; shot deep_stopped1
+sleep 0.6; shot deep_stopped2
+[ "$(panel_diff deep_stopped1 deep_stopped2)" -eq 0 ] || fail "the run started behind the keys does not stop"
+expect_whole_frame deep_stopped2 "after the keys"
+
+# 6. A megabyte pasted into the first field, a number for its first 32767
+#    characters only: "step" reads all of it and shows the error box.
+{ printf '1,'; head -c 32765 /dev/zero | tr '\0' '0'; head -c 1000000 /dev/zero | tr '\0' 'x'; } \
+  >"$WORK/paste.txt"
+xclip -selection clipboard -i "$WORK/paste.txt" &
+XCLIP_PID=$!
+sleep 0.5
+type_into_field 1 ""
+xdotool key ctrl+v
+sleep 2
+click_at $STEP
+wait_for_error_box
+[ "$(count_error_boxes)" -eq 1 ] || fail "paste: more than one box"
+ok_on_the_box "paste"
+kill "$XCLIP_PID" 2>/dev/null || true
+type_into_field 1 "1,00"
+xdotool key shift+Tab
+
+click_at $ENDE
+wait_for_exit
+echo "PASS: real input in a real window"

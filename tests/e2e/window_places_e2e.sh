@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Window places as the window manager frames them: the restored main window's
+# outer frame at (203, 199), 690 x 375 the first time, then where the user
+# left it and always on the screen; the information dialog centred by its
+# outer frame the first time, then where the user left it.
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+SCREEN_W=1600; SCREEN_H=1000
+
+maximized() { wmctrl -i -r "$WIN" -b add,maximized_vert,maximized_horz; sleep 1.5; }
+restored() { wmctrl -i -r "$WIN" -b remove,maximized_vert,maximized_horz; sleep 1.5; }
+expect_frame() {  # expect_frame <what> <window> <x y w h>
+  local got
+  got=$(outer_frame "$2")
+  echo "$1: outer frame $got"
+  [ "$got" = "$3" ] || fail "$1: outer frame $got, want $3 (wmctrl: $(wmctrl -lG | grep -i lurenta | tr '\n' ';'))"
+}
+# Moves the window by its outer frame; the window manager keeps it as placed.
+move_frame() { wmctrl -i -r "$1" -e "0,$2,$3,-1,-1"; sleep 1; }
+
+start_window_manager
+start_program
+
+read -r _ _ w h < <(outer_frame "$WIN")
+[ "$w x $h" = "$SCREEN_W x $SCREEN_H" ] || fail "not maximized at start: $w x $h"
+
+# The first restore gives the start bounds, the second one too when the
+# window was not moved; both exactly.
+restored
+expect_frame "first restore" "$WIN" "203 199 690 375"
+maximized; restored
+expect_frame "second restore" "$WIN" "203 199 690 375"
+
+# Moved by the user, it comes back there.
+move_frame "$WIN" 300 250
+read -r mx my mw mh < <(outer_frame "$WIN")
+maximized; restored
+expect_frame "restore after a move" "$WIN" "$mx $my $mw $mh"
+
+# Pushed partly off the screen, it comes back whole on the screen.
+move_frame "$WIN" 1400 900
+maximized; restored
+read -r x y w h < <(outer_frame "$WIN")
+echo "restore after leaving the screen: $x $y $w $h"
+[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le $SCREEN_W ] && [ $((y + h)) -le $SCREEN_H ] ||
+  fail "restored window not within the screen: $x $y $w $h"
+
+# The information dialog: its outer frame centred on the screen.
+maximized
+locate_panels
+xdotool mousemove $((PB1_X - 24 + 62)) $((PB1_Y - 230 - 11)) click 1
+DIALOG=$(timeout 10 xdotool search --sync --onlyvisible --name '^Information zum Programm$' | head -n1) ||
+  fail "no information dialog"
+sleep 1.5
+read -r _ _ dw dh < <(outer_frame "$DIALOG")
+expect_frame "information dialog" "$DIALOG" "$(((SCREEN_W - dw) / 2)) $(((SCREEN_H - dh) / 2)) $dw $dh"
+
+# Moved, closed and opened again: where the user left it.
+move_frame "$DIALOG" 100 120
+read -r dx dy _ _ < <(outer_frame "$DIALOG")
+xdotool key --window "$DIALOG" Return
+sleep 0.8
+xdotool mousemove $((PB1_X - 24 + 62)) $((PB1_Y - 230 - 11)) click 1
+DIALOG=$(timeout 10 xdotool search --sync --onlyvisible --name '^Information zum Programm$' | head -n1) ||
+  fail "no information dialog the second time"
+sleep 1.5
+expect_frame "information dialog again" "$DIALOG" "$dx $dy $dw $dh"
+xdotool key --window "$DIALOG" Return
+sleep 0.5
+
+click_control 696 496 75 25   # Ende
+wait_for_exit
+echo "PASS: window places in a real window"
