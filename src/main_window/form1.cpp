@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -209,16 +210,20 @@ void TForm1::changeEvent(QEvent* event) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const bool wasMaximized = change->oldState() & Qt::WindowMaximized;
     if (!wasMaximized || windowState() != Qt::WindowNoState) return;
-    const QRect available = screen()->availableGeometry();
     if (!restoredOnce_) {
         restoredOnce_ = true;
-        PlaceOuterFrame(this, [available](const QMargins&) {
-            return KeptWithin(kRestoredBounds, available);
-        });
+        const QRect bounds = KeptWithin(kRestoredBounds, screen()->availableGeometry());
+        PlaceOuterFrame(this, [bounds](const QMargins&) { return bounds; });
         return;
     }
-    PlaceOuterFrame(this, [this, available](const QMargins& frame) {
-        return KeptWithin(geometry().marginsAdded(frame), available);
+    // The window manager brings it back by itself; only once it has done so
+    // can the place be checked.
+    constexpr int kRestoreSettledMs = 500;
+    QTimer::singleShot(kRestoreSettledMs, this, [this] {
+        if (windowState() != Qt::WindowNoState) return;
+        const QRect outer = frameGeometry();
+        const QRect kept = KeptWithin(outer, screen()->availableGeometry());
+        if (kept != outer) PlaceOuterFrame(this, [kept](const QMargins&) { return kept; });
     });
 }
 

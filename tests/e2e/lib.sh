@@ -32,7 +32,17 @@ start_window_manager() {
 start_program() {
   "$LURENTA" >"$WORK/stdout" 2>"$WORK/stderr" &
   PID=$!
-  WIN=$(timeout 20 xdotool search --sync --name '^Lurenta$' | head -n1) || fail "no window 'Lurenta'"
+  # The name is matched without regard to case: Qt's hidden "lurenta"
+  # window must not be taken for the main window.
+  WIN=""
+  for _ in $(seq 1 200); do
+    for w in $(xdotool search --onlyvisible --pid "$PID" 2>/dev/null); do
+      [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Lurenta" ] && WIN=$w
+    done
+    [ -n "$WIN" ] && break
+    sleep 0.1
+  done
+  [ -n "$WIN" ] || fail "no window 'Lurenta'"
   sleep 1
 }
 
@@ -94,7 +104,11 @@ error_boxes() {
 count_error_boxes() { error_boxes | wc -l; }
 close_error_boxes() {
   local box
-  for box in $(error_boxes); do xdotool key --window "$box" Return 2>/dev/null || true; done
+  for box in $(error_boxes); do
+    wmctrl -i -a "$box" 2>/dev/null || true
+    sleep 0.2
+    xdotool key Return
+  done
 }
 
 # most_error_boxes <seconds>: the most error boxes open at once, sampled

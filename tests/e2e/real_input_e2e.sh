@@ -38,8 +38,9 @@ locate_panels
 #    one error box, no cascade, and none after OK either.
 type_into_field 1 "2.5"
 hold_at $UP1 1.5 &
+HOLD=$!
 most=$(most_error_boxes 3)
-wait
+wait "$HOLD"
 echo "held arrow over an unreadable text: at most $most error box(es) at once"
 [ "$most" -eq 1 ] || fail "held arrow: $most error boxes at once"
 ok_on_the_box "held arrow"
@@ -50,8 +51,9 @@ ok_on_the_box "held arrow"
 type_into_field 1 "abc"
 pointer_away; shot label_before
 hold_at $SCROLL_RIGHT 1 &
+HOLD=$!
 wait_for_error_box
-wait
+wait "$HOLD"
 [ "$(count_error_boxes)" -eq 1 ] || fail "scroll bar: more than one box"
 ok_on_the_box "scroll bar"
 pointer_away; sleep 0.5; shot scroll1
@@ -68,8 +70,9 @@ xdotool key shift+Tab            # the field is left with a number: no box
 pointer_away; sleep 0.5; shot step_focused
 type_into_field 1 "abc"
 hold_at $STEP 0.5 &
+HOLD=$!
 wait_for_error_box
-wait
+wait "$HOLD"
 [ "$(count_error_boxes)" -eq 1 ] || fail "step: more than one box"
 ok_on_the_box "step"
 pointer_away; sleep 0.5; shot step_after

@@ -60,16 +60,27 @@ expect_frame "information dialog" "$DIALOG" "$(((SCREEN_W - dw) / 2)) $(((SCREEN
 # Moved, closed and opened again: where the user left it.
 move_frame "$DIALOG" 100 120
 read -r dx dy _ _ < <(outer_frame "$DIALOG")
-xdotool key --window "$DIALOG" Return
+wmctrl -i -a "$DIALOG"; sleep 0.3; xdotool key Return
 sleep 0.8
 xdotool mousemove $((PB1_X - 24 + 62)) $((PB1_Y - 230 - 11)) click 1
 DIALOG=$(timeout 10 xdotool search --sync --onlyvisible --name '^Information zum Programm$' | head -n1) ||
   fail "no information dialog the second time"
 sleep 1.5
 expect_frame "information dialog again" "$DIALOG" "$dx $dy $dw $dh"
-xdotool key --window "$DIALOG" Return
+wmctrl -i -a "$DIALOG"; sleep 0.3; xdotool key Return
 sleep 0.5
 
 click_control 696 496 75 25   # Ende
+wait_for_exit
+
+# At scale 2 the screen holds 800 x 500 window pixels: the first restore
+# keeps the whole window, title bar included, on the screen.
+QT_SCALE_FACTOR=2 start_program
+restored
+read -r x y w h < <(outer_frame "$WIN")
+echo "first restore at scale 2: $x $y $w $h"
+[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le $SCREEN_W ] && [ $((y + h)) -le $SCREEN_H ] ||
+  fail "restored window at scale 2 not within the screen: $x $y $w $h"
+wmctrl -i -c "$WIN"
 wait_for_exit
 echo "PASS: window places in a real window"
