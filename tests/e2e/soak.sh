@@ -4,8 +4,12 @@
 # random stream of clicks and keys goes to it: map clicks, up-downs, the
 # step count, "step", "lauf", "stop", typing into the distance fields
 # (numbers and nonsense). Reports resident memory at the start and the end
-# (and after the first minute, once the caches are filled) and whether the
-# program still answers. Bounded in time and in count.
+# (and after the first minute, once the caches are filled). At every sample
+# at most one error box may be open; every minute, and at the end, the
+# program must still answer ("stop", then "step" changes the panel). After
+# the input stops and the boxes are closed, the program must be idle: under
+# 1 % CPU over 5 s and nothing on the window changing by itself. Bounded in
+# time and in count.
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
@@ -14,9 +18,21 @@ SECONDS_TO_RUN=${3:-60}
 MAX_ACTIONS=${4:-100000}
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$PID/status"; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$PID/stat"; }
 at() {  # at <client x> <client y>: move the pointer there and click
   xdotool mousemove $((PB1_X - 24 + $1)) $((PB1_Y - 230 + $2)) click 1
 }
+# Still answering: stop, then "step" must change the panel.
+expect_answer() {  # expect_answer <when>
+  close_error_boxes
+  at $((696 + 37)) $((440 + 12))
+  sleep 1.5; close_error_boxes; sleep 0.5
+  shot before
+  at $((696 + 37)) $((352 + 12))
+  sleep 1; shot after
+  [ "$(panel_diff before after)" -gt 0 ] || fail "the program does not answer any more ($1)"
+}
+
 start_window_manager
 start_program
 locate_panels
@@ -34,11 +50,15 @@ started=$SECONDS
 end=$((SECONDS + SECONDS_TO_RUN))
 next_report=$((SECONDS + 60))
 actions=0
+most_boxes=0
 while [ "$SECONDS" -lt "$end" ] && [ "$actions" -lt "$MAX_ACTIONS" ]; do
   kill -0 "$PID" 2>/dev/null || fail "the program died after $actions actions"
   case $((RANDOM % 10)) in
     0 | 1) at $((24 + RANDOM % 200)) $((8 + RANDOM % 200)) ;;                 # map
-    2) at $((263 + 61 + 8)) $((24 + (RANDOM % 2) * 72 + 7 + (RANDOM % 2) * 14)) ;;  # up-downs
+    2) xdotool mousemove $((PB1_X - 24 + 263 + 61 + 8)) \
+         $((PB1_Y - 230 + 24 + (RANDOM % 2) * 72 + 7 + (RANDOM % 2) * 14)) mousedown 1
+       sleep 0.$((RANDOM % 7))                                               # up-downs, held
+       xdotool mouseup 1 ;;
     3) at $((401 + 20)) $((24 + 16 + (RANDOM % 4) * 35 + 17)) ;;             # step count
     4) at $((696 + 37)) $((352 + 12)) ;;                                     # step
     5 | 6) at $((696 + 37)) $((408 + 12)) ;;                                 # lauf
@@ -49,11 +69,16 @@ while [ "$SECONDS" -lt "$end" ] && [ "$actions" -lt "$MAX_ACTIONS" ]; do
     9) at $((568 + 16 + 20 + RANDOM % 120)) $((24 + 40 + 8)) ;;              # scroll bar
   esac
   actions=$((actions + 1))
+  boxes=$(count_error_boxes)
+  [ "$boxes" -gt "$most_boxes" ] && most_boxes=$boxes
+  [ "$boxes" -le 1 ] || fail "$boxes error boxes open at once after $actions actions"
   (( actions % 20 == 0 )) && close_error_boxes
   if [ "$SECONDS" -ge "$next_report" ]; then
     rss=$(rss_kb)
     echo "after $((SECONDS - started))s: $actions actions, resident memory $rss kB"
     [ -z "${RSS_WARM:-}" ] && RSS_WARM=$rss
+    expect_answer "after $((SECONDS - started))s"
+    at $((696 + 37)) $((408 + 12))   # lauf again
     next_report=$((next_report + 60))
   fi
   sleep 0.0$((RANDOM % 5))
@@ -64,15 +89,21 @@ close_error_boxes
 kill -0 "$PID" 2>/dev/null || fail "the program died"
 RSS_END=$(rss_kb)
 
-# Still answering: stop, then "step" must change the panel.
-at $((696 + 37)) $((440 + 12))
-sleep 1.5; close_error_boxes; sleep 0.5
-shot before
-at $((696 + 37)) $((352 + 12))
-sleep 1; shot after
-[ "$(panel_diff before after)" -gt 0 ] || fail "the program does not answer any more"
+expect_answer "at the end"
 
-echo "actions: $actions in ${SECONDS_TO_RUN}s"
+# Idle: no run, no box, nothing repeating.
+sleep 1
+[ "$(count_error_boxes)" -eq 0 ] || fail "an error box is still open at the end"
+ticks_before=$(cpu_ticks); shot idle1
+sleep 5
+ticks=$(( $(cpu_ticks) - ticks_before )); shot idle2
+hz=$(getconf CLK_TCK)
+echo "CPU when idle: $ticks ticks of $((5 * hz)) in 5 s"
+[ $((ticks * 100)) -lt $((5 * hz)) ] || fail "not idle after the input stopped: $ticks ticks in 5 s"
+[ "$("$PROBE" diff "$WORK/idle1.png" "$WORK/idle2.png" $((PB1_X - 24)) $((PB1_Y - 230)) 771 530)" -eq 0 ] ||
+  fail "the window changes by itself after the input stopped"
+
+echo "actions: $actions in ${SECONDS_TO_RUN}s, at most $most_boxes error box(es) open at once"
 echo "resident memory: start ${RSS_START} kB, end ${RSS_END} kB, growth $((RSS_END - RSS_START)) kB"
 # The first minute fills Qt's caches (glyphs of new texts, the error box,
 # style pixmaps) once; growth after it is what would point at a leak.
