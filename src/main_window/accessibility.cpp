@@ -63,6 +63,17 @@ void SetUpAccessibility(TForm1& form) {
     Describe(form.UpDown2, QStringLiteral("Entfernung 2 ändern"),
              QStringLiteral("Pfeil nach oben vergrößert, Pfeil nach unten verkleinert "
                             "Entfernung 2 um 0,01 Wellenlängen."));
+    // Their two arrows, which the mouse presses.
+    const TUpDown* upDowns[] = {form.UpDown1, form.UpDown2};
+    for (int i = 0; i < 2; ++i) {
+        const QString distance = QStringLiteral("Entfernung %1").arg(i + 1);
+        Describe(upDowns[i]->arrow(TUpDown::btNext), distance + QStringLiteral(" vergrößern"),
+                 QStringLiteral("Vergrößert %1 um 0,01 Wellenlängen, gehalten immer weiter.")
+                     .arg(distance));
+        Describe(upDowns[i]->arrow(TUpDown::btPrev), distance + QStringLiteral(" verkleinern"),
+                 QStringLiteral("Verkleinert %1 um 0,01 Wellenlängen, gehalten immer weiter.")
+                     .arg(distance));
+    }
 
     Describe(form.GB_lauf, form.GB_lauf->title(),
              QStringLiteral("Die Pause zwischen zwei Bildern der Animation."));

@@ -17,16 +17,31 @@ public:
         setObjectName(QStringLiteral("framePlacer"));
         connect(&timer_, &QTimer::timeout, this, &FramePlacer::check);
         timer_.start(kCheckEveryMs);
+        window->installEventFilter(this);
         check();
     }
 
+protected:
+    // Hidden, maximized or minimized meanwhile, even if only for a moment:
+    // the placement is over.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::WindowStateChange) finish();
+        return QObject::eventFilter(watched, event);
+    }
+
 private:
+    void finish() {
+        timer_.stop();
+        window_->removeEventFilter(this);
+        deleteLater();
+    }
+
     void check() {
         const QWindow* handle = window_->windowHandle();
+        if (!timer_.isActive()) return;
         if (!handle || !window_->isVisible() || window_->windowState() != Qt::WindowNoState ||
             ++checks_ > kChecks) {
-            timer_.stop();
-            deleteLater();
+            finish();
             return;
         }
         const QMargins frame = handle->frameMargins();

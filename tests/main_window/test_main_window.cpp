@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -114,10 +115,13 @@ private slots:
         QCOMPARE(form->font().pixelSize(), 11);
     }
 
+    // The test screen (800 x 800) is too narrow for the layout's place: the
+    // window is moved in from the right, keeping its size.
     void restoredWindowTakesItsOwnPlaceAndSize() {
         auto window = StartMainWindow();
+        QCOMPARE(window->screen()->availableGeometry(), QRect(0, 0, 800, 800));
         window->showNormal();
-        QTRY_COMPARE(window->frameGeometry(), QRect(203, 199, 690, 375));  // outer frame
+        QTRY_COMPARE(window->frameGeometry(), QRect(800 - 690, 199, 690, 375));  // outer frame
         window->showMaximized();
         QTRY_VERIFY(window->windowState() & Qt::WindowMaximized);
     }
