@@ -22,14 +22,19 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$PID/stat"; }
 at() {  # at <client x> <client y>: move the pointer there and click
   xdotool mousemove $((PB1_X - 24 + $1)) $((PB1_Y - 230 + $2)) click 1
 }
-# Still answering: stop, then "step" must change the panel.
+# Still answering: with readable distances, "stop", then "step" must change
+# the panel and open no box.
 expect_answer() {  # expect_answer <when>
   close_error_boxes
   at $((696 + 37)) $((440 + 12))
-  sleep 1.5; close_error_boxes; sleep 0.5
+  sleep 1.5; close_error_boxes
+  type_into_field 1 "1,5"; xdotool key Tab
+  type_into_field 2 "2,5"; xdotool key Tab
+  sleep 0.5; close_error_boxes
   shot before
   at $((696 + 37)) $((352 + 12))
   sleep 1; shot after
+  [ "$(count_error_boxes)" -eq 0 ] || fail "\"step\" with readable distances opened a box ($1)"
   [ "$(panel_diff before after)" -gt 0 ] || fail "the program does not answer any more ($1)"
 }
 
