@@ -202,9 +202,7 @@ void TForm1::MakeVisible() {
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
-    // The window opens maximized at full size; restored, it takes its own
-    // place and size.
-    // The first restore gives the layout's bounds (of the outer frame);
+    // The window opens maximized. The first restore gives the layout's bounds (of the outer frame);
     // later ones bring the window back where the user left it. Either way
     // the whole window stays on the screen.
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
