@@ -1,3 +1,4 @@
+#include "command_line/command_line.h"
 #include "information/about_box.h"
 #include "main_window/form1.h"
 #include "platform/application.h"
@@ -9,6 +10,8 @@ int main(int argc, char* argv[]) {
     // picture pixel a sharp square block, so a screen at 150 % draws at 2.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // With arguments, only a picture or a help text, and no window.
+    if (argc > 1) return RunCommandLine(argc, argv);
     QApplication app(argc, argv);
     // Ties the window to the menu entry (task bar icon, window grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lurenta.Lurenta"));

@@ -3,6 +3,7 @@
 #include "main_window/accessibility.h"
 #include "main_window/control_layout.h"
 #include "main_window/window_style.h"
+#include "pictures/picture_commands.h"
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/error_display.h"
@@ -56,6 +57,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setFont(WindowFont());
     CreateControls();
     ConnectHandlers();
+    AddPictureCommands(*this);
     SetUpAccessibility(*this);
     RunHandler([this] { FormCreate(); });
     // Whatever happened in FormCreate, the window opens.
