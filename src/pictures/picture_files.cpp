@@ -45,8 +45,10 @@ void UsePictureLayout(QPagedPaintDevice& device) {
 void PaintOnPage(QPagedPaintDevice& device, const QImage& picture) {
     QPainter painter(&device);
     // Without smoothing the picture pixels stay squares; a PDF viewer is
-    // told not to blur them either.
+    // told not to blur them either. Lossless: a PDF would otherwise get a
+    // JPEG, with blurred edges and shifted colours.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     // The device's own coordinates start at the margins.
     const QRect page(0, 0, device.width(), device.height());
     painter.drawImage(FittedOnPage(picture.size(), page), picture);

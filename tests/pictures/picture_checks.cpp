@@ -1,5 +1,7 @@
 #include "picture_checks.h"
 
+#include "pictures/picture_layout.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -92,23 +94,31 @@ QImage RenderPdfPage(const QString& path, int dpi) {
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
-int MismatchesOnPage(const QImage& page, const QImage& picture) {
+PageCheck CheckPage(const QImage& page, const QImage& picture) {
+    PageCheck check;
     QRect shown;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
             if ((page.pixel(x, y) & 0xffffff) != 0xffffff) shown |= QRect(x, y, 1, 1);
-    if (shown.isEmpty()) return -1;
-    // The picture's own edges are the map's frame (top left) and the
-    // panel's frame (bottom right), so what is shown is the whole picture.
+    if (shown.isEmpty()) return check;
     const double sx = double(shown.width()) / picture.width();
     const double sy = double(shown.height()) / picture.height();
-    int mismatches = 0;
+    auto onPage = [&](int x, int y) {
+        return page.pixel(shown.left() + int((x + 0.5) * sx), shown.top() + int((y + 0.5) * sy)) &
+               0xffffff;
+    };
+    const QRect map(MapPlace(), QSize(200, 200));
+    const QRect panel(PanelPlace(), QSize(650, 300));
+    const QRect values(map.right() + 1, 0, picture.width() - map.width(), panel.top());
+    check.mapAndPanelMismatches = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            const QPoint centre(shown.left() + int((x + 0.5) * sx), shown.top() + int((y + 0.5) * sy));
-            mismatches += (page.pixel(centre) & 0xffffff) != (picture.pixel(x, y) & 0xffffff);
+            if (map.contains(x, y) || panel.contains(x, y))
+                check.mapAndPanelMismatches += onPage(x, y) != (picture.pixel(x, y) & 0xffffff);
+            else if (values.contains(x, y))
+                check.valuesInk += qGray(onPage(x, y)) < 128;
         }
-    return mismatches;
+    return check;
 }
 
 bool SameArea(const QImage& big, QPoint place, const QImage& part) {

@@ -31,11 +31,16 @@ PdfInfo ReadPdfInfo(const QString& path);
 // The first page as pdftoppm renders it at dpi.
 QImage RenderPdfPage(const QString& path, int dpi);
 
-// How many pixels of `picture` differ from the page, where the page shows
-// the picture scaled into the bounding box of everything not white on it:
-// each picture pixel is read at the centre of its place. -1 when the page
-// shows nothing.
-int MismatchesOnPage(const QImage& page, const QImage& picture);
+// Where the page shows a picture of the program: scaled into the bounding
+// box of everything not white on it (its edges are the map's frame at the
+// top left and the panel's at the bottom right).
+struct PageCheck {
+    int mapAndPanelMismatches = -1;  // picture pixels of map and panel read wrong
+    int valuesInk = 0;               // dark page pixels where the values stand
+};
+// Each pixel of the picture (at scale 1) is read at the centre of its place
+// on the page.
+PageCheck CheckPage(const QImage& page, const QImage& picture);
 
 // The image in `big` at `place` of the size of `part`, compared with it.
 bool SameArea(const QImage& big, QPoint place, const QImage& part);

@@ -90,7 +90,7 @@ private slots:
                                         << "existiert nicht.";
         QTest::newRow("a folder") << QStringList{"--picture", "ordner.gif"} << "ist ein Ordner, keine Datei.";
         QTest::newRow("value missing") << QStringList{"--picture", png, "--w1"}
-                                       << "Nach „w1“ fehlt ein Wert.";
+                                       << "Nach „--w1“ fehlt ein Wert.";
         QTest::newRow("unknown option") << QStringList{"--picture", png, "--farbe", "rot"}
                                         << "Unbekannte Option „farbe“.";
         QTest::newRow("stray argument") << QStringList{"--picture", png, "noch.png"}

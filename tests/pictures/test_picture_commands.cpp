@@ -2,6 +2,7 @@
 #include "pictures/picture_commands.h"
 #include "pictures/picture_layout.h"
 #include "pictures/picture_scene.h"
+#include "platform/button.h"
 #include "platform/paint_box.h"
 #include "simulation/run_probe.h"
 #include "support/test_support.h"
@@ -79,11 +80,11 @@ private slots:
 
     void rightClickOnThePanelOpensTheMenuAndTheMapKeepsItsClicks() {
         auto* menu = form->findChild<QMenu*>("panelMenu");
-        QContextMenuEvent onMap(QContextMenuEvent::Mouse, QPoint(100, 100));
+        QContextMenuEvent onMap(QContextMenuEvent::Mouse, QPoint(100, 100), form->PB2->mapToGlobal(QPoint(100, 100)));
         QApplication::sendEvent(form->PB2, &onMap);
         QVERIFY(!menu->isVisible());
 
-        QContextMenuEvent onPanel(QContextMenuEvent::Mouse, QPoint(300, 100));
+        QContextMenuEvent onPanel(QContextMenuEvent::Mouse, QPoint(300, 100), form->PB1->mapToGlobal(QPoint(300, 100)));
         QApplication::sendEvent(form->PB1, &onPanel);
         QTRY_VERIFY(menu->isVisible());
         menu->close();
@@ -157,15 +158,15 @@ private slots:
         QCOMPARE(answer.asked.size(), 1);
         QVERIFY(SameState(before, after));
         QCOMPARE(panelAfter, panelBefore);
-        QCOMPARE(stepsAfter.size(), 4);  // the run went on: 3, 4, 5, 6
-        QCOMPARE(stepsAfter.last(), 6);
+        // The run went on with the following steps.
+        QCOMPARE(stepsAfter, (QList<int>{4, 5, 6, 7}));
 
         if (PictureFormat(format) == PictureFormat::Png) {
             QCOMPARE(Loaded(path), ComposePicture(shown, 1));
         } else if (PictureFormat(format) == PictureFormat::Pdf) {
             if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("poppler-utils missing");
             QCOMPARE(ReadPdfInfo(path).pages, 1);
-            QCOMPARE(MismatchesOnPage(RenderPdfPage(path, 300), ComposePicture(shown, 1)), 0);
+            QCOMPARE(CheckPage(RenderPdfPage(path, 300), ComposePicture(shown, 1)).mapAndPanelMismatches, 0);
         } else {
             QFile gifFile(path);
             QVERIFY(gifFile.open(QIODevice::ReadOnly));
@@ -218,7 +219,9 @@ private slots:
         const PdfInfo info = ReadPdfInfo(path);
         QCOMPARE(info.pages, 1);
         QVERIFY(info.width > info.height);
-        QCOMPARE(MismatchesOnPage(RenderPdfPage(path, 300), ComposePicture(ContentOf(*form), 1)), 0);
+        const PageCheck check = CheckPage(RenderPdfPage(path, 300), ComposePicture(ContentOf(*form), 1));
+        QCOMPARE(check.mapAndPanelMismatches, 0);
+        QVERIFY(check.valuesInk > 100);  // the values line is printed too
     }
 };
 

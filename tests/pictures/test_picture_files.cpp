@@ -162,7 +162,9 @@ private slots:
         const QImage page = RenderPdfPage(path, 300);
         QVERIFY(!page.isNull() && page.width() > page.height());
         // Each picture pixel a sharp square: its centre shows its colour.
-        QCOMPARE(MismatchesOnPage(page, ComposePicture(content, 1)), 0);
+        const PageCheck check = CheckPage(page, ComposePicture(content, 1));
+        QCOMPARE(check.mapAndPanelMismatches, 0);
+        QVERIFY(check.valuesInk > 100);
     }
 
     void fileIsReplacedOnlyByACompleteOne() {

@@ -1,5 +1,6 @@
 #include "pictures/picture_layout.h"
 #include "pictures/picture_scene.h"
+#include "platform/button.h"
 #include "platform/paint_box.h"
 #include "platform/radio_group.h"
 #include "simulation/run_probe.h"
