@@ -97,9 +97,19 @@ QByteArray AnimatedGif(const std::vector<QImage>& frames, int delay_ms) {
         if (frame.size() != frames.front().size()) return {};
         const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
         std::vector<GifByteType> pixels(size_t(width) * height);
+        // Runs of one colour are the rule in these drawings: look each run
+        // up once.
+        QRgb runColour = rgb.pixel(0, 0);
+        GifByteType runIndex = palette.IndexOf(runColour);
         for (int y = 0; y < height; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-            for (int x = 0; x < width; ++x) pixels[size_t(y) * width + x] = palette.IndexOf(line[x]);
+            for (int x = 0; x < width; ++x) {
+                if (line[x] != runColour) {
+                    runColour = line[x];
+                    runIndex = palette.IndexOf(runColour);
+                }
+                pixels[size_t(y) * width + x] = runIndex;
+            }
         }
         indexed.push_back(std::move(pixels));
     }
