@@ -1,3 +1,4 @@
+#include "app/fitting_application.h"
 #include "information/about_box.h"
 #include "main_window/form1.h"
 #include "platform/application.h"
@@ -6,10 +7,9 @@
 
 int main(int argc, char* argv[]) {
     // The drawings are pixel pictures: a whole scale factor keeps every
-    // picture pixel a sharp square block, so a screen at 150 % draws at 2.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
+    // picture pixel a sharp square block, and the factor is one at which
+    // the whole window fits the screen.
+    const auto app = CreateFittingApplication(argc, argv);
     // Ties the window to the menu entry (task bar icon, window grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lurenta.Lurenta"));
     // The window's close ends the program through its own close handler,
