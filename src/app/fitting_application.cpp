@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -35,9 +36,14 @@ struct Scales {
 };
 
 Scales FittingScales() {
-    const QSize layout = WindowLayoutExtent(MenuBarHeight());
     Scales scales;
-    for (const QScreen* screen : QGuiApplication::screens()) {
+    // At factor 1 there is nothing to lower: spare the measuring.
+    const auto screens = QGuiApplication::screens();
+    if (std::all_of(screens.begin(), screens.end(),
+                    [](const QScreen* screen) { return screen->devicePixelRatio() <= 1; }))
+        return scales;
+    const QSize layout = WindowLayoutExtent(MenuBarHeight());
+    for (const QScreen* screen : screens) {
         const qreal current = screen->devicePixelRatio();
         const QSize available = screen->availableGeometry().size() * current;
         const int fitting = FittingScaleFactor(current, available, layout);
