@@ -4,9 +4,6 @@
 #include "phasor_panel/phasor_math.h"
 #include "platform/canvas.h"
 
-#include <QApplication>
-#include <QPalette>
-
 #include <algorithm>
 
 // Each drawing sets only the pen, brush and font settings it names; the
@@ -27,8 +24,10 @@ void ClearPanel(const PanelTarget& target) {
     TCanvas& canvas = target.canvas;
     // The labels are the panel's only text; they take the window's font.
     // Setting it here, where every picture starts, keeps it in one place.
+    // The panel is white under any desktop theme, so its text is black:
+    // a dark theme's light text colour would vanish on it.
     canvas.Font = WindowFont();
-    canvas.FontColor = QApplication::palette().color(QPalette::WindowText);
+    canvas.FontColor = Black();
 
     const int w = target.size.width();
     const int h = target.size.height();
