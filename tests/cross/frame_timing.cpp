@@ -24,7 +24,8 @@ constexpr int kTracePx = 140;
 std::int64_t Frame(int step, int stepPrev, double w, bool kept) {
     std::int64_t sum = 0;
     for (int y : {50, 130}) {
-        sum += HandTip(50, y, kRadius, SourceAngle(step, kSteps)).y;
+        sum += (kept ? HandTip(50, y, kRadius, DirectionAtStep(step, kSteps))
+                     : HandTip(50, y, kRadius, SourceAngle(step, kSteps))).y;
         const int phase = PhasePoint(step, kSteps, w);
         const RowGeometry g = WaveRowGeometry(kRadius, w, kTracePx);
         for (int k : {stepPrev, step}) {
@@ -42,28 +43,29 @@ std::int64_t Frame(int step, int stepPrev, double w, bool kept) {
 double Microseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
 }
+
+// Microseconds per frame for `frames` frames from step 0, the least of
+// `runs` runs, which is the figure least disturbed by other work.
+double PerFrame(double w, bool kept, int frames, int runs, std::int64_t& sink) {
+    double least = 0;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int f = 0; f < frames; ++f) sink += Frame(f % kSteps, (f + kSteps - 1) % kSteps, w, kept);
+        const double t = Microseconds(std::chrono::steady_clock::now() - start) / frames;
+        if (run == 0 || t < least) least = t;
+    }
+    return least;
+}
 }  // namespace
 
 void PrintTiming(std::ostream& out) {
-    using Clock = std::chrono::steady_clock;
     out << (ext::kHardwareExtended ? "hardware" : "software") << " extended numbers\n";
     std::int64_t sink = 0;
     for (double w : {1.0, 3.0}) {
-        // The first run through all steps fills the kept curves and directions.
-        const Clock::time_point start = Clock::now();
-        for (int step = 0; step < kSteps; ++step) sink += Frame(step, (step + kSteps - 1) % kSteps, w, true);
-        const double first = Microseconds(Clock::now() - start) / kSteps;
-
-        constexpr int kFrames = 400;
-        const Clock::time_point warm = Clock::now();
-        for (int f = 0; f < kFrames; ++f) sink += Frame(f % kSteps, (f + kSteps - 1) % kSteps, w, true);
-        const double kept = Microseconds(Clock::now() - warm) / kFrames;
-
-        constexpr int kFreshFrames = 8;
-        const Clock::time_point fresh = Clock::now();
-        for (int f = 0; f < kFreshFrames; ++f) sink += Frame(f % kSteps, (f + kSteps - 1) % kSteps, w, false);
-        const double afresh = Microseconds(Clock::now() - fresh) / kFreshFrames;
-
+        // The first period fills the kept curves and directions.
+        const double first = PerFrame(w, true, kSteps, 1, sink);
+        const double kept = PerFrame(w, true, 200, 5, sink);
+        const double afresh = PerFrame(w, false, kSteps, 3, sink);
         out << "w = " << w << ": " << kept << " us per frame, " << first
             << " us per frame while the first period fills the kept values, " << afresh
             << " us per frame with nothing kept\n";
