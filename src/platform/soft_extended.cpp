@@ -16,8 +16,6 @@ constexpr std::int64_t kMaxExponent = 16383;   // largest extended: just below 2
 constexpr std::int64_t kMinExponent = -16382;  // smallest normal extended: 2^-16382
 constexpr std::uint64_t kTopBit = std::uint64_t(1) << 63;
 
-int LeadingZeros(std::uint64_t v) { return v == 0 ? 64 : __builtin_clzll(v); }
-
 // The 128-bit product of two 64-bit numbers, from 32-bit halves so that
 // the same code runs on 32-bit processors.
 void Multiply64(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64_t& low) {

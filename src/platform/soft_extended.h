@@ -87,13 +87,26 @@ private:
     friend SoftExtended RoundHalfEven(const SoftExtended& x);
 };
 
+// Leading zero bits of a 64-bit number (64 for 0), in plain C++ for every
+// compiler.
+inline int LeadingZeros(std::uint64_t v) {
+    if (v == 0) return 64;
+    int n = 0;
+    for (int shift = 32; shift > 0; shift >>= 1)
+        if ((v >> (64 - shift)) == 0) {
+            n += shift;
+            v <<= shift;
+        }
+    return n;
+}
+
 SoftExtended Sqrt(const SoftExtended& x);
 // Toward zero, and to the nearest integer with ties to even.
 SoftExtended Trunc(const SoftExtended& x);
 SoftExtended RoundHalfEven(const SoftExtended& x);
 inline SoftExtended Abs(const SoftExtended& x) { return x.Negative() ? -x : x; }
 
-// Sine, cosine and arccosine, correctly rounded: worked out to some 280
+// Sine, cosine and arccosine, correctly rounded: worked out to some 190
 // bits and rounded once. Sine and cosine take |x| < 2^63 (anything larger
 // gives NaN; the program's angles stay below a few thousand radians).
 SoftExtended Sin(const SoftExtended& x);

@@ -158,7 +158,7 @@ Wide Shifted(const Wide& a, int bitsRight) {
 
 int TopBit(const Wide& a) {  // -1 for zero
     for (int i = kLimbs - 1; i >= 0; --i)
-        if (a.limb[i]) return 32 * i + 31 - __builtin_clz(a.limb[i]);
+        if (a.limb[i]) return 32 * i + 63 - LeadingZeros(a.limb[i]);
     return -1;
 }
 
