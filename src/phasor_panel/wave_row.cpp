@@ -47,7 +47,7 @@ void DrawSourcePhasor(const PanelTarget& target, const SimulationState& state, i
                       QColor colour) {
     TCanvas& canvas = target.canvas;
     PanelPen pen(target);
-    const long double phi = SourceAngle(state.step, state.n_steps);
+    const Direction phi = DirectionAtStep(state.step, state.n_steps);
     const std::int64_t xs = r + 20;
 
     canvas.Pen.Width = 1;
@@ -118,7 +118,7 @@ void DrawPointPhasor(const PanelTarget& target, const SimulationState& state, in
     PanelPen pen(target);
     const RowGeometry g = WaveRowGeometry(r, w, state.trace_px);
     const int label = LagLabel(w);
-    const long double psi = DegreesToRadians(state.phase_point);
+    const Direction psi = DirectionAtDegrees(state.phase_point);
 
     canvas.Pen.Color = Black();
     pen.Ellipse(g.xp - r, std::int64_t(y) - r, g.xp + r, std::int64_t(y) + r);
