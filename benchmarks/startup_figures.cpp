@@ -15,6 +15,7 @@
 //   LURENTA_BENCH_DETAIL=1 startup_figures --lurenta
 // starts the program part alone and prints when the application object
 // stood and when the window was constructed.
+#include "app/fitting_application.h"
 #include "main_window/form1.h"
 #include "startup_clock.h"
 
@@ -45,9 +46,7 @@ void Mark(const char* what) {
 
 int RunLurenta(int argc, char* argv[]) {
     Mark("main");
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
+    const auto app = CreateFittingApplication(argc, argv);
     Mark("QApplication");
     QApplication::setQuitOnLastWindowClosed(false);
     TForm1 form;

@@ -24,6 +24,7 @@ fi
 if $with_tests; then
   packages+=(
     xdotool openbox x11-utils wmctrl xclip imagemagick poppler-utils
+    sway grim wtype qt6-wayland
     libbenchmark-dev
     clang libclang-rt-dev
     desktop-file-utils appstream dpkg-dev file lintian

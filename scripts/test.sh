@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite, twice: first the normal
-# build, then a clang build with address, undefined-behaviour and leak
-# checking that also runs the fuzz target for a minute. The last lines are
-# ctest's summary of the second run.
+# build (and the arithmetic on 64-bit and 32-bit ARM under qemu), then a
+# clang build with address, undefined-behaviour and leak checking that also
+# runs the fuzz target for a minute. The last lines are ctest's summary of
+# the second run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --test
 
 (cd build && ctest --output-on-failure -j"$(nproc)")
+bash scripts/cross_check.sh
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON

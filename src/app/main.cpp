@@ -1,3 +1,5 @@
+#include "app/fitting_application.h"
+#include "command_line/command_line.h"
 #include "information/about_box.h"
 #include "main_window/form1.h"
 #include "platform/application.h"
@@ -5,11 +7,12 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // With arguments, only a picture or a help text, and no window.
+    if (argc > 1) return RunCommandLine(argc, argv);
     // The drawings are pixel pictures: a whole scale factor keeps every
-    // picture pixel a sharp square block, so a screen at 150 % draws at 2.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
+    // picture pixel a sharp square block, and the factor is one at which
+    // the whole window fits the screen.
+    const auto app = CreateFittingApplication(argc, argv);
     // Ties the window to the menu entry (task bar icon, window grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lurenta.Lurenta"));
     // The window's close ends the program through its own close handler,

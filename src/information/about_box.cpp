@@ -92,9 +92,10 @@ void TAboutBox::CreateControls() {
 
     Label1 = makeLabel(Panel1, "Label1", QStringLiteral("Frei verwendbar im Schulunterricht."),
                        QPoint(16, 120), 11, false, false);
+    // Its background is the dialog's colour, which the panel behind it
+    // already shows; a label filling its own background would come out as a
+    // see-through strip where Qt draws the window frame itself (Wayland).
     giveTextColour(Label1, QColor(0, 128, 0));
-    // Its own background in the dialog's colour.
-    Label1->setAutoFillBackground(true);
     Label2 = makeLabel(Panel1, "Label2", QStringLiteral("Ohne Gewähr für Richtigkeit."),
                        QPoint(40, 136), 11, false, false);
     giveTextColour(Label2, QColor(255, 0, 0));

@@ -4,6 +4,7 @@
 #include "main_window/form1.h"
 #include "main_window/keyboard_access.h"
 #include "platform/button.h"
+#include "platform/main_menu.h"
 #include "platform/paint_box.h"
 #include "platform/radio_group.h"
 #include "platform/up_down.h"
@@ -12,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QScrollBar>
 
 namespace {
@@ -101,4 +101,5 @@ void SetUpAccessibility(TForm1& form) {
     new DistanceArrowKeys(form.Edit_w1, form.UpDown1);
     new DistanceArrowKeys(form.Edit_w2, form.UpDown2);
     new ScrollBarKeys(form.Scroll_lauf);
+    new MenuBarKeys(&form, form.MainMenu1);
 }

@@ -1,5 +1,6 @@
 #include "main_window/accessible_interfaces.h"
 
+#include "platform/main_menu.h"
 #include "platform/up_down.h"
 
 #include <QAccessible>
@@ -59,6 +60,8 @@ public:
         QMenuBar* bar = MenuBarOf(item_);
         if (!bar || !bar->isVisible() || !item_->isVisible()) s.invisible = true;
         if (bar && bar->activeAction() == item_) s.focused = true;
+        if (auto* menu = qobject_cast<TMainMenu*>(bar); menu && menu->keyboardItem() == item_)
+            s.focused = true;
         if (item_ && !item_->isEnabled()) s.disabled = true;
         return s;
     }

@@ -3,13 +3,16 @@
 #include "main_window/accessibility.h"
 #include "main_window/control_layout.h"
 #include "main_window/window_style.h"
+#include "pictures/picture_commands.h"
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/error_display.h"
 #include "platform/frame_placement.h"
+#include "platform/main_menu.h"
 #include "platform/paint_box.h"
 #include "platform/press_guard.h"
 #include "platform/radio_group.h"
+#include "platform/scroll_bar.h"
 #include "platform/up_down.h"
 
 #include <QApplication>
@@ -62,6 +65,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     EndPressesWhenModalOpens();
     CreateControls();
     ConnectHandlers();
+    AddPictureCommands(*this);
     SetUpAccessibility(*this);
     RunHandler([this] { FormCreate(); });
     // Whatever happened in FormCreate, the window opens.
@@ -132,7 +136,7 @@ void TForm1::CreateControls() {
     L_lauf = new QLabel(LayoutOf("L_lauf").text, GB_lauf);
     place(L_lauf, "L_lauf");
     L_lauf->adjustSize();
-    Scroll_lauf = new QScrollBar(Qt::Horizontal, GB_lauf);
+    Scroll_lauf = new TScrollBar(Qt::Horizontal, GB_lauf);
     place(Scroll_lauf, "Scroll_lauf");
     Scroll_lauf->setRange(10, 1000);
     Scroll_lauf->setSingleStep(1);
@@ -147,7 +151,8 @@ void TForm1::CreateControls() {
     place(RG_1, "RG_1");
     RG_1->setItemIndex(1);
 
-    MainMenu1 = menuBar();
+    MainMenu1 = new TMainMenu(this);
+    setMenuBar(MainMenu1);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     Ende1 = MainMenu1->addAction(QStringLiteral("Ende"));
     Ende1->setObjectName(QStringLiteral("Ende1"));

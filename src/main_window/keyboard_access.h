@@ -2,8 +2,11 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QLineEdit;
 class QScrollBar;
+class QWidget;
+class TMainMenu;
 class TUpDown;
 
 // The up-downs beside the distance fields take no focus, so a keyboard user
@@ -37,4 +40,32 @@ protected:
 
 private:
     QScrollBar* scrollBar_;
+};
+
+// The keyboard way into the menu bar, as desktop programs have it: Alt
+// pressed and released on its own, or F10, highlights the first item; Left
+// and Right move the highlight; Enter or the space bar choose the
+// highlighted item; Escape, Alt or F10 leave the menu bar. Any other key
+// leaves the menu bar and goes on to the control with the focus, so typing
+// is never lost; a mouse click or another window leaves it as well. The
+// focus stays where it was throughout.
+class MenuBarKeys : public QObject {
+    Q_OBJECT
+public:
+    MenuBarKeys(QWidget* window, TMainMenu* menuBar);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool Active() const;
+    // Handles a key of the window; true when it was the menu bar's.
+    bool KeyPress(const QKeyEvent& key);
+    void Highlight(int step);
+    void Leave();
+    void Choose();
+
+    QWidget* window_;
+    TMainMenu* menuBar_;
+    bool altAlone_ = false;  // Alt is down, and nothing else happened since
 };

@@ -30,9 +30,7 @@ void TForm1::DrawPointPhasor(int y, int r, double w, QColor colour) {
 }
 
 void TForm1::DrawWaveRow(int y, int r, double w, QColor colour) {
-    DrawSourcePhasor(y, r, colour);
-    DrawWaveTrace(y, r, w, colour);
-    DrawPointPhasor(y, r, w, colour);
+    phasor::DrawWaveRow(TargetOf(*PB1), sim, y, r, w, colour);
     ProcessMessages();
 }
 

@@ -34,6 +34,14 @@ void DrawWaveTrace(const PanelTarget& target, SimulationState& state, int y, int
 void DrawPointPhasor(const PanelTarget& target, const SimulationState& state, int y, int r,
                      double w, QColor colour);
 
+// A wave row: source phasor, wave trace and point phasor, never separated.
+void DrawWaveRow(const PanelTarget& target, SimulationState& state, int y, int r, double w,
+                 QColor colour);
+
+// One complete frame for state.step, with no events handled in between:
+// the red row for w1, the blue row for w2, the superposition row.
+void DrawFrame(const PanelTarget& target, SimulationState& state);
+
 // The superposition row: sum triangle and bars, wiped and drawn anew.
 void DrawSuperposition(const PanelTarget& target, const SimulationState& state, int y, int r,
                        double wa, double wb);

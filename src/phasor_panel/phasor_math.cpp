@@ -2,17 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace phasor {
 
 namespace {
-std::int64_t ClampFar(long double v) {
-    if (std::isnan(v)) return 0;
-    if (v > static_cast<long double>(kFarAway)) return kFarAway;
-    if (v < -static_cast<long double>(kFarAway)) return -kFarAway;
-    return static_cast<std::int64_t>(v);
-}
-
 int ToInt(std::int64_t v) {
     if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
@@ -21,34 +15,32 @@ int ToInt(std::int64_t v) {
 
 // 360 / n_steps * step: the sources' angle in degrees. A division of 16
 // steps makes it a half degree at odd steps.
-long double StepDegrees(int step, int n_steps) {
-    return 360.0L / static_cast<long double>(n_steps) * static_cast<long double>(step);
+Extended StepDegrees(int step, int n_steps) {
+    return Extended(360) / Extended(n_steps) * Extended(step);
 }
 }  // namespace
 
-std::int64_t TruncClamped(long double v) { return ClampFar(std::trunc(v)); }
+std::int64_t TruncClamped(Extended v) { return ext::TruncClamped(v, kFarAway); }
 
-std::int64_t RoundClamped(long double v) { return ClampFar(std::nearbyint(v)); }
+std::int64_t RoundClamped(Extended v) { return ext::RoundClamped(v, kFarAway); }
 
-long double Frac(double w) {
-    if (!std::isfinite(w)) return 0.0L;
-    const long double x = w;
-    return x - std::trunc(x);
+Extended Frac(double w) {
+    if (!std::isfinite(w)) return Extended(0);
+    const Extended x(w);
+    return x - ext::Trunc(x);
 }
 
-long double LagDegrees(double w) { return 360.0L * Frac(w); }
+Extended LagDegrees(double w) { return Extended(360) * Frac(w); }
 
-long double SourceAngle(int step, int n_steps) {
-    return static_cast<long double>(step) / static_cast<long double>(n_steps) * kTwoPi;
+Extended SourceAngle(int step, int n_steps) {
+    return Extended(step) / Extended(n_steps) * kTwoPi;
 }
 
 int PhasePoint(int step, int n_steps, double w) {
     return ToInt(TruncClamped(StepDegrees(step, n_steps)) - TruncClamped(LagDegrees(w)));
 }
 
-long double DegreesToRadians(int degrees) {
-    return static_cast<long double>(degrees) / 360.0L * kTwoPi;
-}
+Extended DegreesToRadians(int degrees) { return Extended(degrees) / Extended(360) * kTwoPi; }
 
 int LagLabel(double w) {
     const int label = ToInt(RoundClamped(LagDegrees(w)));
@@ -56,22 +48,53 @@ int LagLabel(double w) {
 }
 
 int Elongation(int k, int n_steps, std::int64_t i, int r) {
-    const long double turns = static_cast<long double>(k) / static_cast<long double>(n_steps) -
-                              static_cast<long double>(i) / 140.0L;
-    return ToInt(RoundClamped(static_cast<long double>(r) * std::cos(turns * kTwoPi)));
+    const Extended turns = Extended(k) / Extended(n_steps) - Extended(i) / Extended(140);
+    return ToInt(RoundClamped(Extended(r) * ext::Cos(turns * kTwoPi)));
 }
 
-PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, long double alpha) {
-    const long double reach = static_cast<long double>(r - 1);
-    return {TruncClamped(static_cast<long double>(cx) - reach * std::sin(alpha)),
-            TruncClamped(static_cast<long double>(cy) - reach * std::cos(alpha))};
+Direction DirectionOf(Extended alpha) { return {ext::Sin(alpha), ext::Cos(alpha)}; }
+
+Direction DirectionAtStep(int step, int n_steps) {
+    // Every step of every division the radio group offers, and a full turn.
+    constexpr int kMostSteps = 16;
+    static std::optional<Direction> kept[kMostSteps + 1][kMostSteps + 1];
+    if (n_steps < 1 || n_steps > kMostSteps || step < 0 || step > n_steps)
+        return DirectionOf(SourceAngle(step, n_steps));
+    std::optional<Direction>& d = kept[n_steps][step];
+    if (!d) d = DirectionOf(SourceAngle(step, n_steps));
+    return *d;
+}
+
+Direction DirectionAtDegrees(int degrees) {
+    // Phases reach -359..696 (a negative distance lags by a negative amount).
+    constexpr int kMostDegrees = 720;
+    static std::optional<Direction> kept[2 * kMostDegrees + 1];
+    if (degrees < -kMostDegrees || degrees > kMostDegrees) return DirectionOf(DegreesToRadians(degrees));
+    std::optional<Direction>& d = kept[degrees + kMostDegrees];
+    if (!d) d = DirectionOf(DegreesToRadians(degrees));
+    return *d;
+}
+
+PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, const Direction& d) {
+    const Extended reach(r - 1);
+    return {TruncClamped(Extended(cx) - reach * d.sin), TruncClamped(Extended(cy) - reach * d.cos)};
+}
+
+PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, Extended alpha) {
+    return HandTip(cx, cy, r, DirectionOf(alpha));
+}
+
+RoundedPhasor RoundedPhasorAt(int degrees, int r) {
+    const Direction d = DirectionAtDegrees(degrees);
+    const Extended len(r);
+    return {ToInt(RoundClamped(len * d.sin)), ToInt(RoundClamped(len * d.cos))};
 }
 
 RowGeometry WaveRowGeometry(int r, double w, int trace_px) {
     RowGeometry g;
     g.xs = r + 20;
     g.x0 = 2 * std::int64_t(r) + 40;
-    g.len = RoundClamped(static_cast<long double>(trace_px) * static_cast<long double>(w));
+    g.len = RoundClamped(Extended(trace_px) * Extended(w));
     g.xp = g.len + 3 * std::int64_t(r) + 60;
     g.label_x = g.xp + r + 10;
     return g;
@@ -81,22 +104,20 @@ SumPhasors SuperpositionPhasors(int step, int n_steps, int r, double wa, double 
     SumPhasors s;
     // Unlike PhasePoint, the step term keeps its half degree until the lag
     // has been taken off, and the whole is truncated once.
-    const long double stepDegrees = StepDegrees(step, n_steps);
-    s.phase_a = ToInt(TruncClamped(stepDegrees - static_cast<long double>(TruncClamped(LagDegrees(wa)))));
-    s.phase_b = ToInt(TruncClamped(stepDegrees - static_cast<long double>(TruncClamped(LagDegrees(wb)))));
-    const long double a = DegreesToRadians(s.phase_a);
-    const long double b = DegreesToRadians(s.phase_b);
-    const long double len = static_cast<long double>(r);
-    s.sa = ToInt(RoundClamped(len * std::sin(a)));
-    s.ca = ToInt(RoundClamped(len * std::cos(a)));
-    s.sb = ToInt(RoundClamped(len * std::sin(b)));
-    s.cb = ToInt(RoundClamped(len * std::cos(b)));
-    s.xp = RoundClamped(static_cast<long double>(trace_px) * static_cast<long double>(wb)) +
-           3 * std::int64_t(r) + 60;
+    const Extended stepDegrees = StepDegrees(step, n_steps);
+    s.phase_a = ToInt(TruncClamped(stepDegrees - Extended(TruncClamped(LagDegrees(wa)))));
+    s.phase_b = ToInt(TruncClamped(stepDegrees - Extended(TruncClamped(LagDegrees(wb)))));
+    const RoundedPhasor a = RoundedPhasorAt(s.phase_a, r);
+    const RoundedPhasor b = RoundedPhasorAt(s.phase_b, r);
+    s.sa = a.s;
+    s.ca = a.c;
+    s.sb = b.s;
+    s.cb = b.c;
+    s.xp = RoundClamped(Extended(trace_px) * Extended(wb)) + 3 * std::int64_t(r) + 60;
     // The difference of the two doubles, formed in extended precision: 2.30
     // and 1.80 differ by a hair less than 0.5 and keep their triangle.
-    const long double diff = static_cast<long double>(wa) - static_cast<long double>(wb);
-    s.triangle = std::fabs(diff) != 0.5L;
+    const Extended diff = Extended(wa) - Extended(wb);
+    s.triangle = ext::Abs(diff) != Extended(0.5);
     return s;
 }
 

@@ -3,19 +3,21 @@
 // The arithmetic of the phasor panel, kept apart from the drawing so that
 // every figure can be checked by itself.
 //
-// Everything is worked out in long double (80-bit extended on our targets):
+// Everything is worked out in the extended numbers of platform/extended.h:
 // the hand tips at 270 degrees and several labels land one pixel or degree
 // differently in double. Round is to nearest with ties to even, Trunc is
 // toward zero. Conversions to integers never overflow: distances far outside
 // the usual range give pixel positions clamped to kFarAway, which lies well
 // beyond anything the panel can show.
 
+#include "platform/extended.h"
+
 #include <cstdint>
 
 namespace phasor {
 
-// 2*pi as the nearest extended value.
-constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
+using ext::Extended;
+using ext::kTwoPi;
 
 // Pixel positions are clamped to +-kFarAway (about 2^40). Anything there is
 // hundreds of millions of panel widths away, and sums of a few such values
@@ -23,17 +25,17 @@ constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 constexpr std::int64_t kFarAway = std::int64_t(1) << 40;
 
 // Trunc and Round of extended values, clamped to +-kFarAway; NaN gives 0.
-std::int64_t TruncClamped(long double v);
-std::int64_t RoundClamped(long double v);
+std::int64_t TruncClamped(Extended v);
+std::int64_t RoundClamped(Extended v);
 
 // w - Trunc(w), exact; 0 for infinities and NaN, which have no fraction.
-long double Frac(double w);
+Extended Frac(double w);
 
 // The path's phase lag before rounding: 360 * frac(w), exact in extended.
-long double LagDegrees(double w);
+Extended LagDegrees(double w);
 
 // The angle of the sources at `step`: (step / n_steps) * 2pi.
-long double SourceAngle(int step, int n_steps);
+Extended SourceAngle(int step, int n_steps);
 
 // Phase at P in whole degrees, as the wave rows hand it to the point
 // phasor: Trunc((360 / n_steps) * step) - Trunc(360 * frac(w)), the two
@@ -41,7 +43,7 @@ long double SourceAngle(int step, int n_steps);
 int PhasePoint(int step, int n_steps, double w);
 
 // Degrees to radians: (degrees / 360) * 2pi.
-long double DegreesToRadians(int degrees);
+Extended DegreesToRadians(int degrees);
 
 // The number beside the point phasor: Round(360 * frac(w)), where 360
 // becomes 0. It can differ by one from the truncated lag in PhasePoint.
@@ -52,6 +54,20 @@ int LagLabel(double w);
 // of the curve's shape, independent of the trace length.
 int Elongation(int k, int n_steps, std::int64_t i, int r);
 
+// Sine and cosine of a hand's angle.
+struct Direction {
+    Extended sin;
+    Extended cos;
+};
+Direction DirectionOf(Extended alpha);
+
+// The directions the program's hands take: the sources' at SourceAngle,
+// the point hands' and the superposition row's at whole degrees
+// (DegreesToRadians). They are kept once worked out, which matters where
+// the extended numbers are software; the values are those of DirectionOf.
+Direction DirectionAtStep(int step, int n_steps);
+Direction DirectionAtDegrees(int degrees);
+
 // Tip of a phasor hand of length r - 1 around (cx, cy) at angle alpha
 // (0 up, counter-clockwise on screen), each coordinate truncated.
 struct PixelPoint {
@@ -59,7 +75,16 @@ struct PixelPoint {
     std::int64_t y;
     bool operator==(const PixelPoint& o) const { return x == o.x && y == o.y; }
 };
-PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, long double alpha);
+PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, const Direction& d);
+PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, Extended alpha);
+
+// A phasor r long at whole degrees with rounded ends, as the superposition
+// row draws it: Round(r sin), Round(r cos).
+struct RoundedPhasor {
+    int s;
+    int c;
+};
+RoundedPhasor RoundedPhasorAt(int degrees, int r);
 
 // Horizontal layout of a wave row with radius r and distance w.
 struct RowGeometry {

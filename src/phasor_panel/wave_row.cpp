@@ -4,9 +4,6 @@
 #include "phasor_panel/phasor_math.h"
 #include "platform/canvas.h"
 
-#include <QApplication>
-#include <QPalette>
-
 #include <algorithm>
 
 // Each drawing sets only the pen, brush and font settings it names; the
@@ -27,8 +24,10 @@ void ClearPanel(const PanelTarget& target) {
     TCanvas& canvas = target.canvas;
     // The labels are the panel's only text; they take the window's font.
     // Setting it here, where every picture starts, keeps it in one place.
+    // The panel is white under any desktop theme, so its text is black:
+    // a dark theme's light text colour would vanish on it.
     canvas.Font = WindowFont();
-    canvas.FontColor = QApplication::palette().color(QPalette::WindowText);
+    canvas.FontColor = Black();
 
     const int w = target.size.width();
     const int h = target.size.height();
@@ -48,7 +47,7 @@ void DrawSourcePhasor(const PanelTarget& target, const SimulationState& state, i
                       QColor colour) {
     TCanvas& canvas = target.canvas;
     PanelPen pen(target);
-    const long double phi = SourceAngle(state.step, state.n_steps);
+    const Direction phi = DirectionAtStep(state.step, state.n_steps);
     const std::int64_t xs = r + 20;
 
     canvas.Pen.Width = 1;
@@ -119,7 +118,7 @@ void DrawPointPhasor(const PanelTarget& target, const SimulationState& state, in
     PanelPen pen(target);
     const RowGeometry g = WaveRowGeometry(r, w, state.trace_px);
     const int label = LagLabel(w);
-    const long double psi = DegreesToRadians(state.phase_point);
+    const Direction psi = DirectionAtDegrees(state.phase_point);
 
     canvas.Pen.Color = Black();
     pen.Ellipse(g.xp - r, std::int64_t(y) - r, g.xp + r, std::int64_t(y) + r);

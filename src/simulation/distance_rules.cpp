@@ -1,7 +1,10 @@
 #include "simulation/distance_rules.h"
 
-#include <cmath>
+#include "platform/extended.h"
+
 #include <limits>
+
+using ext::Extended;
 
 double HoldInWorkingRange(double w) {
     if (!(w > 1)) w = 1;
@@ -10,16 +13,16 @@ double HoldInWorkingRange(double w) {
 }
 
 int UpDownPositionFor(double w) {
-    // A double times 100 fits exactly into the 64-bit mantissa of long
-    // double, so only the final rounding decides a tie.
-    const long double position = std::nearbyint(static_cast<long double>(w) * 100);
-    if (position >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (position <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(position);
+    // A double times 100 fits exactly into the 64-bit mantissa of the
+    // extended numbers, so only the final rounding decides a tie.
+    const Extended position = ext::RoundHalfEven(Extended(w) * Extended(100));
+    if (position >= Extended(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (position <= Extended(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(position.ToInt64());
 }
 
 double StepByHundredth(double w, int button) {
-    const long double scaled = static_cast<long double>(w) * 100;
-    const double stepped = static_cast<double>(button == 0 ? scaled + 1 : scaled - 1);
+    const Extended scaled = Extended(w) * Extended(100);
+    const double stepped = static_cast<double>(button == 0 ? scaled + Extended(1) : scaled - Extended(1));
     return stepped / 100;
 }

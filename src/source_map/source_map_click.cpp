@@ -4,6 +4,7 @@
 #include "platform/up_down.h"
 #include "simulation/distance_rules.h"
 #include "simulation/number_text.h"
+#include "source_map/map_drawing.h"
 #include "source_map/source_map_geometry.h"
 
 #include <QLineEdit>
@@ -13,13 +14,7 @@
 // next ReadDistances brings them into range.
 void TForm1::PB2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     DrawSourceMap();
-    TCanvas& canvas = PB2->Canvas();
-    canvas.Pen.Width = 2;
-    canvas.Pen.Color = MapColour::ClickedLines;
-    canvas.MoveTo(X, Y);
-    canvas.LineTo(kSource1.x(), kSource1.y());
-    canvas.MoveTo(X, Y);
-    canvas.LineTo(kSource2.x(), kSource2.y());
+    source_map::DrawLinesToSources(PB2->Canvas(), QPoint(X, Y), MapColour::ClickedLines);
 
     sim.w1 = DistanceFromSource(X, Y, kSource1);
     UpDown1->setPosition(UpDownPositionFor(sim.w1));

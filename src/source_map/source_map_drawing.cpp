@@ -1,6 +1,7 @@
 #include "main_window/form1.h"
 
 #include "platform/paint_box.h"
+#include "source_map/map_drawing.h"
 #include "source_map/source_map_geometry.h"
 
 namespace {
@@ -22,15 +23,12 @@ void drawSourceMark(TCanvas& canvas, QPoint source) {
 }
 }  // namespace
 
-// Erases the map and draws frame, sources and wave fronts. The frame takes
-// the pen width the previous drawing left (4 px after a background, 2 px
-// after the lines of a point); the marks take the colour last used.
-void TForm1::DrawSourceMap() {
-    MakeVisible();
-    TCanvas& canvas = PB2->Canvas();
+namespace source_map {
+
+void DrawBackground(TCanvas& canvas, QSize size) {
     canvas.Pen.Color = MapColour::Frame;
     canvas.Brush.setColor(MapColour::Background);
-    canvas.Rectangle(0, 0, PB2->width(), PB2->height());
+    canvas.Rectangle(0, 0, size.width(), size.height());
 
     canvas.Pen.Width = 4;
     canvas.Brush.setStyle(BrushStyle::Clear);
@@ -43,6 +41,22 @@ void TForm1::DrawSourceMap() {
     drawWaveFronts(canvas, kSource2, MapColour::Source2Half, MapColour::Source2Whole);
 }
 
+void DrawLinesToSources(TCanvas& canvas, QPoint p, const QColor& colour) {
+    canvas.Pen.Width = 2;
+    canvas.Pen.Color = colour;
+    canvas.MoveTo(p.x(), p.y());
+    canvas.LineTo(kSource1.x(), kSource1.y());
+    canvas.MoveTo(p.x(), p.y());
+    canvas.LineTo(kSource2.x(), kSource2.y());
+}
+
+}  // namespace source_map
+
+void TForm1::DrawSourceMap() {
+    MakeVisible();
+    source_map::DrawBackground(PB2->Canvas(), PB2->picture().size());
+}
+
 // Places P from the distances in the fields. Where no triangle exists the
 // map keeps its last picture.
 void TForm1::DrawSourceTriangle() {
@@ -50,11 +64,5 @@ void TForm1::DrawSourceTriangle() {
     const std::optional<QPoint> p = ConstructPointP(sim.w1, sim.w2);
     if (!p) return;
     DrawSourceMap();
-    TCanvas& canvas = PB2->Canvas();
-    canvas.Pen.Width = 2;
-    canvas.Pen.Color = MapColour::ConstructedLines;
-    canvas.MoveTo(p->x(), p->y());
-    canvas.LineTo(kSource1.x(), kSource1.y());
-    canvas.MoveTo(p->x(), p->y());
-    canvas.LineTo(kSource2.x(), kSource2.y());
+    source_map::DrawLinesToSources(PB2->Canvas(), *p, MapColour::ConstructedLines);
 }

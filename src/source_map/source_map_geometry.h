@@ -1,5 +1,7 @@
 #pragma once
 
+#include "source_map/point_construction.h"
+
 #include <QColor>
 #include <QPoint>
 
@@ -8,9 +10,8 @@
 // Geometry and colours of the source map: two sources 100 px apart at the
 // left edge of a 200 x 200 map, 60 px per wavelength.
 
-inline constexpr QPoint kSource1{0, 50};
-inline constexpr QPoint kSource2{0, 150};
-inline constexpr int kMapPixelsPerWavelength = 60;
+inline constexpr QPoint kSource1{source_map::kSourceX, source_map::kSource1Y};
+inline constexpr QPoint kSource2{source_map::kSourceX, source_map::kSource2Y};
 // Wave fronts every half wavelength, out to three wavelengths.
 inline constexpr int kWaveFrontSpacing = 30;
 inline constexpr int kWaveFrontCount = 6;

@@ -182,10 +182,12 @@ private slots:
             QVERIFY(light(w - 1, y));
         }
         QCOMPARE(QColor(panel.pixel(3, h - 4)), box.palette().color(QPalette::Window));
-        // Label1 paints its own background in the dialog's colour.
-        QVERIFY(box.Label1->autoFillBackground());
-        QCOMPARE(box.Label1->palette().color(QPalette::Window),
-                 box.palette().color(QPalette::Window));
+        // Label1's background is the dialog's colour: the panel's fill shows
+        // through it. (A label that fills its own background comes out as a
+        // see-through strip where Qt draws the window frame itself.)
+        QVERIFY(!box.Label1->autoFillBackground());
+        const QPoint besideText = box.Label1->geometry().topRight() + QPoint(-1, 0);
+        QCOMPARE(QColor(panel.pixel(besideText)), box.palette().color(QPalette::Window));
     }
 
     void programIconShowsThePictureStretched() {

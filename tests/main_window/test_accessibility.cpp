@@ -1,6 +1,7 @@
 // What a screen reader learns about the main window, and the window worked
 // from the keyboard alone.
 #include "platform/button.h"
+#include "platform/main_menu.h"
 #include "platform/paint_box.h"
 #include "platform/radio_group.h"
 #include "platform/up_down.h"
@@ -12,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
@@ -240,13 +240,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->b_ende));
     }
 
-    // Alt enters the menu bar at "Ende"; the arrows move to "Info", and
-    // Enter chooses it.
+    // Alt enters the menu bar at "Ende", highlighted; the arrows move to
+    // "Info", and Enter chooses it. The focus stays in its control.
     void theMenuWorksFromTheKeyboard() {
+        focus(form->Edit_w1);
         press(Qt::Key_Alt);
-        QCOMPARE(form->MainMenu1->activeAction(), form->Ende1);
-        QTest::keyClick(form->MainMenu1, Qt::Key_Right);
-        QCOMPARE(form->MainMenu1->activeAction(), form->Info1);
+        QCOMPARE(form->MainMenu1->keyboardItem(), form->Ende1);
+        QVERIFY(accessibleOf(form->Ende1)->state().focused);
+        press(Qt::Key_Right);
+        QCOMPARE(form->MainMenu1->keyboardItem(), form->Info1);
+        press(Qt::Key_Right);
+        QCOMPARE(form->MainMenu1->keyboardItem(), form->Ende1);
+        press(Qt::Key_Left);
+        QCOMPARE(form->MainMenu1->keyboardItem(), form->Info1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit_w1));
 
         QSignalSpy chosen(form->Info1, &QAction::triggered);
         // "Info" opens the modal dialog; close it as soon as it is up.
@@ -255,10 +262,56 @@ private slots:
             if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
         });
         closer.start(10);
-        QTest::keyClick(form->MainMenu1, Qt::Key_Return);
+        press(Qt::Key_Return);
         QTRY_COMPARE(chosen.size(), 1);
         closer.stop();
         QVERIFY(form->isVisible());
+        QCOMPARE(form->MainMenu1->keyboardItem(), nullptr);
+    }
+
+    // Ways into and out of the menu bar; nothing runs unless chosen, and
+    // typing goes on into the field.
+    void menuBarKeyboardModeComesAndGoes() {
+        QSignalSpy ende(form->Ende1, &QAction::triggered);
+        focus(form->Edit_w1);
+        form->Edit_w1->selectAll();
+        press(Qt::Key_F10);
+        QCOMPARE(form->MainMenu1->keyboardItem(), form->Ende1);
+        press(Qt::Key_Escape);
+        QCOMPARE(form->MainMenu1->keyboardItem(), nullptr);
+        press(Qt::Key_Alt);
+        press(Qt::Key_Alt);
+        QCOMPARE(form->MainMenu1->keyboardItem(), nullptr);
+        press(Qt::Key_F10);
+        press(Qt::Key_F10);
+        QCOMPARE(form->MainMenu1->keyboardItem(), nullptr);
+        // Alt together with another key is no way into the menu bar.
+        press(Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(form->MainMenu1->keyboardItem(), nullptr);
+
+        press(Qt::Key_Alt);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2,5"));
+        QCOMPARE(form->MainMenu1->keyboardItem(), nullptr);
+        QCOMPARE(form->Edit_w1->text(), QStringLiteral("2,5"));
+        QCOMPARE(ende.size(), 0);
+
+        // A click elsewhere leaves the menu bar too.
+        press(Qt::Key_Alt);
+        QTest::mouseClick(form->Edit_w2, Qt::LeftButton);
+        QCOMPARE(form->MainMenu1->keyboardItem(), nullptr);
+        QCOMPARE(ende.size(), 0);
+        QVERIFY(form->isVisible());
+    }
+
+    // The speed scroll bar shows when it has the focus, as the other
+    // controls do.
+    void scrollBarShowsItsFocus() {
+        focus(form->Edit_w2);
+        const QImage before = form->Scroll_lauf->grab().toImage();
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Scroll_lauf));
+        const QImage after = form->Scroll_lauf->grab().toImage();
+        QVERIFY(before != after);
     }
 };
 

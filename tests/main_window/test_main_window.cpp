@@ -1,4 +1,5 @@
 #include "platform/button.h"
+#include "platform/main_menu.h"
 #include "platform/paint_box.h"
 #include "platform/radio_group.h"
 #include "platform/up_down.h"
@@ -8,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>

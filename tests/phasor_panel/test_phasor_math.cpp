@@ -77,7 +77,7 @@ private slots:
     // In extended precision cos 270 degrees is a tiny positive number: the
     // tip lands one pixel above an axis at 50 but on an axis at 130.
     void handTipAt270Degrees() {
-        const long double alpha = SourceAngle(6, 8);
+        const Extended alpha = SourceAngle(6, 8);
         QCOMPARE(HandTip(50, 50, 30, alpha), (PixelPoint{79, 49}));
         QCOMPARE(HandTip(50, 130, 30, alpha), (PixelPoint{79, 130}));
         QCOMPARE(HandTip(290, 50, 30, DegreesToRadians(270)), (PixelPoint{319, 49}));

@@ -1,0 +1,125 @@
+#include "command_line/command_line.h"
+
+#include "command_line/picture_request.h"
+#include "pictures/picture_files.h"
+#include "pictures/picture_scene.h"
+#include "platform/error_display.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QHash>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+constexpr int kBadValue = 2;
+
+// The parser's own texts (usage line, headings, its error messages) in
+// German; the program ships no Qt translations.
+class ParserTexts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*,
+                      int) const override {
+        if (qstrcmp(context, "QCommandLineParser") != 0) return {};
+        static const QHash<QString, QString> german = {
+            {QStringLiteral("Usage: %1"), QStringLiteral("Aufruf: %1")},
+            {QStringLiteral("Options:"), QStringLiteral("Optionen:")},
+            {QStringLiteral("Arguments:"), QStringLiteral("Argumente:")},
+            {QStringLiteral("[options]"), QStringLiteral("[Optionen]")},
+            {QStringLiteral("Displays help on commandline options."),
+             QStringLiteral("Zeigt diese Hilfe.")},
+            {QStringLiteral("Displays help including Qt specific options."),
+             QStringLiteral("Zeigt diese Hilfe mit den Optionen von Qt.")},
+            {QStringLiteral("Displays version information."),
+             QStringLiteral("Zeigt die Version.")},
+            {QStringLiteral("Unknown option '%1'."), QStringLiteral("Unbekannte Option „%1“.")},
+            {QStringLiteral("Unknown options: %1."), QStringLiteral("Unbekannte Optionen: %1.")},
+            {QStringLiteral("Missing value after '%1'."),
+             QStringLiteral("Nach „%1“ fehlt ein Wert.")},
+            {QStringLiteral("Unexpected value after '%1'."),
+             QStringLiteral("Unerwarteter Wert nach „%1“.")},
+        };
+        return german.value(QString::fromUtf8(sourceText));
+    }
+};
+
+int Refuse(const QString& message) {
+    QTextStream(stderr) << QCoreApplication::applicationName() << ": " << ErrorBoxText(message)
+                        << '\n';
+    return kBadValue;
+}
+
+std::optional<QString> ValueOf(const QCommandLineParser& parser, const QString& name) {
+    if (!parser.isSet(name)) return std::nullopt;
+    return parser.value(name);
+}
+
+QByteArray PictureBytes(const PictureRequest& request) {
+    PictureScene scene;
+    scene.text1 = request.w1;
+    scene.text2 = request.w2;
+    scene.StartUp(request.steps);
+    PressStep(scene, request.presses);
+    if (request.format == PictureFormat::Gif) return AnimationBytes(scene, request.scale);
+    return StillPictureBytes(scene.Content(), request.format, request.scale);
+}
+}  // namespace
+
+int RunCommandLine(int argc, char* argv[]) {
+    // Pictures are drawn off screen; no window opens, and no display is
+    // needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(LURENTA_VERSION));
+    ParserTexts texts;
+    QCoreApplication::installTranslator(&texts);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Zeigeraddition zweier kohärenter Wellen. Ohne Optionen öffnet sich das Fenster.\n"
+        "Mit --picture schreibt Lurenta das Bild, das das Fenster nach dem Start mit\n"
+        "diesen Entfernungen und dieser Schrittzahl und K-mal „step“ zeigt, ohne ein\n"
+        "Fenster zu öffnen. Die Endung wählt das Format: .png, .pdf oder .gif (die\n"
+        "folgende Periode als Animation)."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addOptions({
+        {QStringLiteral("picture"), QStringLiteral("Schreibt das Bild in DATEI."),
+         QStringLiteral("DATEI")},
+        {QStringLiteral("w1"), QStringLiteral("Entfernung von Quelle 1 in Wellenlängen, 1 bis 3 (1,00)."),
+         QStringLiteral("TEXT")},
+        {QStringLiteral("w2"), QStringLiteral("Entfernung von Quelle 2 in Wellenlängen, 1 bis 3 (1,00)."),
+         QStringLiteral("TEXT")},
+        {QStringLiteral("steps"), QStringLiteral("Schritte pro Periode: 4, 8, 12 oder 16 (8)."),
+         QStringLiteral("N")},
+        {QStringLiteral("step"), QStringLiteral("So oft wird „step“ gedrückt (0)."),
+         QStringLiteral("K")},
+        {QStringLiteral("scale"), QStringLiteral("Maßstab 1, 2, 3 oder 4 (1)."),
+         QStringLiteral("S")},
+    });
+    if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser.errorText());
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        QTextStream(stdout) << QCoreApplication::applicationName() << ' '
+                            << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return Refuse(QStringLiteral("unerwartetes Argument „%1“")
+                          .arg(parser.positionalArguments().front()));
+
+    const CheckedRequest checked = CheckPictureOptions(
+        {ValueOf(parser, QStringLiteral("picture")), ValueOf(parser, QStringLiteral("w1")),
+         ValueOf(parser, QStringLiteral("w2")), ValueOf(parser, QStringLiteral("steps")),
+         ValueOf(parser, QStringLiteral("step")), ValueOf(parser, QStringLiteral("scale"))});
+    if (!checked.request) return Refuse(checked.problem);
+    const QString problem = WriteWholeFile(checked.request->path, PictureBytes(*checked.request));
+    if (!problem.isEmpty()) return Refuse(problem);
+    return 0;
+}

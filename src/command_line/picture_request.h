@@ -1,0 +1,35 @@
+#pragma once
+
+#include "pictures/picture_files.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks for: the picture that the window shows after
+// starting with the distance texts and the step count and pressing "step"
+// `presses` times, written to `path` at the scale. A .gif holds the period
+// that follows.
+struct PictureRequest {
+    QString path;
+    PictureFormat format = PictureFormat::Png;
+    QString w1 = QStringLiteral("1,00");
+    QString w2 = QStringLiteral("1,00");
+    int steps = 8;
+    long long presses = 0;
+    int scale = 1;
+};
+
+// The raw option values as given; a missing option is an empty optional.
+struct PictureOptions {
+    std::optional<QString> picture, w1, w2, steps, step, scale;
+};
+
+// Checks every value. On a bad one: no request, and a German message that
+// names it and says what is allowed.
+struct CheckedRequest {
+    std::optional<PictureRequest> request;
+    QString problem;
+};
+CheckedRequest CheckPictureOptions(const PictureOptions& options);

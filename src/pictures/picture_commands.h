@@ -1,0 +1,39 @@
+#pragma once
+
+#include "pictures/picture_files.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+class TForm1;
+
+// Gives the main window its picture commands, each taking the picture as
+// the window shows it when the command is chosen and changing nothing in the
+// window (a run goes on once a dialog has closed):
+//   "Bild kopieren" (Ctrl+Shift+C; Ctrl+C stays the fields' own copy),
+//   "Bild speichern …" (Ctrl+S), "Animation speichern …", "Drucken …" (Ctrl+P).
+// They are window actions, named copyPicture, savePicture, saveAnimation
+// and printPicture, and the entries of the phasor panel's context menu
+// panelMenu (the source map keeps every mouse button for choosing P). The
+// menu bar stays as it is.
+void AddPictureCommands(TForm1& form);
+
+// What the user chose in the file dialog.
+struct PictureFileChoice {
+    QString path;
+    PictureFormat format = PictureFormat::Png;
+    int scale = 1;
+};
+enum class PictureFileKind { Still, Animation };
+
+// How the commands ask the user. Tests answer in place of the dialogs;
+// an empty member restores the real dialog.
+struct PictureDialogs {
+    std::function<std::optional<PictureFileChoice>(QWidget* parent, PictureFileKind kind)> chooseFile;
+    std::function<bool(QWidget* parent, QPrinter& printer)> choosePrinter;
+};
+void SetPictureDialogs(PictureDialogs dialogs);

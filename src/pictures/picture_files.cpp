@@ -1,0 +1,110 @@
+#include "pictures/picture_files.h"
+
+#include "pictures/gif_encoder.h"
+#include "pictures/picture_scene.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+std::optional<PictureFormat> FormatOfPath(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png")) return PictureFormat::Png;
+    if (suffix == QLatin1String("pdf")) return PictureFormat::Pdf;
+    if (suffix == QLatin1String("gif")) return PictureFormat::Gif;
+    return std::nullopt;
+}
+
+QString SuffixOf(PictureFormat format) {
+    switch (format) {
+    case PictureFormat::Png: return QStringLiteral("png");
+    case PictureFormat::Pdf: return QStringLiteral("pdf");
+    case PictureFormat::Gif: return QStringLiteral("gif");
+    }
+    return {};
+}
+
+QRect FittedOnPage(QSize picture, QRect page) {
+    const QSize fitted = picture.scaled(page.size(), Qt::KeepAspectRatio);
+    return QRect(page.x() + (page.width() - fitted.width()) / 2,
+                 page.y() + (page.height() - fitted.height()) / 2, fitted.width(), fitted.height());
+}
+
+void UsePictureLayout(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+}
+
+void PaintOnPage(QPagedPaintDevice& device, const QImage& picture) {
+    QPainter painter(&device);
+    // Without smoothing the picture pixels stay squares; a PDF viewer is
+    // told not to blur them either. Lossless: a PDF would otherwise get a
+    // JPEG, with blurred edges and shifted colours.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    // The device's own coordinates start at the margins.
+    const QRect page(0, 0, device.width(), device.height());
+    painter.drawImage(FittedOnPage(picture.size(), page), picture);
+}
+
+QByteArray PngBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) return {};
+    return bytes;
+}
+
+QByteArray PdfBytes(const PictureContent& content, int scale) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Lurenta"));
+        writer.setTitle(QStringLiteral("Lurenta"));
+        UsePictureLayout(writer);
+        PaintOnPage(writer, ComposePicture(content, std::max(scale, kPageScale)));
+    }
+    return bytes;
+}
+
+QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format, int scale) {
+    if (format == PictureFormat::Pdf) return PdfBytes(content, scale);
+    return PngBytes(ComposePicture(content, scale));
+}
+
+QByteArray AnimationBytes(PictureScene& scene, int scale) {
+    const std::vector<QImage> frames = PeriodFrames(scene, scale);
+    return AnimatedGif(frames, scene.sim.delay_ms);
+}
+
+QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target(path);
+    if (!target.absoluteDir().exists())
+        return QStringLiteral("Der Ordner „%1“ existiert nicht")
+            .arg(QDir::toNativeSeparators(target.absolutePath()));
+    if (target.isDir())
+        return QStringLiteral("„%1“ ist ein Ordner, keine Datei").arg(QDir::toNativeSeparators(path));
+    const QString cannot = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden")
+                               .arg(QDir::toNativeSeparators(path));
+    if (bytes.isEmpty()) return cannot;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const bool mayWrite = QFileInfo(target.absolutePath()).isWritable() &&
+                              (!target.exists() || target.isWritable());
+        return mayWrite ? cannot : cannot + QStringLiteral(": keine Schreibrechte");
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        return cannot;
+    }
+    return {};
+}

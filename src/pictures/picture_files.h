@@ -1,0 +1,53 @@
+#pragma once
+
+#include "pictures/picture_layout.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QPagedPaintDevice;
+class PictureScene;
+
+enum class PictureFormat { Png, Pdf, Gif };
+
+// The format a file name asks for by its ending (.png, .pdf, .gif, in any
+// case); nothing for any other.
+std::optional<PictureFormat> FormatOfPath(const QString& path);
+QString SuffixOf(PictureFormat format);
+
+// Printed pages and PDF pages take the picture at this scale at least, so
+// that each picture pixel stays a sharp square on paper.
+inline constexpr int kPageScale = 4;
+
+// The largest rectangle of the picture's shape inside the page area,
+// centred in it.
+QRect FittedOnPage(QSize picture, QRect page);
+
+// Draws the picture on the device's current page, fitted inside its margins,
+// without smoothing.
+void PaintOnPage(QPagedPaintDevice& device, const QImage& picture);
+
+// The page the program prints and writes PDF on: A4 landscape, 15 mm
+// margins.
+void UsePictureLayout(QPagedPaintDevice& device);
+
+// The file contents of one picture: a PNG at the scale, or a one-page PDF
+// (landscape, the picture at kPageScale or more). Empty on failure.
+QByteArray PngBytes(const QImage& picture);
+QByteArray PdfBytes(const PictureContent& content, int scale);
+QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format, int scale);
+// An animated GIF of the period a run would draw next from the scene, each
+// frame shown for the scene's pause. Throws EConvertError where "lauf"
+// would stop at a distance text.
+QByteArray AnimationBytes(PictureScene& scene, int scale);
+
+// Writes the file whole or not at all: into a temporary file in the same
+// folder, renamed over the name only once complete, so an existing file is
+// replaced only by a complete new one. Returns an empty text on success,
+// otherwise a German message why the file could not be written.
+QString WriteWholeFile(const QString& path, const QByteArray& bytes);

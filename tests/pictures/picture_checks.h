@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+// Reading back what the program writes, with other programs' readers:
+// giflib for GIF, poppler's tools for PDF.
+
+struct GifFrame {
+    QImage image;
+    int delayHundredths = -1;
+};
+struct GifContents {
+    bool ok = false;
+    bool loopsForever = false;  // NETSCAPE2.0 block with a count of 0
+    std::vector<GifFrame> frames;
+};
+GifContents ReadGif(const QByteArray& bytes);
+
+// pdfinfo's page count and the first page's size in points; 0 when the
+// file cannot be read.
+struct PdfInfo {
+    int pages = 0;
+    double width = 0;
+    double height = 0;
+};
+PdfInfo ReadPdfInfo(const QString& path);
+// The first page as pdftoppm renders it at dpi.
+QImage RenderPdfPage(const QString& path, int dpi);
+
+// Where the page shows a picture of the program: scaled into the bounding
+// box of everything not white on it (its edges are the map's frame at the
+// top left and the panel's at the bottom right).
+struct PageCheck {
+    int mapAndPanelMismatches = -1;  // picture pixels of map and panel read wrong
+    int valuesInk = 0;               // dark page pixels where the values stand
+};
+// Each pixel of the picture (at scale 1) is read at the centre of its place
+// on the page.
+PageCheck CheckPage(const QImage& page, const QImage& picture);
+
+// The image in `big` at `place` of the size of `part`, compared with it.
+bool SameArea(const QImage& big, QPoint place, const QImage& part);

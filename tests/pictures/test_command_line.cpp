@@ -1,0 +1,170 @@
+#include "picture_checks.h"
+#include "pictures/picture_layout.h"
+#include "pictures/picture_scene.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The real program, as a user starts it from a shell.
+Outcome Run(const QStringList& arguments, const QProcessEnvironment& env =
+                                              QProcessEnvironment::systemEnvironment()) {
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(LURENTA_PROGRAM), arguments);
+    if (!program.waitForFinished(120000)) return {};
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+QImage PictureAfter(const QString& w1, const QString& w2, int steps, int presses, int scale) {
+    PictureScene scene;
+    scene.text1 = w1;
+    scene.text2 = w2;
+    scene.StartUp(steps);
+    PressStep(scene, presses);
+    return ComposePicture(scene.Content(), scale);
+}
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+}  // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void helpAndVersion() {
+        const Outcome help = Run({"--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.contains("Aufruf: "));
+        for (const char* option : {"--picture <DATEI>", "--w1 <TEXT>", "--w2 <TEXT>",
+                                   "--steps <N>", "--step <K>", "--scale <S>"})
+            QVERIFY2(help.out.contains(option), option);
+        const Outcome version = Run({"--version"});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QStringLiteral("lurenta 1.0\n"));
+    }
+
+    // Every bad value: a German message naming it on standard error, status
+    // 2, and no file, not even a temporary one.
+    void badValuesAreRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString png = "bild.png";
+        QTest::newRow("w1 no number") << QStringList{"--picture", png, "--w1", "abc"}
+                                      << "--w1: 'abc' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("w2 empty") << QStringList{"--picture", png, "--w2", ""}
+                                  << "--w2: '' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("w2 two commas") << QStringList{"--picture", png, "--w2", "1,5,0"}
+                                       << "--w2: '1,5,0' ist kein gültiger Gleitkommawert.";
+        for (const char* steps : {"5", "0", "20", "acht", "-8"})
+            QTest::addRow("steps %s", steps)
+                << QStringList{"--picture", png, "--steps", steps}
+                << QStringLiteral("--steps „%1“: die Schrittzahl muss 4, 8, 12 oder 16 sein.").arg(steps);
+        for (const char* step : {"-1", "1,5", "x", "99999999999999999999"})
+            QTest::addRow("step %s", step)
+                << QStringList{"--picture", png, "--step", step}
+                << QStringLiteral("--step „%1“: der Schritt muss eine ganze Zahl ab 0 sein.").arg(step);
+        for (const char* scale : {"0", "5", "2x"})
+            QTest::addRow("scale %s", scale)
+                << QStringList{"--picture", png, "--scale", scale}
+                << QStringLiteral("--scale „%1“: der Maßstab muss 1, 2, 3 oder 4 sein.").arg(scale);
+        QTest::newRow("unknown ending") << QStringList{"--picture", "bild.jpg"}
+                                        << "„bild.jpg“: die Endung der Datei muss .png, .pdf oder .gif sein.";
+        QTest::newRow("no ending") << QStringList{"--picture", "bild"}
+                                   << "„bild“: die Endung der Datei muss .png, .pdf oder .gif sein.";
+        QTest::newRow("missing folder") << QStringList{"--picture", "fehlt/bild.png"}
+                                        << "existiert nicht.";
+        QTest::newRow("a folder") << QStringList{"--picture", "ordner.gif"} << "ist ein Ordner, keine Datei.";
+        QTest::newRow("value missing") << QStringList{"--picture", png, "--w1"}
+                                       << "Nach „--w1“ fehlt ein Wert.";
+        QTest::newRow("unknown option") << QStringList{"--picture", png, "--farbe", "rot"}
+                                        << "Unbekannte Option „farbe“.";
+        QTest::newRow("stray argument") << QStringList{"--picture", png, "noch.png"}
+                                        << "unerwartetes Argument „noch.png“.";
+        QTest::newRow("values without picture") << QStringList{"--step", "3"}
+                                                << "nur zusammen mit --picture DATEI.";
+    }
+    void badValuesAreRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir work;
+        QVERIFY(QDir(work.path()).mkdir("ordner.gif"));
+        // Paths relative to the work folder.
+        for (int i = 0; i + 1 < arguments.size(); ++i)
+            if (arguments[i] == "--picture") arguments[i + 1] = work.filePath(arguments[i + 1]);
+        if (message.startsWith("„bild")) message.replace("„bild", "„" + work.filePath("bild"));
+        const Outcome outcome = Run(arguments);
+        QCOMPARE(outcome.status, 2);
+        // Qt may add notes of its own about the environment; the program's
+        // message is one line of its own.
+        bool found = false;
+        for (const QString& line : outcome.err.split('\n'))
+            found = found || (line.startsWith("lurenta: ") && line.endsWith(message));
+        QVERIFY2(found, qPrintable(outcome.err));
+        QCOMPARE(outcome.out, QString());
+        QCOMPARE(FilesIn(work.path()), QStringList());
+    }
+
+    // An existing file is kept on a bad value and replaced by a good one.
+    void existingFileIsReplacedOnlyByAWholePicture() {
+        const QString path = dir.filePath("bestand.png");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QCOMPARE(Run({"--picture", path, "--steps", "7"}).status, 2);
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+        kept.close();
+
+        QCOMPARE(Run({"--picture", path}).status, 0);
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), PictureAfter("1,00", "1,00", 8, 0, 1));
+        QCOMPARE(FilesIn(dir.path()), QStringList{"bestand.png"});
+    }
+
+    // The three formats, with no display to open a window on.
+    void picturesWithoutADisplay() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("QT_QPA_PLATFORM", "xcb");
+
+        const QString png = dir.filePath("a.png");
+        QCOMPARE(Run({"--picture", png, "--w1", "1.5", "--w2", "2,3", "--steps", "16", "--step",
+                      "2", "--scale", "2"}, env).status, 0);
+        QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), PictureAfter("1,5", "2,3", 16, 2, 2));
+
+        const QString gif = dir.filePath("a.gif");
+        QCOMPARE(Run({"--picture", gif, "--steps", "4", "--step", "1"}, env).status, 0);
+        QFile gifFile(gif);
+        QVERIFY(gifFile.open(QIODevice::ReadOnly));
+        const GifContents frames = ReadGif(gifFile.readAll());
+        QCOMPARE(int(frames.frames.size()), 4);
+        QCOMPARE(frames.frames[0].delayHundredths, 20);  // the start pause, 200 ms
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(frames.frames[i].image == PictureAfter("1,00", "1,00", 4, 2 + i, 1));
+
+        if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("poppler-utils missing");
+        const QString pdf = dir.filePath("a.PDF");
+        QCOMPARE(Run({"--picture", pdf}, env).status, 0);
+        QCOMPARE(ReadPdfInfo(pdf).pages, 1);
+    }
+};
+
+QTEST_MAIN(TestCommandLine)
+#include "test_command_line.moc"

@@ -1,0 +1,230 @@
+#include "picture_checks.h"
+#include "pictures/picture_commands.h"
+#include "pictures/picture_layout.h"
+#include "pictures/picture_scene.h"
+#include "platform/button.h"
+#include "platform/main_menu.h"
+#include "platform/paint_box.h"
+#include "simulation/run_probe.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+bool SameState(const SimulationState& a, const SimulationState& b) {
+    return a.step == b.step && a.step_prev == b.step_prev && a.phase_point == b.phase_point &&
+           a.delay_ms == b.delay_ms && a.running == b.running && a.w1 == b.w1 && a.w2 == b.w2 &&
+           a.n_steps == b.n_steps && a.trace_px == b.trace_px;
+}
+
+QAction* Command(TForm1& form, const char* name) {
+    return form.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// Answers the file dialog with a path, as if the user had typed it.
+class FileAnswer {
+public:
+    FileAnswer(QString path, PictureFormat format, int scale) {
+        SetPictureDialogs({[=](QWidget*, PictureFileKind kind) {
+                               asked << kind;
+                               return std::optional<PictureFileChoice>({path, format, scale});
+                           },
+                           {}});
+    }
+    ~FileAnswer() { SetPictureDialogs({}); }
+    QList<PictureFileKind> asked;
+};
+
+QImage Loaded(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+}  // namespace
+
+class TestPictureCommands : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+    QTemporaryDir dir;
+
+private slots:
+    void init() {
+        form = StartMainWindow();
+        form->Scroll_lauf->setValue(10);  // short runs
+    }
+    void cleanup() { form.reset(); }
+
+    void menuBarKeepsItsTwoItemsAndTheCommandsHaveTheirKeys() {
+        QStringList bar;
+        for (QAction* item : form->MainMenu1->actions()) bar << item->text();
+        QCOMPARE(bar, (QStringList{"Ende", "Info"}));
+
+        const auto* menu = form->findChild<QMenu*>("panelMenu");
+        QVERIFY(menu);
+        QStringList entries;
+        for (QAction* entry : menu->actions()) entries << entry->text();
+        QCOMPARE(entries, (QStringList{"Bild kopieren", "Bild speichern …",
+                                       "Animation speichern …", "Drucken …"}));
+
+        QCOMPARE(Command(*form, "copyPicture")->shortcut(), QKeySequence("Ctrl+Shift+C"));
+        QCOMPARE(Command(*form, "savePicture")->shortcut(), QKeySequence("Ctrl+S"));
+        QCOMPARE(Command(*form, "printPicture")->shortcut(), QKeySequence("Ctrl+P"));
+    }
+
+    void rightClickOnThePanelOpensTheMenuAndTheMapKeepsItsClicks() {
+        auto* menu = form->findChild<QMenu*>("panelMenu");
+        QContextMenuEvent onMap(QContextMenuEvent::Mouse, QPoint(100, 100), form->PB2->mapToGlobal(QPoint(100, 100)));
+        QApplication::sendEvent(form->PB2, &onMap);
+        QVERIFY(!menu->isVisible());
+
+        QContextMenuEvent onPanel(QContextMenuEvent::Mouse, QPoint(300, 100), form->PB1->mapToGlobal(QPoint(300, 100)));
+        QApplication::sendEvent(form->PB1, &onPanel);
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+    }
+
+    // Ctrl+C in a field copies its text; Ctrl+Shift+C there copies the
+    // picture, the picture at scale 1 that a PNG holds.
+    void copyKeysLeaveTheFieldsTheirOwnCopy() {
+        form->activateWindow();
+        form->Edit_w1->setFocus();
+        form->Edit_w1->selectAll();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(form->Edit_w1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1,00"));
+        QVERIFY(QGuiApplication::clipboard()->image().isNull());
+
+        QTest::keyClick(form->Edit_w1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(copied, ComposePicture(ContentOf(*form), 1));
+        QCOMPARE(form->Edit_w1->text(), QStringLiteral("1,00"));
+    }
+
+    void saveKeyAsksForAFileAndWritesThePicture() {
+        const QString path = dir.filePath("taste.png");
+        FileAnswer answer(path, PictureFormat::Png, 2);
+        QTest::keyClick(form->Edit_w2, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(answer.asked, (QList<PictureFileKind>{PictureFileKind::Still}));
+        QCOMPARE(Loaded(path), ComposePicture(ContentOf(*form), 2));
+    }
+
+    // During a run, the picture is the frame on screen when the command is
+    // chosen; afterwards the run goes on, and nothing of the state changed.
+    void savingDuringARunKeepsTheRunAndTheState_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("format");
+        QTest::newRow("png") << "savePicture" << "lauf.png" << int(PictureFormat::Png);
+        QTest::newRow("pdf") << "savePicture" << "lauf.pdf" << int(PictureFormat::Pdf);
+        QTest::newRow("gif") << "saveAnimation" << "lauf.gif" << int(PictureFormat::Gif);
+    }
+    void savingDuringARunKeepsTheRunAndTheState() {
+        QFETCH(QString, command);
+        QFETCH(QString, file);
+        QFETCH(int, format);
+        const QString path = dir.filePath(file);
+        FileAnswer answer(path, PictureFormat(format), 1);
+
+        PictureContent shown;
+        std::unique_ptr<PictureScene> runFromThere;
+        SimulationState before, after;
+        QImage panelBefore, panelAfter;
+        QList<int> stepsAfter;
+        PumpProbe probe([&] {
+            const SimulationState& s = form->sim;
+            if (!answer.asked.isEmpty()) {
+                if (stepsAfter.isEmpty() || stepsAfter.last() != s.step) stepsAfter << s.step;
+                if (stepsAfter.size() == 4) form->B_stop->click();
+            } else if (s.step == 3 && s.step_prev == 3) {
+                before = s;
+                panelBefore = form->PB1->picture().copy();
+                shown = ContentOf(*form);
+                runFromThere = std::make_unique<PictureScene>(*form);
+                Command(*form, qPrintable(command))->trigger();
+                after = form->sim;
+                panelAfter = form->PB1->picture().copy();
+            }
+        });
+        QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        probe.stop();
+
+        QCOMPARE(answer.asked.size(), 1);
+        QVERIFY(SameState(before, after));
+        QCOMPARE(panelAfter, panelBefore);
+        // The run went on with the following steps.
+        QCOMPARE(stepsAfter, (QList<int>{4, 5, 6, 7}));
+
+        if (PictureFormat(format) == PictureFormat::Png) {
+            QCOMPARE(Loaded(path), ComposePicture(shown, 1));
+        } else if (PictureFormat(format) == PictureFormat::Pdf) {
+            if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("poppler-utils missing");
+            QCOMPARE(ReadPdfInfo(path).pages, 1);
+            QCOMPARE(CheckPage(RenderPdfPage(path, 300), ComposePicture(shown, 1)).mapAndPanelMismatches, 0);
+        } else {
+            QFile gifFile(path);
+            QVERIFY(gifFile.open(QIODevice::ReadOnly));
+            const GifContents gif = ReadGif(gifFile.readAll());
+            QCOMPARE(int(gif.frames.size()), 8);
+            QCOMPARE(gif.frames.front().delayHundredths, 1);  // the run's 10 ms
+            const std::vector<QImage> frames = PeriodFrames(*runFromThere, 1);
+            for (size_t i = 0; i < frames.size(); ++i) QVERIFY(gif.frames[i].image == frames[i]);
+        }
+    }
+
+    void aFileThatCannotBeWrittenIsReportedAndNothingIsLeft() {
+        ErrorRecorder errors;
+        FileAnswer answer(dir.filePath("fehlt/bild.png"), PictureFormat::Png, 1);
+        Command(*form, "savePicture")->trigger();
+        QCOMPARE(errors.texts.size(), 1);
+        QVERIFY2(errors.texts.front().contains("existiert nicht"), qPrintable(errors.texts.front()));
+        QVERIFY(!QFileInfo::exists(dir.filePath("fehlt")));
+    }
+
+    void animationStopsWhereLaufStopsAtADistanceText() {
+        ErrorRecorder errors;
+        const QString path = dir.filePath("kaputt.gif");
+        FileAnswer answer(path, PictureFormat::Gif, 1);
+        form->Edit_w2->setText("abc");
+        const SimulationState before = form->sim;
+        Command(*form, "saveAnimation")->trigger();
+        QCOMPARE(errors.texts, QStringList{"'abc' ist kein gültiger Gleitkommawert."});
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(SameState(form->sim, before));
+        QCOMPARE(form->Edit_w2->text(), QStringLiteral("abc"));
+    }
+
+    // Printing: landscape unless the user turns the page, the picture at 4x
+    // fitted on the page with its values; here printed into a PDF file.
+    void printingFitsTheSharpPictureOnALandscapePage() {
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("poppler-utils missing");
+        const QString path = dir.filePath("druck.pdf");
+        QPageLayout::Orientation offered = QPageLayout::Portrait;
+        SetPictureDialogs({{}, [&](QWidget*, QPrinter& printer) {
+                               offered = printer.pageLayout().orientation();
+                               printer.setOutputFormat(QPrinter::PdfFormat);
+                               printer.setOutputFileName(path);
+                               return true;
+                           }});
+        QTest::mouseClick(form->b_step, Qt::LeftButton);
+        QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+        SetPictureDialogs({});
+        QCOMPARE(offered, QPageLayout::Landscape);
+        const PdfInfo info = ReadPdfInfo(path);
+        QCOMPARE(info.pages, 1);
+        QVERIFY(info.width > info.height);
+        const PageCheck check = CheckPage(RenderPdfPage(path, 300), ComposePicture(ContentOf(*form), 1));
+        QCOMPARE(check.mapAndPanelMismatches, 0);
+        QVERIFY(check.valuesInk > 100);  // the values line is printed too
+    }
+};
+
+QTEST_MAIN(TestPictureCommands)
+#include "test_picture_commands.moc"
