@@ -62,7 +62,10 @@ make_root() {
   echo "== debootstrap $SUITE from $MIRROR"
   local start
   start=$(date +%s)
-  debootstrap --variant=minbase --cache-dir="$CACHE" "$SUITE" "$ROOT" "$MIRROR" >>"$LOG" 2>&1 ||
+  # In a mount namespace of its own, so that what debootstrap mounts in the
+  # root goes away with it, even when it is interrupted.
+  unshare --mount --propagation private \
+    debootstrap --variant=minbase --cache-dir="$CACHE" "$SUITE" "$ROOT" "$MIRROR" >>"$LOG" 2>&1 ||
     { tail -n 30 "$LOG"; echo "debootstrap failed" >&2; exit 1; }
   # A fresh install's apt sources: the release, its updates and security.
   rm -f "$ROOT/etc/apt/sources.list"
