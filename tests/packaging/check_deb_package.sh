@@ -62,8 +62,17 @@ changelog_version=$(zcat "$WORK/root/usr/share/doc/lurenta/changelog.gz" | sed -
 grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
   "$WORK/root/usr/share/doc/lurenta/copyright" || fail "the copyright file is not machine-readable"
 
-# Debian's own check of the package, as a Debian user would run it.
-lintian --fail-on error,warning "$DEB" || fail "lintian reports errors or warnings"
+# Debian's own check of the package, as a Debian user would run it. lintian
+# reports any complaint of appstreamcli validate-tree about the package's
+# files as appstream-metadata-validation-failed; the one complaint accepted
+# (appstream_check.sh: no homepage) is told apart here, on the same files.
+source "$(dirname "$0")/appstream_check.sh"
+lintian_options=(--fail-on error,warning)
+if ! appstreamcli validate-tree --no-net "$WORK/root/usr" >/dev/null 2>&1; then
+  appstream validate-tree "$WORK/root/usr"
+  lintian_options+=(--suppress-tags appstream-metadata-validation-failed)
+fi
+lintian "${lintian_options[@]}" "$DEB" || fail "lintian reports errors or warnings"
 file "$WORK/root/usr/bin/lurenta" | grep -q "ELF.*executable" || fail "lurenta is no program"
 for size in 32 256; do
   file "$WORK/root/usr/share/icons/hicolor/${size}x${size}/apps/$ID.png" |
