@@ -40,7 +40,8 @@ class TestAccessibility : public QObject {
 private slots:
     void init() {
         form = StartMainWindow();
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->b_ende));
     }
     void cleanup() {

@@ -133,7 +133,8 @@ private slots:
     }
 
     void focusStartsOnEndeAndTabFollowsTheTabOrder() {
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->b_ende));
         const QList<QWidget*> expected{form->b_lauf,  form->B_stop,      form->b_step,
                                        form->Edit_w1, form->Edit_w2,     form->Scroll_lauf,

@@ -36,7 +36,10 @@ for path in \
   /usr/share/applications/$ID.desktop \
   /usr/share/metainfo/$ID.metainfo.xml \
   /usr/share/icons/hicolor/32x32/apps/$ID.png \
-  /usr/share/icons/hicolor/256x256/apps/$ID.png; do
+  /usr/share/icons/hicolor/256x256/apps/$ID.png \
+  /usr/share/man/man1/lurenta.1.gz \
+  /usr/share/doc/lurenta/changelog.gz \
+  /usr/share/doc/lurenta/copyright; do
   grep -qx "$path" "$WORK/contents" || fail "$path missing from the package"
 done
 
@@ -45,11 +48,31 @@ done
 [ -n "$(dpkg-deb -f "$DEB" Description)" ] || fail "no description"
 depends=$(dpkg-deb -f "$DEB" Depends)
 echo "depends: $depends"
+# Since Debian 13 a library built with 64-bit time_t carries the suffix t64
+# in its package name (libqt6core6t64): the same library under a new name.
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
-  grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib"
+  grep -Eq "(^|[ ,])$lib(t64)?([ ,]|$)" <<<"$depends" || fail "Depends lacks $lib"
 done
 
 dpkg-deb -x "$DEB" "$WORK/root"
+version=$(dpkg-deb -f "$DEB" Version)
+changelog_version=$(zcat "$WORK/root/usr/share/doc/lurenta/changelog.gz" | sed -n '1s/^lurenta (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$version" ] ||
+  fail "the changelog's latest entry is '$changelog_version', the package $version"
+grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  "$WORK/root/usr/share/doc/lurenta/copyright" || fail "the copyright file is not machine-readable"
+
+# Debian's own check of the package, as a Debian user would run it. lintian
+# reports any complaint of appstreamcli validate-tree about the package's
+# files as appstream-metadata-validation-failed; the one complaint accepted
+# (appstream_check.sh: no homepage) is told apart here, on the same files.
+source "$(dirname "$0")/appstream_check.sh"
+lintian_options=(--fail-on error,warning)
+if ! appstreamcli validate-tree --no-net "$WORK/root/usr" >/dev/null 2>&1; then
+  appstream validate-tree "$WORK/root/usr"
+  lintian_options+=(--suppress-tags appstream-metadata-validation-failed)
+fi
+lintian "${lintian_options[@]}" "$DEB" || fail "lintian reports errors or warnings"
 file "$WORK/root/usr/bin/lurenta" | grep -q "ELF.*executable" || fail "lurenta is no program"
 for size in 32 256; do
   file "$WORK/root/usr/share/icons/hicolor/${size}x${size}/apps/$ID.png" |

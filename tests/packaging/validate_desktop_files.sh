@@ -19,10 +19,11 @@ out=$(desktop-file-validate "$DESKTOP" 2>&1) || fail "desktop-file-validate: $ou
 echo "$out"
 if grep -Eq "(warning|error):" <<<"$out"; then fail "desktop-file-validate complains"; fi
 
-appstreamcli validate --no-net --explain "$METAINFO" || fail "appstreamcli validate"
+source "$(dirname "$0")/appstream_check.sh"
+appstream validate "$METAINFO"
 # The tree as a whole: the launchable desktop entry and the icon are found
 # under the ids the metainfo names.
-appstreamcli validate-tree --no-net "$WORK/usr" || fail "appstreamcli validate-tree"
+appstream validate-tree "$WORK/usr"
 
 grep -qx "Exec=lurenta" "$DESKTOP" || fail "the entry does not start lurenta"
 grep -qx "Icon=$ID" "$DESKTOP" || fail "the entry names another icon"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# install_missing PACKAGE...: installs those of the Debian packages that are
+# not installed yet (as root); apt runs only when one is missing.
+# Sourced by the scripts that set up a machine.
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
