@@ -160,6 +160,18 @@ private slots:
 
     // A pasted megabyte is rejected (or read) at once, and the message
     // carries all of it.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr int kSanitizerSlowdown = 5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr int kSanitizerSlowdown = 5;
+#else
+    static constexpr int kSanitizerSlowdown = 1;
+#endif
+#else
+    static constexpr int kSanitizerSlowdown = 1;
+#endif
+
     void megabyteTexts() {
         QElapsedTimer clock;
         clock.start();
@@ -168,7 +180,9 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EConvertError, StrToFloat("1" + QString(1 << 20, u'0')));
         QCOMPARE(StrToFloat("0," + QString(1 << 20, u'0') + "1"), 0.0);
         QCOMPARE(StrToFloat(QString(1 << 20, u'0') + "2,5"), 2.5);
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        // Linear work takes well under a second; anything quadratic in the
+        // length would take minutes. Sanitized builds run several times slower.
+        QVERIFY2(clock.elapsed() < 2000 * kSanitizerSlowdown, qPrintable(QString::number(clock.elapsed())));
     }
 
     void workingRange_data() {
