@@ -22,6 +22,19 @@ QString conversionMessage(const QString& text) {
 }
 }  // namespace
 
+// Sanitized builds run several times slower than the program does.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSanitizerSlowdown = 5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSanitizerSlowdown = 5;
+#else
+constexpr int kSanitizerSlowdown = 1;
+#endif
+#else
+constexpr int kSanitizerSlowdown = 1;
+#endif
+
 class TestNumberText : public QObject {
     Q_OBJECT
 private slots:
@@ -160,18 +173,6 @@ private slots:
 
     // A pasted megabyte is rejected (or read) at once, and the message
     // carries all of it.
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr int kSanitizerSlowdown = 5;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    static constexpr int kSanitizerSlowdown = 5;
-#else
-    static constexpr int kSanitizerSlowdown = 1;
-#endif
-#else
-    static constexpr int kSanitizerSlowdown = 1;
-#endif
-
     void megabyteTexts() {
         QElapsedTimer clock;
         clock.start();
@@ -181,7 +182,7 @@ private slots:
         QCOMPARE(StrToFloat("0," + QString(1 << 20, u'0') + "1"), 0.0);
         QCOMPARE(StrToFloat(QString(1 << 20, u'0') + "2,5"), 2.5);
         // Linear work takes well under a second; anything quadratic in the
-        // length would take minutes. Sanitized builds run several times slower.
+        // length would take minutes.
         QVERIFY2(clock.elapsed() < 2000 * kSanitizerSlowdown, qPrintable(QString::number(clock.elapsed())));
     }
 
