@@ -72,8 +72,9 @@ panel_diff() {  # panel_diff <a> <b>: differing pixels inside the phasor panel
   "$PROBE" diff "$WORK/$1.png" "$WORK/$2.png" "$PB1_X" "$PB1_Y" 650 300
 }
 
+# Up to 20 s: a sanitized build checks for leaks as it ends.
 wait_for_exit() {
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 200); do
     kill -0 "$PID" 2>/dev/null || { PID=""; return 0; }
     sleep 0.1
   done

@@ -37,6 +37,7 @@ wait_until() {  # wait_until <what> <command...>: polls for up to 20 s
 }
 more_windows_than() { [ "$(windows)" -gt "$1" ]; }
 windows_are() { [ "$(windows)" -eq "$1" ]; }
+main_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$WIN" ]; }
 # A control in window client coordinates: left, top, width, height.
 STEP="696 352 75 25"
 LAUF="696 408 75 25"
@@ -137,6 +138,10 @@ xdotool key ctrl+p
 wait_until "Ctrl+P opened no print dialog" titled "Drucken"
 xdotool key Escape
 wait_until "the print dialog stays open" windows_are "$alone"
+# A dialog is hidden before its modal loop has ended, and until then the
+# main window takes no clicks: "Ende" waits until the window is active again.
+wait_until "the main window is not active again" main_window_active
+sleep 1
 
 click_control $ENDE
 wait_for_exit
