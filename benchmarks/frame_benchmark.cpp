@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -88,6 +89,14 @@ void BM_DrawingOnly(benchmark::State& state, double w) {
     }
 }
 
+// The processor time of this thread alone, which other programs running
+// at the same time do not stretch.
+double ThreadCpuMicroseconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
 void ReportFirstPeriods(TForm1& form) {
     const struct {
         int n_steps;
@@ -95,16 +104,19 @@ void ReportFirstPeriods(TForm1& form) {
     } runs[] = {{8, 3.0}, {16, 3.0}, {4, 1.0}, {12, 1.0}};
     for (const auto& run : runs) {
         Prepare(form, run.w, run.n_steps);
-        double slowest = 0;
+        double slowest = 0, slowestCpu = 0;
         for (int frame = 0; frame < run.n_steps; ++frame) {
             const auto start = std::chrono::steady_clock::now();
+            const double startCpu = ThreadCpuMicroseconds();
             NextStep(form.sim);
             form.DrawFrameSequence();
             form.sim.step_prev = form.sim.step;
             const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
             slowest = std::max(slowest, took.count());
+            slowestCpu = std::max(slowestCpu, ThreadCpuMicroseconds() - startCpu);
         }
-        std::printf("FirstPeriod/n_steps=%d/w=%g: slowest frame %.0f us\n", run.n_steps, run.w, slowest);
+        std::printf("FirstPeriod/n_steps=%d/w=%g: slowest frame %.0f us, %.0f us CPU\n", run.n_steps, run.w,
+                    slowest, slowestCpu);
     }
     std::fflush(stdout);
 }
