@@ -34,13 +34,18 @@ expect_frame() {  # expect_frame <what> <window> <x y w h>
   echo "$1: outer frame $3"
 }
 # Moves the window, as a user would, near (x, y); returns once it has moved
-# and stands still.
-moved_from() { [ "$(outer_frame "$1")" != "$2" ] && settled "$1"; }
+# and stands still. For its first second on screen the program still
+# corrects a window's place for the frame the window manager draws, and a
+# move in that time is undone: the move is made again, as a user would drag
+# the window again.
+moved_from() {  # moved_from <window> <frame before> <x> <y>
+  wmctrl -i -r "$1" -e "0,$3,$4,-1,-1"
+  [ "$(outer_frame "$1")" != "$2" ] && settled "$1" && [ "$(outer_frame "$1")" != "$2" ]
+}
 move_frame() {
   local before
   before=$(outer_frame "$1")
-  wmctrl -i -r "$1" -e "0,$2,$3,-1,-1"
-  wait_until "not moved to $2 $3" moved_from "$1" "$before"
+  wait_until "not moved to $2 $3" moved_from "$1" "$before" "$2" "$3"
 }
 open_information() {
   xdotool mousemove $((PB1_X - 24 + 62)) $((PB1_Y - 230 - 11)) click 1
