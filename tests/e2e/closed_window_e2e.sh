@@ -6,7 +6,7 @@
 # program ends. Each round starts the program afresh; the window's structure
 # events are logged with xev.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/on_virtual_screen.sh" 1280x1024 bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 

@@ -3,7 +3,7 @@
 # Qt reads itself): the window follows the theme, but the phasor panel stays
 # white and its degree labels are black on it, readable.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/on_virtual_screen.sh" 1280x1024 bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 

@@ -9,7 +9,7 @@ if [ -z "${SCALE_CASE:-}" ]; then
   set -e
   # screen, dpi, the factor the program must choose
   while read -r screen dpi factor; do
-    SCALE_CASE="$dpi $factor" xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$@"
+    SCALE_CASE="$dpi $factor" bash "$(dirname "$0")/on_virtual_screen.sh" "$screen" bash "$0" "$@"
   done <<'CASES'
 1920x1080 144 1
 1920x1080 96 1

@@ -4,7 +4,7 @@
 # runs only when the highlighted one is chosen, typing goes on into the
 # field, and the speed scroll bar shows when Tab gives it the focus.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/on_virtual_screen.sh" 1280x1024 bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 

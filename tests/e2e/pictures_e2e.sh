@@ -5,7 +5,7 @@
 # saving during a run leaves the run going and the fields as they were;
 # Ctrl+S and Ctrl+P open their dialogs.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/on_virtual_screen.sh" 1280x1024 bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 

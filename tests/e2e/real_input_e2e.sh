@@ -4,7 +4,7 @@
 # behind or after a box, a run always ends on a whole frame and always
 # hears "stop", and a megabyte paste reaches the reading whole.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/on_virtual_screen.sh" 1280x1024 bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 

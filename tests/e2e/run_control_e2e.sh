@@ -2,7 +2,7 @@
 # The real program in a real window: "lauf" animates the phasor panel,
 # "stop" freezes it, "Ende" ends the program.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/on_virtual_screen.sh" 1280x1024 bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 

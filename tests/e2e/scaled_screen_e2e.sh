@@ -4,7 +4,7 @@
 # screen pixels, in the drawings' own colours only. A screen of 144 dpi
 # (150 %) is drawn at 2 as well, rather than with uneven blocks.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 2560x1600x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/on_virtual_screen.sh" 2560x1600 bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 start_window_manager

@@ -13,7 +13,7 @@
 # 1 % CPU over 5 s and nothing on the window changing by itself. Bounded in
 # time and in count.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/on_virtual_screen.sh" 1280x1024 bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 SECONDS_TO_RUN=${3:-60}

@@ -3,7 +3,7 @@
 # picture, "step", a click into the source map, typing a distance, the
 # step count, the information dialog and "Ende", each checked on screen.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/on_virtual_screen.sh" 1280x1024 bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 

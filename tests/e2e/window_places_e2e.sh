@@ -4,7 +4,7 @@
 # left it and always on the screen; the information dialog centred by its
 # outer frame the first time, then where the user left it.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/on_virtual_screen.sh" 1600x1000 bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 SCREEN_W=1600; SCREEN_H=1000

@@ -4,7 +4,7 @@
 # the app id, the entry's own name, does that.)
 #   window_class_e2e.sh <lurenta binary> <screen_probe binary> <desktop entry>
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/../e2e/on_virtual_screen.sh" 1280x1024 bash "$0" "$@"
 fi
 DESKTOP=$3
 source "$(dirname "$0")/../e2e/lib.sh"
