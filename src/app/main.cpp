@@ -1,4 +1,5 @@
 #include "app/fitting_application.h"
+#include "app/german_qt_texts.h"
 #include "command_line/command_line.h"
 #include "information/about_box.h"
 #include "main_window/form1.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
     // -session, -style, -display, ...); what is left is no window's.
     if (QCoreApplication::arguments().size() > 1)
         return AnswerCommandLine(QCoreApplication::arguments());
+    // Qt's dialogs (files, printing, questions) speak the program's German.
+    InstallGermanQtTexts(*app);
     // Ties the window to the menu entry (task bar icon, window grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lurenta.Lurenta"));
     // The window's close ends the program through its own close handler,
