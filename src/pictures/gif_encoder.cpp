@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -108,12 +109,18 @@ QRect Difference(const std::vector<GifByteType>& a, const std::vector<GifByteTyp
     for (int y = top; y <= bottom; ++y) {
         const GifByteType* pa = a.data() + row(y);
         const GifByteType* pb = b.data() + row(y);
-        int x = 0;
-        while (x < left && pa[x] == pb[x]) ++x;
-        left = std::min(left, x);
-        x = width - 1;
-        while (x > right && pa[x] == pb[x]) --x;
-        right = std::max(right, x);
+        // Most rows change nowhere beyond the edges found so far: one
+        // block comparison tells.
+        if (std::memcmp(pa, pb, size_t(left)) != 0) {
+            int x = 0;
+            while (pa[x] == pb[x]) ++x;
+            left = x;
+        }
+        if (std::memcmp(pa + right + 1, pb + right + 1, size_t(width - right - 1)) != 0) {
+            int x = width - 1;
+            while (pa[x] == pb[x]) --x;
+            right = x;
+        }
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -184,13 +191,16 @@ private:
         for (int y = 0; y < height; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
             GifByteType* out = current_.data() + size_t(y) * width;
-            for (int x = 0; x < width; ++x) {
-                if (line[x] != runColour) {
-                    runColour = line[x];
-                    runIndex = palette_.IndexOf(runColour);
-                    highest = std::max(highest, runIndex);
-                }
-                out[x] = runIndex;
+            for (int x = 0; x < width;) {
+                const int runEnd = int(
+                    std::find_if(line + x, line + width, [=](QRgb c) { return c != runColour; }) -
+                    line);
+                std::memset(out + x, runIndex, size_t(runEnd - x));
+                x = runEnd;
+                if (x == width) break;
+                runColour = line[x];
+                runIndex = palette_.IndexOf(runColour);
+                highest = std::max(highest, runIndex);
             }
         }
         return highest;
