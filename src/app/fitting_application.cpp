@@ -66,6 +66,8 @@ std::unique_ptr<QApplication> CreateFittingApplication(int argc, char* argv[]) {
     static int qtArgc = argc;
     static std::vector<char*> qtArgv(argv, argv + argc + 1);
     auto app = std::make_unique<QApplication>(qtArgc, qtArgv.data());
+    // The build's version, which the information dialog shows.
+    QCoreApplication::setApplicationVersion(QStringLiteral(LURENTA_VERSION));
     // Also what the new start below sets: it does not start again.
     for (const char* setting : {kScaleFactor, kScreenFactors, kEnableScaling, kFontDpi})
         if (qEnvironmentVariableIsSet(setting)) return app;

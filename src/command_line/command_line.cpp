@@ -68,12 +68,26 @@ QByteArray PictureBytes(const PictureRequest& request) {
 }
 }  // namespace
 
+bool WantsCommandLine(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        for (const char* own : {"--picture", "--help", "--help-all", "--version", "-h", "-?", "-v"})
+            if (argument == own) return true;
+        if (argument.startsWith("--picture=")) return true;
+    }
+    return false;
+}
+
 int RunCommandLine(int argc, char* argv[]) {
     // Pictures are drawn off screen; no window opens, and no display is
     // needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(LURENTA_VERSION));
+    return AnswerCommandLine(QCoreApplication::arguments());
+}
+
+int AnswerCommandLine(const QStringList& arguments) {
     ParserTexts texts;
     QCoreApplication::installTranslator(&texts);
 
@@ -97,10 +111,11 @@ int RunCommandLine(int argc, char* argv[]) {
          QStringLiteral("N")},
         {QStringLiteral("step"), QStringLiteral("So oft wird „step“ gedrückt (0)."),
          QStringLiteral("K")},
-        {QStringLiteral("scale"), QStringLiteral("Maßstab 1, 2, 3 oder 4 (1)."),
+        {QStringLiteral("scale"),
+         QStringLiteral("Maßstab von PNG und GIF: 1, 2, 3 oder 4 (1); ein PDF hat immer Maßstab 4."),
          QStringLiteral("S")},
     });
-    if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser.errorText());
+    if (!parser.parse(arguments)) return Refuse(parser.errorText());
     if (parser.isSet(help)) {
         QTextStream(stdout) << parser.helpText();
         return 0;
@@ -110,6 +125,9 @@ int RunCommandLine(int argc, char* argv[]) {
                             << QCoreApplication::applicationVersion() << '\n';
         return 0;
     }
+    // Only the parser itself knows Qt's options: it prints the help with
+    // them and ends the program with status 0.
+    if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
     if (!parser.positionalArguments().isEmpty())
         return Refuse(QStringLiteral("unerwartetes Argument „%1“")
                           .arg(parser.positionalArguments().front()));

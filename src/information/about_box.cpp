@@ -6,6 +6,7 @@
 #include "platform/frame_placement.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
@@ -77,8 +78,11 @@ void TAboutBox::CreateControls() {
 
     ProductName =
         makeLabel(Panel1, "ProductName", QStringLiteral("Lurenta"), QPoint(32, 8), 13, true, false);
-    Version = makeLabel(Panel1, "Version", QStringLiteral("Version:   1.0"), QPoint(104, 48), 16,
-                        true, true);
+    // The program's version as the build gave it to the application object
+    // (the one --version prints).
+    Version = makeLabel(Panel1, "Version",
+                        QStringLiteral("Version:   ") + QCoreApplication::applicationVersion(),
+                        QPoint(104, 48), 16, true, true);
     NoticeLabel =
         makeLabel(Panel1, "NoticeLabel", QStringLiteral("Ein Programm für den Physikunterricht"),
                   QPoint(48, 96), 11, false, false);

@@ -19,9 +19,27 @@ PictureDialogs& Dialogs() {
     return dialogs;
 }
 
-std::optional<PictureFileChoice> ChooseFile(QWidget* parent, PictureFileKind kind) {
-    if (Dialogs().chooseFile) return Dialogs().chooseFile(parent, kind);
-    return ChoosePictureFile(parent, kind);
+// What the save dialogs of one window keep, on that window.
+class FileMemoryHolder : public QObject {
+public:
+    using QObject::QObject;
+    PictureFileMemory memory;
+};
+
+PictureFileMemory& FileMemoryOf(QWidget& window) {
+    auto* holder = window.findChild<FileMemoryHolder*>(QStringLiteral("pictureFileMemory"),
+                                                       Qt::FindDirectChildrenOnly);
+    if (!holder) {
+        holder = new FileMemoryHolder(&window);
+        holder->setObjectName(QStringLiteral("pictureFileMemory"));
+    }
+    return holder->memory;
+}
+
+std::optional<PictureFileChoice> ChooseFile(QWidget& window, PictureFileKind kind,
+                                            const QString& note = {}) {
+    if (Dialogs().chooseFile) return Dialogs().chooseFile(&window, kind);
+    return ChoosePictureFile(&window, kind, FileMemoryOf(window), note);
 }
 
 bool ChoosePrinter(QWidget* parent, QPrinter& printer) {
@@ -44,14 +62,15 @@ void CopyPicture(TForm1& form) {
 
 void SavePicture(TForm1& form) {
     const PictureContent content = ContentOf(form);
-    const auto choice = ChooseFile(&form, PictureFileKind::Still);
+    const auto choice = ChooseFile(form, PictureFileKind::Still);
     if (!choice) return;
     Write(choice->path, StillPictureBytes(content, choice->format, choice->scale));
 }
 
 void SaveAnimation(TForm1& form) {
     PictureScene scene(form);
-    const auto choice = ChooseFile(&form, PictureFileKind::Animation);
+    const auto choice =
+        ChooseFile(form, PictureFileKind::Animation, FrameTimeNote(scene.sim.delay_ms));
     if (!choice) return;
     Write(choice->path, AnimationBytes(scene, choice->scale));
 }

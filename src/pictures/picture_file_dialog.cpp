@@ -1,6 +1,6 @@
 #include "pictures/picture_file_dialog.h"
 
-#include "pictures/picture_layout.h"
+#include "pictures/gif_encoder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -10,14 +10,20 @@
 #include <QLabel>
 #include <QStandardPaths>
 
-namespace {
-// The folder the last picture went to, for the next dialog.
-QString& LastFolder() {
-    static QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return folder;
+QString FrameTimeNote(int delay_ms) {
+    if (delay_ms >= kShortestGifFrameMs) return {};
+    return QStringLiteral("Die Pause von %1 ms ist kürzer als %2 ms: so kurze Bilder zeigen "
+                          "Browser und Präsentationsprogramme viel langsamer. Die Animation "
+                          "zeigt daher jedes Bild %2 ms lang.")
+        .arg(delay_ms)
+        .arg(kShortestGifFrameMs);
 }
 
+QString FirstPictureFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+namespace {
 struct FileType {
     QString filter;
     PictureFormat format;
@@ -30,7 +36,23 @@ QList<FileType> TypesOf(PictureFileKind kind) {
             {QStringLiteral("PDF-Dokument (*.pdf)"), PictureFormat::Pdf}};
 }
 
-QComboBox* AddScaleChoice(QFileDialog& dialog) {
+PictureFormat FormatOfFilter(const QList<FileType>& types, const QString& filter) {
+    for (const FileType& type : types)
+        if (type.filter == filter) return type.format;
+    return types.front().format;
+}
+
+// Puts a row below the rows of Qt's own dialog, which lays them out in a
+// grid: file name, file type.
+void AddRow(QFileDialog& dialog, QWidget* left, QWidget* right) {
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        const int row = grid->rowCount();
+        if (left) grid->addWidget(left, row, 0);
+        grid->addWidget(right, row, 1);
+    }
+}
+
+QComboBox* AddScaleChoice(QFileDialog& dialog, const QList<FileType>& types, int chosen) {
     auto* scale = new QComboBox(&dialog);
     scale->setObjectName(QStringLiteral("scale"));
     const QSize size = PictureSize();
@@ -40,20 +62,26 @@ QComboBox* AddScaleChoice(QFileDialog& dialog) {
                            .arg(size.width() * s)
                            .arg(size.height() * s),
                        s);
+    scale->setCurrentIndex(std::max(0, scale->findData(chosen)));
     auto* label = new QLabel(QStringLiteral("&Maßstab:"), &dialog);
     label->setBuddy(scale);
-    // Qt's own dialog lays its rows out in a grid: file name, file type;
-    // the scale goes below them.
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-        const int row = grid->rowCount();
-        grid->addWidget(label, row, 0);
-        grid->addWidget(scale, row, 1);
-    }
+    AddRow(dialog, label, scale);
+    // A PDF page always takes the picture at the page scale: the choice
+    // goes with the types it changes.
+    const auto showFor = [=](const QString& filter) {
+        const bool changes = FormatOfFilter(types, filter) != PictureFormat::Pdf;
+        label->setVisible(changes);
+        scale->setVisible(changes);
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, scale, showFor);
+    showFor(dialog.selectedNameFilter());
     return scale;
 }
 }  // namespace
 
-std::optional<PictureFileChoice> ChoosePictureFile(QWidget* parent, PictureFileKind kind) {
+std::optional<PictureFileChoice> ChoosePictureFile(QWidget* parent, PictureFileKind kind,
+                                                   PictureFileMemory& memory,
+                                                   const QString& note) {
     const QList<FileType> types = TypesOf(kind);
     QFileDialog dialog(parent, kind == PictureFileKind::Animation
                                    ? QStringLiteral("Animation speichern")
@@ -69,15 +97,19 @@ std::optional<PictureFileChoice> ChoosePictureFile(QWidget* parent, PictureFileK
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    dialog.setDirectory(QDir(LastFolder()).exists() ? LastFolder() : QDir::homePath());
+    dialog.setDirectory(QDir(memory.folder).exists() ? memory.folder : QDir::homePath());
     dialog.selectFile(QStringLiteral("lurenta.") + SuffixOf(types.front().format));
-    QComboBox* scale = AddScaleChoice(dialog);
+    QComboBox* scale = AddScaleChoice(dialog, types, memory.scale);
+    if (!note.isEmpty()) {
+        auto* noteLabel = new QLabel(note, &dialog);
+        noteLabel->setObjectName(QStringLiteral("note"));
+        noteLabel->setWordWrap(true);
+        AddRow(dialog, nullptr, noteLabel);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
 
     QString path = dialog.selectedFiles().front();
-    PictureFormat format = types.front().format;
-    for (const FileType& type : types)
-        if (type.filter == dialog.selectedNameFilter()) format = type.format;
+    PictureFormat format = FormatOfFilter(types, dialog.selectedNameFilter());
     // A typed ending of this kind wins over the chosen type; any other
     // name gets the type's ending.
     bool typedEnding = false;
@@ -88,6 +120,7 @@ std::optional<PictureFileChoice> ChoosePictureFile(QWidget* parent, PictureFileK
                 typedEnding = true;
             }
     if (!typedEnding) path += QLatin1Char('.') + SuffixOf(format);
-    LastFolder() = QFileInfo(path).absolutePath();
-    return PictureFileChoice{path, format, scale->currentData().toInt()};
+    memory.folder = QFileInfo(path).absolutePath();
+    memory.scale = scale->currentData().toInt();
+    return PictureFileChoice{path, format, memory.scale};
 }

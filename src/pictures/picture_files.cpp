@@ -82,8 +82,15 @@ QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format
 }
 
 QByteArray AnimationBytes(PictureScene& scene, int scale) {
-    const std::vector<QImage> frames = PeriodFrames(scene, scale);
-    return AnimatedGif(frames, scene.sim.delay_ms);
+    // Each frame goes into the GIF as soon as it is drawn: only one is
+    // ever held in full colour.
+    GifWriter gif(scene.sim.delay_ms);
+    scene.StartRun();
+    for (int i = 0; i < scene.sim.n_steps; ++i) {
+        scene.RunPass();
+        if (!gif.AddFrame(ComposePicture(scene.Content(), scale))) return {};
+    }
+    return gif.Finish();
 }
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {

@@ -5,6 +5,17 @@
 #include <cstdlib>
 
 namespace {
+// round(i * minor / steps), halves rounded up, for 0 <= i < steps and
+// 0 <= minor <= steps. End points are ints, so steps < 2^32 and the
+// product i * minor stays below 2^64: exact in unsigned 64 bits, where its
+// double would not be.
+std::int64_t RoundedShare(std::int64_t i, std::int64_t minor, std::int64_t steps) {
+    const std::uint64_t product = std::uint64_t(i) * std::uint64_t(minor);
+    const std::uint64_t whole = product / std::uint64_t(steps);
+    const std::uint64_t rest = product % std::uint64_t(steps);
+    return std::int64_t(whole + (2 * rest >= std::uint64_t(steps) ? 1 : 0));
+}
+
 // Pixels i = 0 .. steps-1 of a line that advances one pixel per step along
 // its major axis; the minor coordinate is the midpoint rounding of the
 // exact line. Visits only the steps whose major coordinate lies in
@@ -25,10 +36,8 @@ void walk(std::int64_t major0, std::int64_t minor0, std::int64_t dMajor, std::in
         first = std::max(first, major0 - (hi - 1));
         last = std::min(last, major0 - lo);
     }
-    for (std::int64_t i = first; i <= last; ++i) {
-        const std::int64_t offset = (2 * i * aMinor + steps) / (2 * steps);
-        plot(major0 + sMajor * i, minor0 + sMinor * offset);
-    }
+    for (std::int64_t i = first; i <= last; ++i)
+        plot(major0 + sMajor * i, minor0 + sMinor * RoundedShare(i, aMinor, steps));
 }
 }  // namespace
 

@@ -70,10 +70,10 @@ find_main_window() { window_titled Lurenta && WIN=$TITLED; }
 window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 main_window_active() { window_active "$WIN"; }
 
-# start_program: the program started; returns once its main window is shown
-# and has the keyboard.
+# start_program [<argument>...]: the program started with the arguments;
+# returns once its main window is shown and has the keyboard.
 start_program() {
-  "$LURENTA" >"$WORK/stdout" 2>"$WORK/stderr" &
+  "$LURENTA" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
   PID=$!
   wait_until "no window 'Lurenta'" find_main_window
   wait_until "the window 'Lurenta' does not get the keyboard" main_window_active

@@ -31,6 +31,23 @@ const QList<QRgb>& vgaColours() {
 class TestAboutBox : public QObject {
     Q_OBJECT
 private slots:
+    // The program gives its application object the build's version.
+    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral("1.0")); }
+    void cleanup() { QCoreApplication::setApplicationVersion(QStringLiteral("1.0")); }
+
+    // The dialog shows whatever version the program was built as.
+    void versionIsTheBuilds_data() {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("a later one") << "2.3";
+        QTest::newRow("with a patch level") << "1.0.7";
+    }
+    void versionIsTheBuilds() {
+        QFETCH(QString, version);
+        QCoreApplication::setApplicationVersion(version);
+        TAboutBox box;
+        QCOMPARE(box.Version->text(), QStringLiteral("Version:   ") + version);
+    }
+
     void windowProperties() {
         {
             TAboutBox box;

@@ -35,6 +35,10 @@ bool IsLoopForever(const SavedImage& image) {
     }
     return false;
 }
+// The frame before stays under the next one.
+bool KeepsPrevious(int disposal) {
+    return disposal == DISPOSAL_UNSPECIFIED || disposal == DISPOSE_DO_NOT;
+}
 }  // namespace
 
 GifContents ReadGif(const QByteArray& bytes) {
@@ -45,20 +49,26 @@ GifContents ReadGif(const QByteArray& bytes) {
     if (!gif) return contents;
     if (DGifSlurp(gif) == GIF_OK && gif->SColorMap) {
         contents.ok = true;
+        QImage screen;
         for (int i = 0; i < gif->ImageCount; ++i) {
             const SavedImage& saved = gif->SavedImages[i];
-            const ColorMapObject* map =
-                saved.ImageDesc.ColorMap ? saved.ImageDesc.ColorMap : gif->SColorMap;
-            QImage image(saved.ImageDesc.Width, saved.ImageDesc.Height, QImage::Format_RGB32);
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) {
-                    const GifColorType c = map->Colors[saved.RasterBits[y * image.width() + x]];
-                    image.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
-                }
+            const GifImageDesc& place = saved.ImageDesc;
+            const ColorMapObject* map = place.ColorMap ? place.ColorMap : gif->SColorMap;
             GraphicsControlBlock control{};
-            const int delay =
-                DGifSavedExtensionToGCB(gif, i, &control) == GIF_OK ? control.DelayTime : -1;
-            contents.frames.push_back({image, delay});
+            const bool hasControl = DGifSavedExtensionToGCB(gif, i, &control) == GIF_OK;
+            // As a viewer shows it: the frame's rectangle drawn over what
+            // the frames before left on the screen.
+            if (screen.isNull() || !KeepsPrevious(contents.disposal)) {
+                screen = QImage(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
+                screen.fill(Qt::black);
+            }
+            for (int y = 0; y < place.Height; ++y)
+                for (int x = 0; x < place.Width; ++x) {
+                    const GifColorType c = map->Colors[saved.RasterBits[y * place.Width + x]];
+                    screen.setPixel(place.Left + x, place.Top + y, qRgb(c.Red, c.Green, c.Blue));
+                }
+            contents.disposal = hasControl ? control.DisposalMode : DISPOSAL_UNSPECIFIED;
+            contents.frames.push_back({screen.copy(), hasControl ? control.DelayTime : -1});
             if (i == 0) contents.loopsForever = IsLoopForever(saved);
         }
     }

@@ -13,9 +13,11 @@ struct GifFrame {
     QImage image;
     int delayHundredths = -1;
 };
+// Each frame as a viewer shows it, over what the frames before left.
 struct GifContents {
     bool ok = false;
     bool loopsForever = false;  // NETSCAPE2.0 block with a count of 0
+    int disposal = 0;           // how the last frame leaves the screen
     std::vector<GifFrame> frames;
 };
 GifContents ReadGif(const QByteArray& bytes);

@@ -59,6 +59,17 @@ private slots:
         QCOMPARE(version.out, QStringLiteral("lurenta 1.0\n"));
     }
 
+    // --help advertises --help-all, and --help-all gives the same help with
+    // the options of Qt, which the window takes.
+    void helpWithQtsOptions() {
+        const Outcome help = Run({"--help-all"});
+        QCOMPARE(help.status, 0);
+        QVERIFY2(help.out.contains("--picture <DATEI>"), qPrintable(help.out));
+        for (const char* option : {"-platform <", "-session <", "-qwindowtitle <", "-reverse"})
+            QVERIFY2(help.out.contains(option), option);
+        QVERIFY(Run({"--help"}).out.contains("--help-all"));
+    }
+
     // Every bad value: a German message naming it on standard error, status
     // 2, and no file, not even a temporary one.
     void badValuesAreRefused_data() {
@@ -98,6 +109,12 @@ private slots:
                                         << "unerwartetes Argument „noch.png“.";
         QTest::newRow("values without picture") << QStringList{"--step", "3"}
                                                 << "nur zusammen mit --picture DATEI.";
+        // Without --picture the arguments go to the window; what Qt leaves
+        // of them is refused as before, with no window opened.
+        QTest::newRow("unknown option, no picture") << QStringList{"--farbe", "rot"}
+                                                    << "Unbekannte Option „farbe“.";
+        QTest::newRow("beside one of Qt's") << QStringList{"-style", "fusion", "noch.png"}
+                                            << "unerwartetes Argument „noch.png“.";
     }
     void badValuesAreRefused() {
         QFETCH(QStringList, arguments);

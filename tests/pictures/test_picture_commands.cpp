@@ -174,7 +174,8 @@ private slots:
             QVERIFY(gifFile.open(QIODevice::ReadOnly));
             const GifContents gif = ReadGif(gifFile.readAll());
             QCOMPARE(int(gif.frames.size()), 8);
-            QCOMPARE(gif.frames.front().delayHundredths, 1);  // the run's 10 ms
+            // The run's 10 ms, as slow as viewers show it correctly.
+            QCOMPARE(gif.frames.front().delayHundredths, 2);
             const std::vector<QImage> frames = PeriodFrames(*runFromThere, 1);
             for (size_t i = 0; i < frames.size(); ++i) QVERIFY(gif.frames[i].image == frames[i]);
         }

@@ -112,7 +112,10 @@ private slots:
         QTest::addColumn<int>("scale");
         QTest::newRow("start, 8 steps, 200 ms") << 8 << 0 << 200 << 20 << 1;
         QTest::newRow("16 steps from step 5, 1000 ms") << 16 << 5 << 1000 << 100 << 1;
-        QTest::newRow("4 steps, 10 ms, scale 2") << 4 << 2 << 10 << 1 << 2;
+        // Viewers show frames under 20 ms at 100 ms: faster pauses get 20.
+        QTest::newRow("4 steps, 10 ms, scale 2") << 4 << 2 << 10 << 2 << 2;
+        QTest::newRow("8 steps, 14 ms") << 8 << 0 << 14 << 2 << 1;
+        QTest::newRow("8 steps, 25 ms, scale 4") << 8 << 3 << 25 << 3 << 4;
         QTest::newRow("12 steps, 205 ms") << 12 << 1 << 205 << 21 << 1;
     }
     void gifHoldsThePeriodThatFollows() {
@@ -138,6 +141,37 @@ private slots:
             QVERIFY2(gif.frames[i].image == want.convertToFormat(QImage::Format_RGB32),
                      qPrintable(QStringLiteral("frame %1").arg(i)));
         }
+    }
+
+    // Each frame is written only where it differs from the one before;
+    // read back, every frame is whole again, whatever changed, and a colour
+    // first seen in a later frame comes out as itself.
+    void gifFramesComeBackWhole_data() {
+        QTest::addColumn<QList<QImage>>("frames");
+        QImage white(40, 30, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        const auto with = [](QImage image, QRect area, QRgb colour) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) image.setPixel(x, y, colour);
+            return image;
+        };
+        const QImage red = with(white, QRect(5, 5, 10, 4), qRgb(255, 0, 0));
+        QTest::newRow("a patch comes and goes") << QList<QImage>{white, red, white};
+        QTest::newRow("the same frame twice") << QList<QImage>{red, red, red};
+        QTest::newRow("corner pixels") << QList<QImage>{
+            white, with(white, QRect(39, 29, 1, 1), qRgb(0, 0, 0)),
+            with(white, QRect(0, 0, 1, 1), qRgb(0, 0, 0))};
+        QTest::newRow("new colours later") << QList<QImage>{
+            white, red, with(red, QRect(20, 10, 3, 3), qRgb(0, 128, 0)),
+            with(red, QRect(0, 20, 40, 2), qRgb(1, 2, 3))};
+    }
+    void gifFramesComeBackWhole() {
+        QFETCH(QList<QImage>, frames);
+        const GifContents gif = ReadGif(AnimatedGif({frames.begin(), frames.end()}, 100));
+        QVERIFY(gif.ok);
+        QCOMPARE(int(gif.frames.size()), frames.size());
+        for (int i = 0; i < frames.size(); ++i)
+            QVERIFY2(gif.frames[i].image == frames[i], qPrintable(QStringLiteral("frame %1").arg(i)));
     }
 
     void gifShowsAnyFurtherColourAsTheNearest() {
