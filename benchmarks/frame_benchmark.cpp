@@ -32,10 +32,10 @@ struct Distance {
 const Distance kDistances[] = {{"1", 1.0}, {"3", 3.0}, {"1e12", 1e12}, {"-1e12", -1e12}};
 
 void Prepare(TForm1& form, double w) {
-    form.sim.w1 = w;
-    form.sim.w2 = w;
-    form.sim.n_steps = 8;
-    form.RedrawAll();
+    form.lesson().sim.w1 = w;
+    form.lesson().sim.w2 = w;
+    form.lesson().sim.n_steps = 8;
+    form.lesson().RedrawAll();
 }
 
 void NextStep(SimulationState& sim) { sim.step = AdvanceStep(sim.step, sim.n_steps); }
@@ -43,19 +43,19 @@ void NextStep(SimulationState& sim) { sim.step = AdvanceStep(sim.step, sim.n_ste
 void BM_Frame(benchmark::State& state, double w) {
     Prepare(*window, w);
     for (auto _ : state) {
-        NextStep(window->sim);
-        window->DrawFrameSequence();
-        window->sim.step_prev = window->sim.step;
+        NextStep(window->lesson().sim);
+        window->lesson().DrawFrameSequence();
+        window->lesson().sim.step_prev = window->lesson().sim.step;
     }
 }
 
 void BM_WaveRows(benchmark::State& state, double w) {
     Prepare(*window, w);
     for (auto _ : state) {
-        NextStep(window->sim);
-        window->DrawWaveRow(50, 30, window->sim.w1, phasor::Red());
-        window->DrawWaveRow(130, 30, window->sim.w2, phasor::Blue());
-        window->sim.step_prev = window->sim.step;
+        NextStep(window->lesson().sim);
+        window->lesson().DrawWaveRow(50, 30, window->lesson().sim.w1, phasor::Red());
+        window->lesson().DrawWaveRow(130, 30, window->lesson().sim.w2, phasor::Blue());
+        window->lesson().sim.step_prev = window->lesson().sim.step;
     }
 }
 

@@ -59,10 +59,7 @@ std::optional<QString> ValueOf(const QCommandLineParser& parser, const QString& 
 
 QByteArray PictureBytes(const PictureRequest& request) {
     PictureScene scene;
-    scene.text1 = request.w1;
-    scene.text2 = request.w2;
-    scene.StartUp(request.steps);
-    PressStep(scene, request.presses);
+    ShowAfterPresses(scene, request.w1, request.w2, request.steps, request.presses);
     if (request.format == PictureFormat::Gif) return AnimationBytes(scene, request.scale);
     return StillPictureBytes(scene.Content(), request.format, request.scale);
 }

@@ -1,5 +1,6 @@
 #include "main_window/form1.h"
 
+#include "information/about_box.h"
 #include "main_window/accessibility.h"
 #include "main_window/control_layout.h"
 #include "main_window/window_style.h"
@@ -7,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/error_display.h"
+#include "platform/event_pump.h"
 #include "platform/frame_placement.h"
 #include "platform/main_menu.h"
 #include "platform/paint_box.h"
@@ -29,8 +31,6 @@
 #include <QScrollBar>
 
 #include <limits>
-
-TForm1* Form1 = nullptr;
 
 namespace {
 void place(QWidget* widget, const char* name) {
@@ -58,22 +58,27 @@ void fillWithMenuColour(QWidget* widget) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-    Form1 = this;
     setWindowTitle(QStringLiteral("Lurenta"));
     setWindowIcon(QIcon(QStringLiteral(":/lurenta/program_icon.bmp")));
     setFont(WindowFont());
     EndPressesWhenModalOpens();
     CreateControls();
     ConnectHandlers();
-    AddPictureCommands(*this);
+    AddPictureCommands(*this, *PB1, *lesson_);
     SetUpAccessibility(*this);
-    RunHandler([this] { FormCreate(); });
+    RunHandler([this] { StartUp(); });
     // Whatever happened in FormCreate, the window opens.
     MakeVisible();
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this) Form1 = nullptr;
+TForm1::~TForm1() = default;
+
+// The scroll bar's start value, then the lesson's start: its first drawing
+// brings the window on screen.
+void TForm1::StartUp() {
+    Scroll_lauf->setValue(200);
+    MakeVisible();
+    lesson_->StartUp();
 }
 
 void TForm1::CreateControls() {
@@ -93,6 +98,9 @@ void TForm1::CreateControls() {
     place(PB1, "PB1");
     PB2 = new TPaintBox(client, 200, 200);
     place(PB2, "PB2");
+    lesson_ = std::make_unique<Lesson>(static_cast<LessonHost&>(*this),
+                                       LessonSurface{PB2->Canvas(), PB2->picture()},
+                                       LessonSurface{PB1->Canvas(), PB1->picture()});
 
     auto makeButton = [client](const char* name) {
         auto* button = new TButton(LayoutOf(name).text, client);
@@ -166,33 +174,72 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::ConnectHandlers() {
-    auto handler = [this](void (TForm1::*method)()) {
-        return [this, method] { RunHandler([this, method] { (this->*method)(); }); };
+    // Every handler runs through RunHandler: whatever it raises is shown,
+    // and the program goes on with its next event.
+    auto on = [this](auto&& signalOwner, auto signal, auto handler) {
+        connect(signalOwner, signal, this, [handler](auto... arguments) {
+            RunHandler([&] { handler(arguments...); });
+        });
     };
-    connect(b_ende, &QPushButton::clicked, this, handler(&TForm1::b_endeClick));
-    connect(b_lauf, &QPushButton::clicked, this, handler(&TForm1::b_laufClick));
-    connect(B_stop, &QPushButton::clicked, this, handler(&TForm1::B_stopClick));
-    connect(b_step, &QPushButton::clicked, this, handler(&TForm1::b_stepClick));
-    connect(Scroll_lauf, &QScrollBar::valueChanged, this, handler(&TForm1::Scroll_laufChange));
-    connect(RG_1, &TRadioGroup::clicked, this, handler(&TForm1::RG_1Click));
-    connect(Ende1, &QAction::triggered, this, handler(&TForm1::Ende1Click));
-    connect(Info1, &QAction::triggered, this, handler(&TForm1::Info1Click));
-    connect(PB2, &TPaintBox::mousePressed, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-                RunHandler([&] { PB2MouseDown(button, shift, x, y); });
-            });
-    connect(UpDown1, &TUpDown::clicked, this,
-            [this](int button) { RunHandler([&] { UpDown1Click(button); }); });
-    connect(UpDown2, &TUpDown::clicked, this,
-            [this](int button) { RunHandler([&] { UpDown2Click(button); }); });
+    Lesson& lesson = *lesson_;
+    on(b_ende, &QPushButton::clicked, [this](bool) { EndProgram(); });
+    on(b_lauf, &QPushButton::clicked, [&lesson](bool) { lesson.Lauf(); });
+    on(B_stop, &QPushButton::clicked, [&lesson](bool) { lesson.Stop(); });
+    on(b_step, &QPushButton::clicked, [&lesson](bool) { lesson.Step(); });
+    on(Scroll_lauf, &QScrollBar::valueChanged, [this, &lesson](int value) {
+        lesson.SetPause(value);
+        L_lauf->setText(QString::number(value));
+        L_lauf->adjustSize();
+    });
+    on(RG_1, &TRadioGroup::clicked,
+       [this, &lesson] { lesson.ChooseSteps(RG_1->ItemIndex() * 4 + 4); });
+    on(Ende1, &QAction::triggered, [this](bool) { EndProgram(); });
+    on(Info1, &QAction::triggered, [this](bool) { ShowInformation(); });
+    // Any mouse button, any modifier chooses P.
+    on(PB2, &TPaintBox::mousePressed,
+       [&lesson](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+           lesson.ClickMap(QPoint(x, y));
+       });
+    on(UpDown1, &TUpDown::clicked, [&lesson](int button) { lesson.UpDownClick(1, button); });
+    on(UpDown2, &TUpDown::clicked, [&lesson](int button) { lesson.UpDownClick(2, button); });
     // A field is left when the focus moves on to another control of this
     // window; the window merely losing activation does not count.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (!now || now->window() != this) return;
-        if (old == Edit_w1) RunHandler([this] { Edit_w1Exit(); });
-        if (old == Edit_w2) RunHandler([this] { Edit_w2Exit(); });
+        if (old == Edit_w1) RunHandler([this] { lesson_->TakeTypedDistance(1); });
+        if (old == Edit_w2) RunHandler([this] { lesson_->TakeTypedDistance(2); });
     });
 }
+
+void TForm1::EndProgram() {
+    lesson_->Stop();
+    close();
+}
+
+void TForm1::ShowInformation() {
+    // The program creates the dialog at start-up; a main window made on its
+    // own (as the tests do) gets one on first use, owned by the window.
+    if (!AboutBox) new TAboutBox(this);
+    // Application-modal: the main window, and a run in progress with it,
+    // waits here until the dialog is closed. Either result is fine.
+    AboutBox->exec();
+}
+
+QString TForm1::DistanceText(int source) const { return FieldOf(source)->text(); }
+
+void TForm1::SetDistanceText(int source, const QString& text) { FieldOf(source)->setText(text); }
+
+void TForm1::SetUpDownPosition(int source, int position) {
+    (source == 1 ? UpDown1 : UpDown2)->setPosition(position);
+}
+
+void TForm1::ReportConversionError(const QString& message) { ShowDefaultError(message); }
+
+void TForm1::LetInputThrough() { ProcessMessages(); }
+
+void TForm1::Pause(int ms) { Sleep(ms); }
+
+void TForm1::LetRunInputThrough() { ProcessMessagesOfLoop(); }
 
 void TForm1::MakeVisible() {
     // Only at start-up: a window the user has closed stays closed while the
@@ -233,7 +280,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     // Qt hides a closed window at once, so a run must not go on behind a
     // window that is gone: the close ends it like "Ende" does.
-    if (RunInProgress()) sim.running = false;
+    if (lesson_->RunInProgress()) lesson_->Stop();
     Application::Terminate();
     event->accept();
 }

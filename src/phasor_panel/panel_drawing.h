@@ -38,9 +38,12 @@ void DrawPointPhasor(const PanelTarget& target, const SimulationState& state, in
 void DrawWaveRow(const PanelTarget& target, SimulationState& state, int y, int r, double w,
                  QColor colour);
 
-// One complete frame for state.step, with no events handled in between:
-// the red row for w1, the blue row for w2, the superposition row.
-void DrawFrame(const PanelTarget& target, SimulationState& state);
+// Where the rows of a frame lie: the red row for w1, the blue row for w2,
+// the superposition row, all with phasors of this radius.
+constexpr int kRedRowY = 50;
+constexpr int kBlueRowY = 130;
+constexpr int kSumRowY = 230;
+constexpr int kRowRadius = 30;
 
 // The superposition row: sum triangle and bars, wiped and drawn anew.
 void DrawSuperposition(const PanelTarget& target, const SimulationState& state, int y, int r,

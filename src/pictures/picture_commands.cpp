@@ -1,10 +1,8 @@
 #include "pictures/picture_commands.h"
 
-#include "main_window/form1.h"
 #include "pictures/picture_file_dialog.h"
 #include "pictures/picture_scene.h"
 #include "platform/error_display.h"
-#include "platform/paint_box.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -36,46 +34,53 @@ void Write(const QString& path, const QByteArray& bytes) {
     if (!problem.isEmpty()) throw HandlerError(problem);
 }
 
+// Where a command is chosen: the window that owns the dialogs and the
+// lesson it shows.
+struct CommandPlace {
+    QWidget& window;
+    const Lesson& lesson;
+};
+
 // Each command takes what it shows before any dialog opens: the frame on
 // screen when the command is chosen.
-void CopyPicture(TForm1& form) {
-    QGuiApplication::clipboard()->setImage(ComposePicture(ContentOf(form), 1));
+void CopyPicture(const CommandPlace& place) {
+    QGuiApplication::clipboard()->setImage(ComposePicture(ContentOf(place.lesson), 1));
 }
 
-void SavePicture(TForm1& form) {
-    const PictureContent content = ContentOf(form);
-    const auto choice = ChooseFile(&form, PictureFileKind::Still);
+void SavePicture(const CommandPlace& place) {
+    const PictureContent content = ContentOf(place.lesson);
+    const auto choice = ChooseFile(&place.window, PictureFileKind::Still);
     if (!choice) return;
     Write(choice->path, StillPictureBytes(content, choice->format, choice->scale));
 }
 
-void SaveAnimation(TForm1& form) {
-    PictureScene scene(form);
-    const auto choice = ChooseFile(&form, PictureFileKind::Animation);
+void SaveAnimation(const CommandPlace& place) {
+    PictureScene scene(place.lesson);
+    const auto choice = ChooseFile(&place.window, PictureFileKind::Animation);
     if (!choice) return;
     Write(choice->path, AnimationBytes(scene, choice->scale));
 }
 
-void PrintPicture(TForm1& form) {
-    const PictureContent content = ContentOf(form);
+void PrintPicture(const CommandPlace& place) {
+    const PictureContent content = ContentOf(place.lesson);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Lurenta"));
     UsePictureLayout(printer);
-    if (!ChoosePrinter(&form, printer)) return;
+    if (!ChoosePrinter(&place.window, printer)) return;
     PaintOnPage(printer, ComposePicture(content, kPageScale));
 }
 
-QAction* AddCommand(TForm1& form, const QString& text, const char* name,
-                    const QKeySequence& keys, void (*command)(TForm1&)) {
-    auto* action = new QAction(text, &form);
+QAction* AddCommand(const CommandPlace& place, const QString& text, const char* name,
+                    const QKeySequence& keys, void (*command)(const CommandPlace&)) {
+    auto* action = new QAction(text, &place.window);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     // On the window, not in its menu bar: the shortcuts work, the bar keeps
     // its two items.
-    form.addAction(action);
-    QObject::connect(action, &QAction::triggered, &form,
-                     [&form, command] { RunHandler([&] { command(form); }); });
+    place.window.addAction(action);
+    QObject::connect(action, &QAction::triggered, &place.window,
+                     [place, command] { RunHandler([&] { command(place); }); });
     return action;
 }
 
@@ -83,23 +88,24 @@ QAction* AddCommand(TForm1& form, const QString& text, const char* name,
 
 void SetPictureDialogs(PictureDialogs dialogs) { Dialogs() = std::move(dialogs); }
 
-void AddPictureCommands(TForm1& form) {
+void AddPictureCommands(QWidget& window, QWidget& panel, const Lesson& lesson) {
+    const CommandPlace place{window, lesson};
     // Ctrl+C stays the fields' own copy; the picture takes Ctrl+Shift+C.
-    QAction* copy = AddCommand(form, QStringLiteral("Bild kopieren"), "copyPicture",
+    QAction* copy = AddCommand(place, QStringLiteral("Bild kopieren"), "copyPicture",
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), CopyPicture);
-    QAction* save = AddCommand(form, QStringLiteral("Bild speichern …"), "savePicture",
+    QAction* save = AddCommand(place, QStringLiteral("Bild speichern …"), "savePicture",
                                QKeySequence(Qt::CTRL | Qt::Key_S), SavePicture);
-    QAction* animate = AddCommand(form, QStringLiteral("Animation speichern …"), "saveAnimation",
+    QAction* animate = AddCommand(place, QStringLiteral("Animation speichern …"), "saveAnimation",
                                   QKeySequence(), SaveAnimation);
-    QAction* print = AddCommand(form, QStringLiteral("Drucken …"), "printPicture",
+    QAction* print = AddCommand(place, QStringLiteral("Drucken …"), "printPicture",
                                 QKeySequence(Qt::CTRL | Qt::Key_P), PrintPicture);
 
-    auto* menu = new QMenu(&form);
+    auto* menu = new QMenu(&window);
     menu->setObjectName(QStringLiteral("panelMenu"));
     menu->addActions({copy, save, animate, print});
     // The menu opens without holding a run; the picture is taken when an
     // entry is chosen.
-    form.PB1->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(form.PB1, &QWidget::customContextMenuRequested, menu,
-                     [&form, menu](const QPoint& place) { menu->popup(form.PB1->mapToGlobal(place)); });
+    panel.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&panel, &QWidget::customContextMenuRequested, menu,
+                     [&panel, menu](const QPoint& at) { menu->popup(panel.mapToGlobal(at)); });
 }

@@ -9,7 +9,7 @@
 
 class QPrinter;
 class QWidget;
-class TForm1;
+class Lesson;
 
 // Gives the main window its picture commands, each taking the picture as
 // the window shows it when the command is chosen and changing nothing in the
@@ -20,7 +20,9 @@ class TForm1;
 // and printPicture, and the entries of the phasor panel's context menu
 // panelMenu (the source map keeps every mouse button for choosing P). The
 // menu bar stays as it is.
-void AddPictureCommands(TForm1& form);
+// `window` gets the actions, `panel` the context menu; `lesson` is what they
+// show.
+void AddPictureCommands(QWidget& window, QWidget& panel, const Lesson& lesson);
 
 // What the user chose in the file dialog.
 struct PictureFileChoice {

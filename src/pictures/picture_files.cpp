@@ -83,7 +83,7 @@ QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format
 
 QByteArray AnimationBytes(PictureScene& scene, int scale) {
     const std::vector<QImage> frames = PeriodFrames(scene, scale);
-    return AnimatedGif(frames, scene.sim.delay_ms);
+    return AnimatedGif(frames, scene.sim().delay_ms);
 }
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {

@@ -1,7 +1,5 @@
-#include "main_window/form1.h"
-
-#include "platform/paint_box.h"
 #include "source_map/map_drawing.h"
+
 #include "source_map/source_map_geometry.h"
 
 namespace {
@@ -51,18 +49,3 @@ void DrawLinesToSources(TCanvas& canvas, QPoint p, const QColor& colour) {
 }
 
 }  // namespace source_map
-
-void TForm1::DrawSourceMap() {
-    MakeVisible();
-    source_map::DrawBackground(PB2->Canvas(), PB2->picture().size());
-}
-
-// Places P from the distances in the fields. Where no triangle exists the
-// map keeps its last picture.
-void TForm1::DrawSourceTriangle() {
-    ReadDistances();
-    const std::optional<QPoint> p = ConstructPointP(sim.w1, sim.w2);
-    if (!p) return;
-    DrawSourceMap();
-    source_map::DrawLinesToSources(PB2->Canvas(), *p, MapColour::ConstructedLines);
-}

@@ -119,7 +119,7 @@ click_control $STOP
 sleep 0.5
 # The saved picture is a frame of that run: the picture of one of its steps.
 found=""
-for k in $(seq 0 15); do
+for k in $(seq 1 16); do
   picture "run$k" --w1 1,5 --w2 2,3 --steps 16 --step "$k"
   if [ "$("$PROBE" diff "$WORK/lauf.png" "$WORK/run$k.png" 0 0 650 522)" -eq 0 ]; then
     found=$k

@@ -38,24 +38,24 @@ private slots:
 
         // Inside the run: once a few frames have gone by, choose "Info".
         QTimer::singleShot(150, form.get(), [&] {
-            runningWhenOpened = form->RunInProgress();
+            runningWhenOpened = form->lesson().RunInProgress();
             WhileDialogOpen([&] { form->Info1->trigger(); },
                             [&] {
                                 dialogWasOpen = true;
-                                stepWhenOpened = form->sim.step;
+                                stepWhenOpened = form->lesson().sim.step;
                                 {
                                     CanvasRecording panel(form->PB1->Canvas());
                                     QTest::qWait(400);
                                     drawnWhileOpen = panel.ops;
                                 }
-                                stepBeforeOk = form->sim.step;
+                                stepBeforeOk = form->lesson().sim.step;
                                 QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
                             });
             // Back in the run loop: watch it draw on for a while, then stop it.
-            stepAfterOk = form->sim.step;
+            stepAfterOk = form->lesson().sim.step;
             afterOk = std::make_unique<CanvasRecording>(form->PB1->Canvas());
             QObject::connect(&atPumps, &QTimer::timeout,
-                             [&] { stepsAfterOk.push_back(form->sim.step); });
+                             [&] { stepsAfterOk.push_back(form->lesson().sim.step); });
             atPumps.start(0);
             QTimer::singleShot(300, form.get(), [&] {
                 atPumps.stop();
@@ -66,7 +66,7 @@ private slots:
         });
         // Never leave a run going when something above fails.
         QTimer::singleShot(5000, form.get(), [&] {
-            stoppedBySafety = form->RunInProgress();
+            stoppedBySafety = form->lesson().RunInProgress();
             if (AboutBox && AboutBox->isVisible()) AboutBox->done(-1);
             form->B_stop->click();
         });
@@ -81,11 +81,11 @@ private slots:
         QCOMPARE(stepAfterOk, stepWhenOpened);
         QVERIFY2(drawnAfterOk, "the run did not go on after \"OK\"");
         // It goes on from the step it had reached, not from the start.
-        const int next = AdvanceStep(stepAfterOk, form->sim.n_steps);
+        const int next = AdvanceStep(stepAfterOk, form->lesson().sim.n_steps);
         QVERIFY(!stepsAfterOk.empty());
         QVERIFY(stepsAfterOk.front() == stepAfterOk || stepsAfterOk.front() == next);
         QVERIFY(std::find(stepsAfterOk.begin(), stepsAfterOk.end(), next) != stepsAfterOk.end());
-        QVERIFY(!form->RunInProgress());
+        QVERIFY(!form->lesson().RunInProgress());
         QVERIFY(AboutBox && !AboutBox->isVisible());
     }
 };

@@ -1,4 +1,5 @@
 #include "panel_ops.h"
+#include "phasor_panel/panel_drawing.h"
 #include "platform/paint_box.h"
 #include "support/test_support.h"
 
@@ -13,7 +14,7 @@ const QColor& rowColour(int y) { return y == 50 ? kRed : kBlue; }
 // The ops of one wave row drawn on its own, with the window's state as set.
 std::vector<CanvasOp> drawRow(TForm1& form, int y, double w) {
     CanvasRecording rec(form.PB1->Canvas());
-    form.DrawWaveRow(y, 30, w, rowColour(y));
+    form.lesson().DrawWaveRow(y, 30, w, rowColour(y));
     return rec.ops;
 }
 
@@ -35,7 +36,7 @@ private slots:
         const int dy = y - 50;
         auto form = StartMainWindow();
         CanvasRecording rec(form->PB1->Canvas());
-        form->RedrawAll();
+        form->lesson().RedrawAll();
         const QColor colour = rowColour(y);
 
         const auto ellipses = opsOfKind(rec.ops, CanvasOp::Ellipse);
@@ -86,9 +87,9 @@ private slots:
 
     void startStateAfterStartUp() {
         auto form = StartMainWindow();
-        QCOMPARE(form->sim.step, 0);
-        QCOMPARE(form->sim.step_prev, 0);
-        QCOMPARE(form->sim.phase_point, 0);
+        QCOMPARE(form->lesson().sim.step, 0);
+        QCOMPARE(form->lesson().sim.step_prev, 0);
+        QCOMPARE(form->lesson().sim.phase_point, 0);
         QCOMPARE(QColor(form->PB1->picture().pixel(170, 80)), kRed);
     }
 
@@ -107,9 +108,9 @@ private slots:
         QFETCH(QList<QPoint>, tips);
         auto form = StartMainWindow();
         for (int step = 0; step < 8; ++step) {
-            form->sim.step = step;
+            form->lesson().sim.step = step;
             CanvasRecording rec(form->PB1->Canvas());
-            form->DrawSourcePhasor(y, 30, rowColour(y));
+            phasor::DrawSourcePhasor(form->lesson().Panel(), form->lesson().sim, y, 30, rowColour(y));
             const auto hand = linesOf(rec.ops, rowColour(y), 2);
             QCOMPARE(hand.size(), size_t(1));
             QCOMPARE(hand[0], QLine(tips[step], QPoint(50, y)));
@@ -159,8 +160,8 @@ private slots:
         dark.setColor(QPalette::Text, QColor(240, 240, 240));
         QApplication::setPalette(dark);
         auto form = StartMainWindow();
-        form->sim.w1 = 1.25;
-        form->RedrawAll();
+        form->lesson().sim.w1 = 1.25;
+        form->lesson().RedrawAll();
         QApplication::setPalette(before);
         // The label "90" of the first row, its cell from (365, 50).
         const QImage& picture = form->PB1->picture();
@@ -208,17 +209,17 @@ private slots:
         const auto t = texts(drawRow(*form, 130, w));
         QCOMPARE(t.size(), size_t(1));
         QCOMPARE(t[0].text, label);
-        QCOMPARE(form->sim.phase_point, phasePoint);
+        QCOMPARE(form->lesson().sim.phase_point, phasePoint);
     }
 
     void sixteenSteps() {
         auto form = StartMainWindow();
-        form->sim.n_steps = 16;
+        form->lesson().sim.n_steps = 16;
         const int expected[] = {-108, -86, -63, -41};
         for (int step = 0; step < 4; ++step) {
-            form->sim.step = step;
+            form->lesson().sim.step = step;
             drawRow(*form, 50, 1.30);
-            QCOMPARE(form->sim.phase_point, expected[step]);
+            QCOMPARE(form->lesson().sim.phase_point, expected[step]);
         }
     }
 
@@ -226,7 +227,7 @@ private slots:
     // one pixel above it in the first, like the source hand.
     void pointHandAt270() {
         auto form = StartMainWindow();
-        form->sim.step = 6;  // 270 degrees at a whole distance
+        form->lesson().sim.step = 6;  // 270 degrees at a whole distance
         const auto first = linesOf(drawRow(*form, 50, 1.0), kRed, 2);
         QCOMPARE(first[3], QLine(319, 49, 290, 50));
         const auto second = linesOf(drawRow(*form, 130, 1.0), kBlue, 2);
@@ -242,10 +243,10 @@ private slots:
             form.get(),
             [&] {
                 opsWhenPumped = rec.ops.size();
-                form->sim.w2 = 1.25;
+                form->lesson().sim.w2 = 1.25;
             },
             Qt::QueuedConnection);
-        form->RedrawAll();
+        form->lesson().RedrawAll();
         QVERIFY(opsWhenPumped > 0);
         const auto t = texts(rec.ops);
         QCOMPARE(t.size(), size_t(2));
@@ -258,8 +259,8 @@ private slots:
             return op.kind == CanvasOp::TextOut;
         });
         QCOMPARE(size_t(firstLabel - rec.ops.begin()) + 1, opsWhenPumped);
-        QCOMPARE(form->sim.step, 0);
-        QCOMPARE(form->sim.step_prev, 0);
+        QCOMPARE(form->lesson().sim.step, 0);
+        QCOMPARE(form->lesson().sim.step_prev, 0);
     }
 
     // Start-up draws no superposition row before its clearings, so their
@@ -272,7 +273,7 @@ private slots:
         // (the frame sequence comes after the second clearing).
         QVERIFY(gray(0, 150) && gray(649, 150) && gray(300, 0) && gray(300, 299));
         QVERIFY(!gray(1, 150) && !gray(648, 150) && !gray(300, 1) && !gray(300, 298));
-        form->RedrawAll();
+        form->lesson().RedrawAll();
         // The wider pen straddles the outline: at the right and bottom edges
         // both of its pixels fall inside the panel.
         QVERIFY(gray(648, 150) && gray(649, 150) && gray(300, 298) && gray(300, 299));
@@ -281,15 +282,15 @@ private slots:
     // RedrawAll starts afresh from step 0 on a cleared panel.
     void redrawAllClearsAndStartsAtStepZero() {
         auto form = StartMainWindow();
-        form->sim.step = 5;
-        form->sim.step_prev = 5;
+        form->lesson().sim.step = 5;
+        form->lesson().sim.step_prev = 5;
         CanvasRecording rec(form->PB1->Canvas());
-        form->RedrawAll();
+        form->lesson().RedrawAll();
         QCOMPARE(rec.ops.front().kind, CanvasOp::Rectangle);
         QCOMPARE(boxOf(rec.ops.front()), QRect(QPoint(0, 0), QPoint(650, 300)));
         QCOMPARE(rec.ops.front().penColor, kGray);
-        QCOMPARE(form->sim.step, 0);
-        QCOMPARE(form->sim.step_prev, 0);
+        QCOMPARE(form->lesson().sim.step, 0);
+        QCOMPARE(form->lesson().sim.step_prev, 0);
         // The frame: four gray lines round the panel.
         const auto frame = linesOf(rec.ops, kGray);
         QCOMPARE(pathOf(frame), (std::vector<QPoint>{{0, 0}, {650, 0}, {650, 300}, {0, 300}, {0, 0}}));

@@ -104,7 +104,7 @@ private slots:
 
         QTest::keyClick(form->Edit_w1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(copied, ComposePicture(ContentOf(*form), 1));
+        QCOMPARE(copied, ComposePicture(ContentOf(form->lesson()), 1));
         QCOMPARE(form->Edit_w1->text(), QStringLiteral("1,00"));
     }
 
@@ -113,7 +113,7 @@ private slots:
         FileAnswer answer(path, PictureFormat::Png, 2);
         QTest::keyClick(form->Edit_w2, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(answer.asked, (QList<PictureFileKind>{PictureFileKind::Still}));
-        QCOMPARE(Loaded(path), ComposePicture(ContentOf(*form), 2));
+        QCOMPARE(Loaded(path), ComposePicture(ContentOf(form->lesson()), 2));
     }
 
     // During a run, the picture is the frame on screen when the command is
@@ -139,17 +139,17 @@ private slots:
         QImage panelBefore, panelAfter;
         QList<int> stepsAfter;
         PumpProbe probe([&] {
-            const SimulationState& s = form->sim;
+            const SimulationState& s = form->lesson().sim;
             if (!answer.asked.isEmpty()) {
                 if (stepsAfter.isEmpty() || stepsAfter.last() != s.step) stepsAfter << s.step;
                 if (stepsAfter.size() == 4) form->B_stop->click();
             } else if (s.step == 3 && s.step_prev == 3) {
                 before = s;
                 panelBefore = form->PB1->picture().copy();
-                shown = ContentOf(*form);
-                runFromThere = std::make_unique<PictureScene>(*form);
+                shown = ContentOf(form->lesson());
+                runFromThere = std::make_unique<PictureScene>(form->lesson());
                 Command(*form, qPrintable(command))->trigger();
-                after = form->sim;
+                after = form->lesson().sim;
                 panelAfter = form->PB1->picture().copy();
             }
         });
@@ -193,11 +193,11 @@ private slots:
         const QString path = dir.filePath("kaputt.gif");
         FileAnswer answer(path, PictureFormat::Gif, 1);
         form->Edit_w2->setText("abc");
-        const SimulationState before = form->sim;
+        const SimulationState before = form->lesson().sim;
         Command(*form, "saveAnimation")->trigger();
         QCOMPARE(errors.texts, QStringList{"'abc' ist kein gültiger Gleitkommawert."});
         QVERIFY(!QFileInfo::exists(path));
-        QVERIFY(SameState(form->sim, before));
+        QVERIFY(SameState(form->lesson().sim, before));
         QCOMPARE(form->Edit_w2->text(), QStringLiteral("abc"));
     }
 
@@ -220,7 +220,7 @@ private slots:
         const PdfInfo info = ReadPdfInfo(path);
         QCOMPARE(info.pages, 1);
         QVERIFY(info.width > info.height);
-        const PageCheck check = CheckPage(RenderPdfPage(path, 300), ComposePicture(ContentOf(*form), 1));
+        const PageCheck check = CheckPage(RenderPdfPage(path, 300), ComposePicture(ContentOf(form->lesson()), 1));
         QCOMPARE(check.mapAndPanelMismatches, 0);
         QVERIFY(check.valuesInk > 100);  // the values line is printed too
     }

@@ -98,8 +98,8 @@ private slots:
         for (int want : expected) {
             CanvasRecording rec(form->PB1->Canvas());
             QTest::mouseClick(form->b_step, Qt::LeftButton);
-            QCOMPARE(form->sim.step, want);
-            QCOMPARE(form->sim.step_prev, want);
+            QCOMPARE(form->lesson().sim.step, want);
+            QCOMPARE(form->lesson().sim.step_prev, want);
             QVERIFY(!rec.ops.empty() && clearsThePanel(rec.ops.front()));
         }
     }
@@ -107,26 +107,26 @@ private slots:
     void runShowsTheFollowingStepsAndStopLeavesTheLastFrame() {
         QList<int> seen;
         PumpProbe probe([&] {
-            if (seen.isEmpty() || seen.last() != form->sim.step) seen << form->sim.step;
+            if (seen.isEmpty() || seen.last() != form->lesson().sim.step) seen << form->lesson().sim.step;
             if (seen.size() == 4) form->B_stop->click();
         });
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);  // returns when the run ends
         probe.stop();
         QCOMPARE(seen.mid(0, 4), (QList<int>{1, 2, 3, 4}));
-        QVERIFY(!form->sim.running);
-        QVERIFY(!form->RunInProgress());
-        QCOMPARE(form->sim.step_prev, form->sim.step);
+        QVERIFY(!form->lesson().sim.running);
+        QVERIFY(!form->lesson().RunInProgress());
+        QCOMPARE(form->lesson().sim.step_prev, form->lesson().sim.step);
         const QImage last = form->PB1->picture().copy();
         QTest::qWait(50);
         QCOMPARE(form->PB1->picture(), last);
     }
 
     void stopWithoutARunChangesNothing() {
-        const SimulationState before = form->sim;
+        const SimulationState before = form->lesson().sim;
         const QImage picture = form->PB1->picture().copy();
         QTest::mouseClick(form->B_stop, Qt::LeftButton);
-        QCOMPARE(form->sim.step, before.step);
-        QCOMPARE(form->sim.running, before.running);
+        QCOMPARE(form->lesson().sim.step, before.step);
+        QCOMPARE(form->lesson().sim.running, before.running);
         QCOMPARE(form->PB1->picture(), picture);
     }
 
@@ -134,16 +134,16 @@ private slots:
         int lastDrawnByRun = -1;
         bool pressed = false;
         PumpProbe probe([&] {
-            if (!pressed && form->sim.step == 2 && form->sim.step_prev == 2) {
+            if (!pressed && form->lesson().sim.step == 2 && form->lesson().sim.step_prev == 2) {
                 pressed = true;
-                lastDrawnByRun = form->sim.step;
+                lastDrawnByRun = form->lesson().sim.step;
                 form->b_step->click();
             }
         });
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
         QVERIFY(pressed);
-        QVERIFY(!form->RunInProgress());
-        QCOMPARE(form->sim.step, lastDrawnByRun + 1);
+        QVERIFY(!form->lesson().RunInProgress());
+        QCOMPARE(form->lesson().sim.step, lastDrawnByRun + 1);
     }
 
     // Choosing 16 steps mid-run draws step 0 at once; the run then turns the
@@ -153,17 +153,17 @@ private slots:
         bool switched = false;
         QList<int> after;
         PumpProbe probe([&] {
-            if (!switched && form->sim.step == 3) {
+            if (!switched && form->lesson().sim.step == 3) {
                 switched = true;
                 form->RG_1->item(3)->click();
-                QCOMPARE(form->sim.n_steps, 16);
-                QCOMPARE(form->sim.step, 0);
+                QCOMPARE(form->lesson().sim.n_steps, 16);
+                QCOMPARE(form->lesson().sim.step, 0);
                 return;
             }
-            if (switched && (after.isEmpty() || after.last() != form->sim.step)) {
-                after << form->sim.step;
-                if (form->sim.step == 1 && ops.empty()) form->PB1->Canvas().setRecorder(&ops);
-                if (form->sim.step == 2) {
+            if (switched && (after.isEmpty() || after.last() != form->lesson().sim.step)) {
+                after << form->lesson().sim.step;
+                if (form->lesson().sim.step == 1 && ops.empty()) form->PB1->Canvas().setRecorder(&ops);
+                if (form->lesson().sim.step == 2) {
                     form->PB1->Canvas().setRecorder(nullptr);
                     form->B_stop->click();
                 }
@@ -178,21 +178,21 @@ private slots:
     void scrollBarSetsTheLabelAndTheNextPause() {
         form->Scroll_lauf->setValue(1000);
         QCOMPARE(form->L_lauf->text(), QStringLiteral("1000"));
-        QCOMPARE(form->sim.delay_ms, 1000);
+        QCOMPARE(form->lesson().sim.delay_ms, 1000);
         form->Scroll_lauf->setValue(10);
         QCOMPARE(form->L_lauf->text(), QStringLiteral("10"));
-        QCOMPARE(form->sim.delay_ms, 10);
+        QCOMPARE(form->lesson().sim.delay_ms, 10);
 
         QElapsedTimer clock;
         qint64 changedAt = -1, nextPassAt = -1;
         int stepAtChange = -1;
         PumpProbe probe([&] {
-            if (changedAt < 0 && form->sim.step == 2 && form->sim.step_prev == 2) {
+            if (changedAt < 0 && form->lesson().sim.step == 2 && form->lesson().sim.step_prev == 2) {
                 form->Scroll_lauf->setValue(300);
                 clock.start();
                 changedAt = 0;
-                stepAtChange = form->sim.step;
-            } else if (changedAt == 0 && nextPassAt < 0 && form->sim.step_prev == stepAtChange + 1) {
+                stepAtChange = form->lesson().sim.step;
+            } else if (changedAt == 0 && nextPassAt < 0 && form->lesson().sim.step_prev == stepAtChange + 1) {
                 nextPassAt = clock.elapsed();
                 form->B_stop->click();
             }
@@ -209,7 +209,7 @@ private slots:
         int deepest = 0;
         bool queued = false;
         PumpProbe probe([&] {
-            deepest = std::max(deepest, form->RunDepth());
+            deepest = std::max(deepest, form->lesson().RunDepth());
             if (!queued) {
                 queued = true;
                 for (int i = 0; i < clicks; ++i)
@@ -220,8 +220,8 @@ private slots:
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
         probe.stop();
         QCOMPARE(deepest, 1);
-        QVERIFY(!form->RunInProgress());
-        QVERIFY(!form->sim.running);
+        QVERIFY(!form->lesson().RunInProgress());
+        QVERIFY(!form->lesson().sim.running);
     }
 
     // "lauf" and "stop" handled in one round of pending events, while a row
@@ -237,8 +237,8 @@ private slots:
         CanvasRecording panel(form->PB1->Canvas());
         bool queued = false;
         PumpProbe probe([&] {
-            const bool inFrame = form->sim.step_prev != form->sim.step;
-            if (queued || form->sim.step != 2 || inFrame != whileARowIsDrawn) return;
+            const bool inFrame = form->lesson().sim.step_prev != form->lesson().sim.step;
+            if (queued || form->lesson().sim.step != 2 || inFrame != whileARowIsDrawn) return;
             queued = true;
             QMetaObject::invokeMethod(form->b_lauf, "click", Qt::QueuedConnection);
             QMetaObject::invokeMethod(form->B_stop, "click", Qt::QueuedConnection);
@@ -246,9 +246,9 @@ private slots:
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
         probe.stop();
         QVERIFY(queued);
-        QVERIFY(!form->RunInProgress());
+        QVERIFY(!form->lesson().RunInProgress());
         QVERIFY(wholeFrameSinceLastClear(panel.ops));
-        QCOMPARE(form->sim.step_prev, form->sim.step);
+        QCOMPARE(form->lesson().sim.step_prev, form->lesson().sim.step);
     }
 
     // Queued input (a burst of arrow keys in the first field) nests its
@@ -266,17 +266,17 @@ private slots:
             }
             runDepthOfPumps = ProcessMessagesDepth();
             PumpProbe probe([&] {
-                if (form->RunInProgress() && form->sim.step_prev == form->sim.step && ++passes == 3)
+                if (form->lesson().RunInProgress() && form->lesson().sim.step_prev == form->lesson().sim.step && ++passes == 3)
                     form->B_stop->click();
             });
             Watchdog watchdog(60);
             form->b_lauf->click();  // returns when the run ends
         };
         QTimer::singleShot(0, nest);
-        QTRY_VERIFY_WITH_TIMEOUT(runDepthOfPumps >= 0 && !form->RunInProgress(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(runDepthOfPumps >= 0 && !form->lesson().RunInProgress(), 30000);
         QCOMPARE(runDepthOfPumps, kMaxProcessMessagesDepth);
         QVERIFY(passes >= 3);
-        QVERIFY(!form->sim.running);
+        QVERIFY(!form->lesson().sim.running);
     }
 
     // A window closed while a held arrow keeps redrawing stays closed.
@@ -301,16 +301,16 @@ private slots:
         QFETCH(int, how);
         int stepAtEnd = -1;
         PumpProbe probe([&] {
-            if (stepAtEnd < 0 && form->sim.step == 2) {
-                stepAtEnd = form->sim.step;
+            if (stepAtEnd < 0 && form->lesson().sim.step == 2) {
+                stepAtEnd = form->lesson().sim.step;
                 if (how == 0) form->b_ende->click();
                 if (how == 1) form->Ende1->trigger();
                 if (how == 2) form->close();
             }
         });
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
-        QCOMPARE(form->sim.step, stepAtEnd);  // no further pass began
-        QVERIFY(!form->RunInProgress());
+        QCOMPARE(form->lesson().sim.step, stepAtEnd);  // no further pass began
+        QVERIFY(!form->lesson().RunInProgress());
         QVERIFY(!form->isVisible());
         QVERIFY(Application::Terminated());
     }
@@ -319,12 +319,12 @@ private slots:
         ErrorRecorder errors;
         form->Edit_w1->setText(QStringLiteral("abc"));
         const QImage picture = form->PB1->picture().copy();
-        const int step = form->sim.step;
+        const int step = form->lesson().sim.step;
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
         QCOMPARE(errors.texts, QStringList{QStringLiteral("'abc' ist kein gültiger Gleitkommawert.")});
-        QCOMPARE(form->sim.step, step);
+        QCOMPARE(form->lesson().sim.step, step);
         QCOMPARE(form->PB1->picture(), picture);
-        QVERIFY(!form->RunInProgress());
+        QVERIFY(!form->lesson().RunInProgress());
     }
 };
 
