@@ -49,7 +49,8 @@ Pace measure(TForm1& form, int delayMs, int periods) {
             form.B_stop->click();
     });
     probe.start();
-    form.b_lauf->click();  // returns when the run has stopped
+    form.b_lauf->click();
+    while (form.lesson().RunInProgress()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 ended = clock.nsecsElapsed();
     probe.stop();
     Pace pace;

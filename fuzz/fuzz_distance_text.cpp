@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const double before = w;
     field->setText(text);
-    RunHandler([&] { field == form.Edit_w1 ? form.lesson().TakeTypedDistance(1) : form.lesson().TakeTypedDistance(2); });
+    form.lesson().TakeTypedDistance(field == form.Edit_w1 ? 1 : 2);
     require(std::isfinite(w));
     if (w != before) {
         // The value came from the text: the panel must draw it, however large.

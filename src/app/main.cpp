@@ -2,7 +2,6 @@
 #include "command_line/command_line.h"
 #include "information/about_box.h"
 #include "main_window/form1.h"
-#include "platform/application.h"
 
 #include <QApplication>
 
@@ -15,11 +14,14 @@ int main(int argc, char* argv[]) {
     const auto app = CreateFittingApplication(argc, argv);
     // Ties the window to the menu entry (task bar icon, window grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lurenta.Lurenta"));
-    // The window's close ends the program through its own close handler,
-    // which also copes with a run in progress.
+    // The program ends when its window says so, not when Qt counts the
+    // windows left.
     QApplication::setQuitOnLastWindowClosed(false);
     TForm1 form;
+    QObject::connect(&form, &TForm1::ended, &form, &QCoreApplication::quit);
     // Hidden until "Info"; destroyed before the main window it belongs to.
     TAboutBox aboutBox(&form);
-    return Application::Run();
+    // Closed already during start-up: the event loop is not entered.
+    if (form.Ended()) return 0;
+    return QApplication::exec();
 }

@@ -9,7 +9,10 @@
 #include "source_map/source_map_geometry.h"
 
 Lesson::Lesson(LessonHost& host, LessonSurface map, LessonSurface panel)
-    : host_(host), map_(map), panel_(panel) {}
+    : host_(host), map_(map), panel_(panel) {
+    passTimer_.setSingleShot(true);
+    QObject::connect(&passTimer_, &QTimer::timeout, &passTimer_, [this] { PassDue(); });
+}
 
 PanelTarget Lesson::Panel() const {
     return PanelTarget{panel_.canvas, panel_.image.size(), panel_.image.rect()};
@@ -17,13 +20,15 @@ PanelTarget Lesson::Panel() const {
 
 template <class Operation>
 bool Lesson::Reporting(Operation&& operation) {
+    bool done = true;
     try {
         operation();
-        return true;
     } catch (const EConvertError& error) {
         host_.ReportConversionError(error.message());
-        return false;
+        done = false;
     }
+    SettleRun();
+    return done;
 }
 
 void Lesson::StartUp() {
@@ -65,17 +70,13 @@ bool Lesson::BeginRun() {
     });
 }
 
-// Pressed again during a run, "lauf" lets the run in progress go on with
-// the next step instead of starting a second loop inside the first:
-// holding Enter on the button would otherwise nest loops until the stack
-// runs out.
 void Lesson::Lauf() {
     if (!BeginRun()) return;
-    if (RunInProgress()) {
-        restartPass_ = true;
-        return;
-    }
-    RunLoop();
+    // The first pass, or during a run the next one at once: the panel was
+    // just cleared, and no pause should stand on an empty panel. Input that
+    // waits (more presses of "lauf", a "stop") is handled first.
+    runActive_ = true;
+    passTimer_.start(0);
 }
 
 void Lesson::RunPass() {
@@ -84,31 +85,34 @@ void Lesson::RunPass() {
     sim.step_prev = sim.step;
 }
 
-void Lesson::RunLoop() {
-    struct Depth {
-        int& depth;
-        explicit Depth(int& d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-    } inRun(runDepth_);
+void Lesson::PassDue() {
+    if (host_.ModalDialogOpen()) {
+        // The run waits for the dialog and looks again after a pause.
+        passTimer_.start(sim.delay_ms);
+        return;
+    }
+    RunPass();
+    if (!sim.running) {
+        runActive_ = false;  // the frame just drawn is whole
+        return;
+    }
+    passTimer_.start(sim.delay_ms);
+}
 
-    do {
-        sim.step = AdvanceStep(sim.step, sim.n_steps);
-        restartPass_ = false;
-        DrawFrameSequence();
-        if (restartPass_) {
-            // "lauf" cleared the panel in the middle of this frame: show the
-            // next step at once rather than pausing on a partial picture.
-            sim.step_prev = sim.step;
-            continue;
-        }
-        host_.Pause(sim.delay_ms);
-        sim.step_prev = sim.step;
-        // However deeply the handlers around this run are nested, the run
-        // hears "stop", "step", "Ende" and the close here.
-        host_.LetRunInputThrough();
-        // A run never ends on a cleared or half drawn panel ("lauf" and
-        // "stop" handled in one go): one more pass draws a whole frame.
-    } while (sim.running || !wholeFrameShown_);
+void Lesson::SetPause(int ms) {
+    sim.delay_ms = ms;
+    if (passTimer_.isActive() && passTimer_.interval() > 0) passTimer_.start(ms);
+}
+
+void Lesson::Stop() {
+    sim.running = false;
+    SettleRun();
+}
+
+void Lesson::SettleRun() {
+    if (!runActive_ || sim.running || !wholeFrameShown_) return;
+    passTimer_.stop();
+    runActive_ = false;
 }
 
 void Lesson::ChooseSteps(int n_steps) {
@@ -116,6 +120,7 @@ void Lesson::ChooseSteps(int n_steps) {
     sim.step = 0;
     ClearPhasorPanel();
     RedrawAll();
+    SettleRun();
 }
 
 // A click chooses P directly. The distances are taken unrounded and in no
@@ -133,6 +138,7 @@ void Lesson::ClickMap(QPoint p) {
     host_.SetDistanceText(2, NumberText(sim.w2));
 
     RedrawAll();
+    SettleRun();
 }
 
 // Reads the fields first, so that a value typed and not yet confirmed by
@@ -189,29 +195,23 @@ void Lesson::DrawSourceTriangle() {
 
 void Lesson::ClearPhasorPanel() {
     phasor::ClearPanel(Panel());
-    ++panelClears_;
     wholeFrameShown_ = false;
 }
 
 void Lesson::DrawWaveRow(int y, int r, double w, QColor colour) {
     phasor::DrawWaveRow(Panel(), sim, y, r, w, colour);
-    host_.LetInputThrough();
 }
 
 void Lesson::DrawSuperposition(int y, int r, double wa, double wb) {
     phasor::DrawSuperposition(Panel(), sim, y, r, wa, wb);
 }
 
-// One complete picture. Each row reads the distances when it is drawn: a
-// handler that runs between two rows may have changed them. A handler that
-// clears the panel between two rows leaves the rows after it on an
-// otherwise empty panel: such a frame does not count as whole.
+// One complete picture for sim.step.
 void Lesson::DrawFrameSequence() {
-    const int clearsBefore = panelClears_;
     DrawWaveRow(phasor::kRedRowY, phasor::kRowRadius, sim.w1, phasor::Red());
     DrawWaveRow(phasor::kBlueRowY, phasor::kRowRadius, sim.w2, phasor::Blue());
     DrawSuperposition(phasor::kSumRowY, phasor::kRowRadius, sim.w1, sim.w2);
-    if (panelClears_ == clearsBefore) wholeFrameShown_ = true;
+    wholeFrameShown_ = true;
 }
 
 void Lesson::RedrawAll() {
@@ -220,5 +220,4 @@ void Lesson::RedrawAll() {
     DrawFrameSequence();
     // The next frame erases the trace of this one.
     sim.step_prev = sim.step;
-    host_.LetInputThrough();
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
 
 class TCanvas;
 
@@ -23,6 +24,11 @@ struct LessonSurface {
 //
 // An operation that meets a text that is no number ends there, tells the
 // host, and leaves what it had done so far.
+//
+// Every operation draws at once and returns. A run is a chain of passes on
+// the caller's event loop: each pass draws one whole frame and sets a
+// single-shot timer for the pause, so input is handled between any two
+// passes and during the pause, and "stop" ends the run at once.
 class Lesson {
 public:
     Lesson(LessonHost& host, LessonSurface map, LessonSurface panel);
@@ -38,8 +44,8 @@ public:
     // ends a run in progress at its next test.
     void Step();
     // "lauf": the distances as typed, the map, a cleared panel, then the
-    // run. Pressed during a run, it restarts the picture and lets the run
-    // in progress go on.
+    // run, whose first pass follows as soon as the input that waits is
+    // handled. Pressed during a run, it restarts the picture and the pass.
     void Lauf();
     // What "lauf" does before its first pass; false where a distance text
     // is no number.
@@ -47,10 +53,12 @@ public:
     // One pass of a run without its pause: the next step's frame drawn over
     // the last one.
     void RunPass();
-    // "stop".
-    void Stop() { sim.running = false; }
-    // The pause between two frames of a run.
-    void SetPause(int ms) { sim.delay_ms = ms; }
+    // "stop": a run ends now, or, where the panel was cleared since its
+    // last frame, after the pass that draws a whole frame again.
+    void Stop();
+    // The pause between two frames of a run; a pause under way starts
+    // again with the new length.
+    void SetPause(int ms);
     // The number of steps per period chosen: the picture starts again at 0.
     void ChooseSteps(int n_steps);
     // A click on the map at p chooses P there.
@@ -72,9 +80,8 @@ public:
     void DrawWaveRow(int y, int r, double w, QColor colour);
     void DrawSuperposition(int y, int r, double wa, double wb);
 
-    // True while a run of "lauf" is going on; how many run at once (one).
-    bool RunInProgress() const { return runDepth_ > 0; }
-    int RunDepth() const { return runDepth_; }
+    // True while a run of "lauf" is going on.
+    bool RunInProgress() const { return runActive_; }
 
     LessonHost& Host() const { return host_; }
     const QImage& MapImage() const { return map_.image; }
@@ -87,18 +94,20 @@ private:
     // Runs one operation; a conversion error ends it and goes to the host.
     template <class Operation>
     bool Reporting(Operation&& operation);
-    void RunLoop();
+    // A pass is due: drawn, unless a modal dialog holds the program.
+    void PassDue();
+    // Ends the run where "stop" or "step" asked for it and the panel shows
+    // a whole frame; called at the end of every operation.
+    void SettleRun();
     void ReadDistance(int source, double& w);
 
     LessonHost& host_;
     LessonSurface map_;
     LessonSurface panel_;
 
-    int runDepth_ = 0;
-    bool restartPass_ = false;
-    // Whether the panel shows a whole frame: it stops doing so when it is
-    // cleared, and does again when a frame begun after the last clear has
-    // been drawn to its end.
-    int panelClears_ = 0;
+    bool runActive_ = false;
+    QTimer passTimer_;
+    // Whether the panel shows a whole frame: not after it was cleared, again
+    // once a frame has been drawn on it.
     bool wholeFrameShown_ = false;
 };

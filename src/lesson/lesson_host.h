@@ -3,9 +3,9 @@
 #include <QString>
 
 // What a lesson needs from around it: the two distance fields with their
-// arrow buttons, a place to report a text that is no number, and the
-// points where a window lets pending input through. The window answers
-// with its controls; a picture answers with two texts and nothing else.
+// arrow buttons, a place to report a text that is no number, and whether a
+// modal dialog holds the program. The window answers with its controls; a
+// picture answers with two texts and nothing else.
 class LessonHost {
 public:
     virtual ~LessonHost() = default;
@@ -19,10 +19,7 @@ public:
     // An operation met a text that is no number and ended there.
     virtual void ReportConversionError(const QString& message) = 0;
 
-    // Between the rows of a frame and after a redraw: pending input may run
-    // here, and may change the lesson.
-    virtual void LetInputThrough() {}
-    // The pause after each pass of a run, and the input that waits after it.
-    virtual void Pause(int /*ms*/) {}
-    virtual void LetRunInputThrough() {}
+    // While a modal dialog is open (an error box, the information dialog) a
+    // run stands still.
+    virtual bool ModalDialogOpen() const { return false; }
 };

@@ -5,10 +5,8 @@
 #include "main_window/control_layout.h"
 #include "main_window/window_style.h"
 #include "pictures/picture_commands.h"
-#include "platform/application.h"
 #include "platform/button.h"
 #include "platform/error_display.h"
-#include "platform/event_pump.h"
 #include "platform/frame_placement.h"
 #include "platform/main_menu.h"
 #include "platform/paint_box.h"
@@ -235,11 +233,7 @@ void TForm1::SetUpDownPosition(int source, int position) {
 
 void TForm1::ReportConversionError(const QString& message) { ShowDefaultError(message); }
 
-void TForm1::LetInputThrough() { ProcessMessages(); }
-
-void TForm1::Pause(int ms) { Sleep(ms); }
-
-void TForm1::LetRunInputThrough() { ProcessMessagesOfLoop(); }
+bool TForm1::ModalDialogOpen() const { return QApplication::activeModalWidget() != nullptr; }
 
 void TForm1::MakeVisible() {
     // Only at start-up: a window the user has closed stays closed while the
@@ -281,6 +275,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // Qt hides a closed window at once, so a run must not go on behind a
     // window that is gone: the close ends it like "Ende" does.
     if (lesson_->RunInProgress()) lesson_->Stop();
-    Application::Terminate();
     event->accept();
+    if (ended_) return;
+    ended_ = true;
+    emit ended();
 }

@@ -52,6 +52,13 @@ public:
 
     Lesson& lesson() { return *lesson_; }
 
+    // Whether the window has been closed: "Ende", the menu's "Ende" or the
+    // close box. The program ends with it.
+    bool Ended() const { return ended_; }
+
+signals:
+    void ended();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -71,12 +78,11 @@ private:
     void SetDistanceText(int source, const QString& text) override;
     void SetUpDownPosition(int source, int position) override;
     void ReportConversionError(const QString& message) override;
-    void LetInputThrough() override;
-    void Pause(int ms) override;
-    void LetRunInputThrough() override;
+    bool ModalDialogOpen() const override;
 
     std::unique_ptr<Lesson> lesson_;
     QScrollArea* scroller_ = nullptr;
     bool shownOnce_ = false;
     bool restoredOnce_ = false;
+    bool ended_ = false;
 };

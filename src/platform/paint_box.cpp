@@ -3,18 +3,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
-
-namespace {
-std::vector<TPaintBox*>& liveBoxes() {
-    static std::vector<TPaintBox*> boxes;
-    return boxes;
-}
-}  // namespace
 
 TPaintBox::TPaintBox(QWidget* parent, int width, int height)
     : QWidget(parent), image_(width, height, QImage::Format_RGB32) {
@@ -24,32 +15,15 @@ TPaintBox::TPaintBox(QWidget* parent, int width, int height)
     image_.fill(palette().color(QPalette::Window));
     canvas_ = std::make_unique<TCanvas>(&image_);
     canvas_->setChangeListener([this](const QRect& area) { markDirty(area); });
-    liveBoxes().push_back(this);
 }
 
-TPaintBox::~TPaintBox() {
-    auto& boxes = liveBoxes();
-    boxes.erase(std::remove(boxes.begin(), boxes.end(), this), boxes.end());
-    canvas_.reset();
-}
+TPaintBox::~TPaintBox() { canvas_.reset(); }
 
 void TPaintBox::markDirty(const QRect& area) {
     const QRect visible = area & image_.rect();
     if (visible.isEmpty()) return;
     if (dirty_.isEmpty()) update();
     dirty_ |= visible;
-}
-
-void TPaintBox::flushAll() {
-    // repaint() can run event handlers of other widgets only in exotic
-    // styles; still copy the list so that a box destroyed meanwhile is safe.
-    std::vector<QPointer<TPaintBox>> boxes(liveBoxes().begin(), liveBoxes().end());
-    for (const auto& box : boxes) {
-        if (!box || box->dirty_.isEmpty()) continue;
-        const QRect area = box->dirty_;
-        box->dirty_ = QRect();
-        if (box->isVisible()) box->repaint(box->toWidgetRect(area));
-    }
 }
 
 QRect TPaintBox::toWidgetRect(const QRect& pictureArea) const {

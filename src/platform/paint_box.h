@@ -10,8 +10,7 @@
 // A drawing area of fixed size. The program draws into its picture through
 // Canvas at any time, not only when the window system asks for a repaint;
 // the widget merely shows the picture. Every drawing call schedules a
-// repaint, and flushAll() brings all pending drawings to the screen at once,
-// which the event pump and the pause do before they run.
+// repaint of what it changed, which the event loop carries out.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -20,9 +19,6 @@ public:
 
     TCanvas& Canvas() { return *canvas_; }
     const QImage& picture() const { return image_; }
-
-    // Repaints synchronously every paint box with drawings not yet on screen.
-    static void flushAll();
 
 signals:
     // Window coordinates of the press, in picture pixels.

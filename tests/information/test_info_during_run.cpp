@@ -71,7 +71,8 @@ private slots:
             form->B_stop->click();
         });
 
-        QTest::mouseClick(form->b_lauf, Qt::LeftButton);  // returns when the run ends
+        QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->lesson().RunInProgress(), 20000);
 
         QVERIFY2(runningWhenOpened, "no run in progress 150 ms after \"lauf\"");
         QVERIFY(dialogWasOpen);

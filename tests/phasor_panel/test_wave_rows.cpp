@@ -234,31 +234,29 @@ private slots:
         QCOMPARE(second[3], QLine(319, 130, 290, 130));
     }
 
-    void frameSequenceRowsAndPumping() {
+    // A frame is drawn whole: input that waits (here a handler that changes
+    // w2) runs after it, never between its rows.
+    void frameSequenceRowsWithNoInputBetween() {
         auto form = StartMainWindow();
         CanvasRecording rec(form->PB1->Canvas());
-        size_t opsWhenPumped = 0;
-        // Runs at the first pumping point: the end of the first row.
+        size_t opsWhenHandled = 0;
         QMetaObject::invokeMethod(
             form.get(),
             [&] {
-                opsWhenPumped = rec.ops.size();
+                opsWhenHandled = rec.ops.size();
                 form->lesson().sim.w2 = 1.25;
             },
             Qt::QueuedConnection);
         form->lesson().RedrawAll();
-        QVERIFY(opsWhenPumped > 0);
+        QCOMPARE(opsWhenHandled, size_t(0));
+        QTRY_VERIFY(opsWhenHandled > 0);
+        QCOMPARE(opsWhenHandled, rec.ops.size());
         const auto t = texts(rec.ops);
         QCOMPARE(t.size(), size_t(2));
         QCOMPARE(t[0].y1, 50);
-        // The second row reads w2 when it is called, after the handler ran.
-        QCOMPARE(t[1].text, QStringLiteral("90"));
-        QCOMPARE(QPoint(t[1].x1, t[1].y1), QPoint(365, 130));
-        // Everything of the first row came before the pump, nothing after.
-        const auto firstLabel = std::find_if(rec.ops.begin(), rec.ops.end(), [](const CanvasOp& op) {
-            return op.kind == CanvasOp::TextOut;
-        });
-        QCOMPARE(size_t(firstLabel - rec.ops.begin()) + 1, opsWhenPumped);
+        // Both rows read the distances the frame began with.
+        QCOMPARE(t[1].text, QStringLiteral("0"));
+        QCOMPARE(t[1].y1, 130);
         QCOMPARE(form->lesson().sim.step, 0);
         QCOMPARE(form->lesson().sim.step_prev, 0);
     }

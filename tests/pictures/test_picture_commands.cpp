@@ -138,11 +138,11 @@ private slots:
         SimulationState before, after;
         QImage panelBefore, panelAfter;
         QList<int> stepsAfter;
-        PumpProbe probe([&] {
+        LoopProbe probe([&] {
             const SimulationState& s = form->lesson().sim;
             if (!answer.asked.isEmpty()) {
                 if (stepsAfter.isEmpty() || stepsAfter.last() != s.step) stepsAfter << s.step;
-                if (stepsAfter.size() == 4) form->B_stop->click();
+                if (stepsAfter.size() == 5) form->B_stop->click();
             } else if (s.step == 3 && s.step_prev == 3) {
                 before = s;
                 panelBefore = form->PB1->picture().copy();
@@ -154,13 +154,14 @@ private slots:
             }
         });
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->lesson().RunInProgress(), 20000);
         probe.stop();
 
         QCOMPARE(answer.asked.size(), 1);
         QVERIFY(SameState(before, after));
         QCOMPARE(panelAfter, panelBefore);
-        // The run went on with the following steps.
-        QCOMPARE(stepsAfter, (QList<int>{4, 5, 6, 7}));
+        // The run went on from the step it showed with the following steps.
+        QCOMPARE(stepsAfter, (QList<int>{3, 4, 5, 6, 7}));
 
         if (PictureFormat(format) == PictureFormat::Png) {
             QCOMPARE(Loaded(path), ComposePicture(shown, 1));

@@ -89,13 +89,14 @@ private slots:
         // has caught up with step.
         std::vector<QImage> drawn;
         int lastStep = form->lesson().sim.step;
-        PumpProbe probe([&] {
+        LoopProbe probe([&] {
             if (form->lesson().sim.step_prev != form->lesson().sim.step || form->lesson().sim.step == lastStep) return;
             lastStep = form->lesson().sim.step;
             drawn.push_back(ComposePicture(ContentOf(form->lesson()), 1));
             if (drawn.size() == frames.size()) form->B_stop->click();
         });
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->lesson().RunInProgress(), 20000);
         probe.stop();
         QCOMPARE(drawn.size(), frames.size());
         for (size_t i = 0; i < frames.size(); ++i) QVERIFY2(drawn[i] == frames[i], qPrintable(QString::number(i)));

@@ -2,6 +2,8 @@
 
 #include "platform/error_display.h"
 
+#include <QTest>
+
 ErrorRecorder::ErrorRecorder() {
     SetErrorPresenter([this](const QString& title, const QString& text) {
         titles << title;
@@ -11,7 +13,12 @@ ErrorRecorder::ErrorRecorder() {
 
 ErrorRecorder::~ErrorRecorder() { SetErrorPresenter(nullptr); }
 
-std::unique_ptr<TForm1> StartMainWindow() { return std::make_unique<TForm1>(); }
+std::unique_ptr<TForm1> StartMainWindow() {
+    auto form = std::make_unique<TForm1>();
+    // The program's event loop then shows the window and makes it active.
+    if (!QTest::qWaitForWindowActive(form.get())) qWarning("the main window did not become active");
+    return form;
+}
 
 CanvasRecording::CanvasRecording(TCanvas& canvas) : canvas_(canvas) { canvas_.setRecorder(&ops); }
 
