@@ -1,6 +1,5 @@
 #include "app/fitting_application.h"
 #include "command_line/command_line.h"
-#include "information/about_box.h"
 #include "main_window/form1.h"
 
 #include <QApplication>
@@ -19,8 +18,6 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     TForm1 form;
     QObject::connect(&form, &TForm1::ended, &form, &QCoreApplication::quit);
-    // Hidden until "Info"; destroyed before the main window it belongs to.
-    TAboutBox aboutBox(&form);
     // Closed already during start-up: the event loop is not entered.
     if (form.Ended()) return 0;
     return QApplication::exec();

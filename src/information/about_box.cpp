@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QWindow>
 
-TAboutBox* AboutBox = nullptr;
 
 namespace {
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QPoint& at,
@@ -44,7 +43,6 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    AboutBox = this;
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Information zum Programm"));
     setWindowModality(Qt::ApplicationModal);
@@ -54,9 +52,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     CreateControls();
 }
 
-TAboutBox::~TAboutBox() {
-    if (AboutBox == this) AboutBox = nullptr;
-}
+TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::CreateControls() {
     Panel1 = new QFrame(this);

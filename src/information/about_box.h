@@ -21,7 +21,6 @@ public:
     static constexpr int kModalResultOk = 1;
     static constexpr int kModalResultCancel = 2;
 
-    // Becomes the program-wide AboutBox until it is destroyed.
     explicit TAboutBox(QWidget* parent = nullptr);
     ~TAboutBox() override;
 
@@ -53,5 +52,3 @@ private:
     QPoint lastPlace_;
 };
 
-// The one information dialog of the program, or nullptr while there is none.
-extern TAboutBox* AboutBox;

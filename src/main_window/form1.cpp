@@ -63,6 +63,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     CreateControls();
     ConnectHandlers();
     AddPictureCommands(*this, *PB1, *lesson_);
+    AboutBox = new TAboutBox(this);
     SetUpAccessibility(*this);
     RunHandler([this] { StartUp(); });
     // Whatever happened in FormCreate, the window opens.
@@ -215,9 +216,6 @@ void TForm1::EndProgram() {
 }
 
 void TForm1::ShowInformation() {
-    // The program creates the dialog at start-up; a main window made on its
-    // own (as the tests do) gets one on first use, owned by the window.
-    if (!AboutBox) new TAboutBox(this);
     // Application-modal: the main window, and a run in progress with it,
     // waits here until the dialog is closed. Either result is fine.
     AboutBox->exec();

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QAction;
+class TAboutBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -49,6 +50,8 @@ public:
     QAction* Info1 = nullptr;
     QAction* Ende1 = nullptr;
     TRadioGroup* RG_1 = nullptr;
+    // The information dialog, made hidden with the window; "Info" shows it.
+    TAboutBox* AboutBox = nullptr;
 
     Lesson& lesson() { return *lesson_; }
 

@@ -1,5 +1,7 @@
 #include "platform/error_display.h"
 
+#include "platform/application_part.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -7,9 +9,15 @@
 #include <algorithm>
 
 namespace {
-ErrorPresenter& presenter() {
-    static ErrorPresenter instance;
-    return instance;
+struct PresenterPart : QObject {
+    using QObject::QObject;
+    ErrorPresenter presenter;
+};
+
+// The application's presenter; empty (the modal box) where none was set.
+ErrorPresenter presenter() {
+    const auto* part = ApplicationPart<PresenterPart>(QStringLiteral("lurentaErrorPresenter"));
+    return part ? part->presenter : ErrorPresenter();
 }
 }  // namespace
 
@@ -64,13 +72,16 @@ QString ShortenedForBox(const QString& text) {
     return text.left(headEnd) + QChar(0x2026) + text.mid(tailStart);
 }
 
-void SetErrorPresenter(ErrorPresenter p) { presenter() = std::move(p); }
+void SetErrorPresenter(ErrorPresenter p) {
+    if (auto* part = ApplicationPart<PresenterPart>(QStringLiteral("lurentaErrorPresenter")))
+        part->presenter = std::move(p);
+}
 
 void ShowDefaultError(const QString& message) {
     const QString title = ApplicationTitle();
     const QString text = ErrorBoxText(message);
-    if (presenter()) {
-        presenter()(title, text);
+    if (const ErrorPresenter shown = presenter()) {
+        shown(title, text);
         return;
     }
     QMessageBox box(QMessageBox::Critical, title, ShortenedForBox(text), QMessageBox::Ok);

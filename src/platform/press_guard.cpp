@@ -1,5 +1,7 @@
 #include "platform/press_guard.h"
 
+#include "platform/application_part.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -83,8 +85,8 @@ private:
 
 void EndPressesWhenModalOpens() {
     // One per application object (the tests create more than one in turn).
-    static QPointer<PressGuard> guard;
-    if (guard || !QCoreApplication::instance()) return;
-    guard = new PressGuard(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(guard);
+    const QString name = QStringLiteral("lurentaPressGuard");
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
+    app->installEventFilter(ApplicationPart<PressGuard>(name));
 }

@@ -34,7 +34,6 @@ private slots:
     void windowProperties() {
         {
             TAboutBox box;
-            QCOMPARE(AboutBox, &box);
             QVERIFY(!box.isVisible());
             QCOMPARE(box.windowTitle(), QStringLiteral("Information zum Programm"));
             QCOMPARE(box.size(), QSize(298, 213));
@@ -52,7 +51,6 @@ private slots:
             QCOMPARE(box.font().pixelSize(), 11);
             QCOMPARE(box.font().family(), WindowFont().family());
         }
-        QCOMPARE(AboutBox, nullptr);
     }
 
     void controlTable_data() {

@@ -49,7 +49,7 @@ private slots:
                                     drawnWhileOpen = panel.ops;
                                 }
                                 stepBeforeOk = form->lesson().sim.step;
-                                QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
+                                QTest::mouseClick(form->AboutBox->OKButton, Qt::LeftButton);
                             });
             // Back in the run loop: watch it draw on for a while, then stop it.
             stepAfterOk = form->lesson().sim.step;
@@ -67,7 +67,7 @@ private slots:
         // Never leave a run going when something above fails.
         QTimer::singleShot(5000, form.get(), [&] {
             stoppedBySafety = form->lesson().RunInProgress();
-            if (AboutBox && AboutBox->isVisible()) AboutBox->done(-1);
+            if (form->AboutBox && form->AboutBox->isVisible()) form->AboutBox->done(-1);
             form->B_stop->click();
         });
 
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(stepsAfterOk.front() == stepAfterOk || stepsAfterOk.front() == next);
         QVERIFY(std::find(stepsAfterOk.begin(), stepsAfterOk.end(), next) != stepsAfterOk.end());
         QVERIFY(!form->lesson().RunInProgress());
-        QVERIFY(AboutBox && !AboutBox->isVisible());
+        QVERIFY(form->AboutBox && !form->AboutBox->isVisible());
     }
 };
 
