@@ -1,8 +1,8 @@
 #include "phasor_panel/phasor_math.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace phasor {
 
@@ -54,25 +54,41 @@ int Elongation(int k, int n_steps, std::int64_t i, int r) {
 
 Direction DirectionOf(Extended alpha) { return {ext::Sin(alpha), ext::Cos(alpha)}; }
 
+namespace {
+// Every step of every division the radio group offers, and a full turn.
+constexpr int kMostSteps = 16;
+// Phases reach -359..696 (a negative distance lags by a negative amount).
+constexpr int kMostDegrees = 720;
+
+// The directions a frame needs, worked out once on first use and never
+// changed: the extended-precision sines and cosines are most of a hand's
+// cost.
+struct DirectionTables {
+    std::array<std::array<Direction, kMostSteps + 1>, kMostSteps + 1> atStep;
+    std::array<Direction, 2 * kMostDegrees + 1> atDegrees;
+    DirectionTables() {
+        for (int n = 1; n <= kMostSteps; ++n)
+            for (int step = 0; step <= n; ++step) atStep[n][step] = DirectionOf(SourceAngle(step, n));
+        for (int d = -kMostDegrees; d <= kMostDegrees; ++d)
+            atDegrees[d + kMostDegrees] = DirectionOf(DegreesToRadians(d));
+    }
+};
+
+const DirectionTables& Tables() {
+    static const DirectionTables tables;
+    return tables;
+}
+}  // namespace
+
 Direction DirectionAtStep(int step, int n_steps) {
-    // Every step of every division the radio group offers, and a full turn.
-    constexpr int kMostSteps = 16;
-    static std::optional<Direction> kept[kMostSteps + 1][kMostSteps + 1];
     if (n_steps < 1 || n_steps > kMostSteps || step < 0 || step > n_steps)
         return DirectionOf(SourceAngle(step, n_steps));
-    std::optional<Direction>& d = kept[n_steps][step];
-    if (!d) d = DirectionOf(SourceAngle(step, n_steps));
-    return *d;
+    return Tables().atStep[n_steps][step];
 }
 
 Direction DirectionAtDegrees(int degrees) {
-    // Phases reach -359..696 (a negative distance lags by a negative amount).
-    constexpr int kMostDegrees = 720;
-    static std::optional<Direction> kept[2 * kMostDegrees + 1];
     if (degrees < -kMostDegrees || degrees > kMostDegrees) return DirectionOf(DegreesToRadians(degrees));
-    std::optional<Direction>& d = kept[degrees + kMostDegrees];
-    if (!d) d = DirectionOf(DegreesToRadians(degrees));
-    return *d;
+    return Tables().atDegrees[degrees + kMostDegrees];
 }
 
 PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, const Direction& d) {

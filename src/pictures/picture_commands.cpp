@@ -12,19 +12,36 @@
 #include <QPrinter>
 
 namespace {
-PictureDialogs& Dialogs() {
-    static PictureDialogs dialogs;
-    return dialogs;
+// What the picture commands of one window keep from one use to the next.
+class PictureCommandsState : public QObject {
+public:
+    using QObject::QObject;
+    PictureDialogs dialogs;
+    QString lastFolder = FirstPictureFolder();
+};
+
+PictureCommandsState* StateOf(QWidget& window) {
+    return static_cast<PictureCommandsState*>(window.findChild<QObject*>(
+        QStringLiteral("pictureCommandsState"), Qt::FindDirectChildrenOnly));
 }
 
-std::optional<PictureFileChoice> ChooseFile(QWidget* parent, PictureFileKind kind) {
-    if (Dialogs().chooseFile) return Dialogs().chooseFile(parent, kind);
-    return ChoosePictureFile(parent, kind);
+// Where a command is chosen: the window that owns the dialogs, what its
+// commands keep, and the lesson it shows.
+struct CommandPlace {
+    QWidget& window;
+    PictureCommandsState& state;
+    const Lesson& lesson;
+};
+
+std::optional<PictureFileChoice> ChooseFile(const CommandPlace& place, PictureFileKind kind) {
+    if (place.state.dialogs.chooseFile) return place.state.dialogs.chooseFile(&place.window, kind);
+    return ChoosePictureFile(&place.window, kind, place.state.lastFolder);
 }
 
-bool ChoosePrinter(QWidget* parent, QPrinter& printer) {
-    if (Dialogs().choosePrinter) return Dialogs().choosePrinter(parent, printer);
-    QPrintDialog dialog(&printer, parent);
+bool ChoosePrinter(const CommandPlace& place, QPrinter& printer) {
+    if (place.state.dialogs.choosePrinter)
+        return place.state.dialogs.choosePrinter(&place.window, printer);
+    QPrintDialog dialog(&printer, &place.window);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     return dialog.exec() == QDialog::Accepted;
 }
@@ -34,13 +51,6 @@ void Write(const QString& path, const QByteArray& bytes) {
     if (!problem.isEmpty()) throw HandlerError(problem);
 }
 
-// Where a command is chosen: the window that owns the dialogs and the
-// lesson it shows.
-struct CommandPlace {
-    QWidget& window;
-    const Lesson& lesson;
-};
-
 // Each command takes what it shows before any dialog opens: the frame on
 // screen when the command is chosen.
 void CopyPicture(const CommandPlace& place) {
@@ -49,14 +59,14 @@ void CopyPicture(const CommandPlace& place) {
 
 void SavePicture(const CommandPlace& place) {
     const PictureContent content = ContentOf(place.lesson);
-    const auto choice = ChooseFile(&place.window, PictureFileKind::Still);
+    const auto choice = ChooseFile(place, PictureFileKind::Still);
     if (!choice) return;
     Write(choice->path, StillPictureBytes(content, choice->format, choice->scale));
 }
 
 void SaveAnimation(const CommandPlace& place) {
     PictureScene scene(place.lesson);
-    const auto choice = ChooseFile(&place.window, PictureFileKind::Animation);
+    const auto choice = ChooseFile(place, PictureFileKind::Animation);
     if (!choice) return;
     Write(choice->path, AnimationBytes(scene, choice->scale));
 }
@@ -66,7 +76,7 @@ void PrintPicture(const CommandPlace& place) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Lurenta"));
     UsePictureLayout(printer);
-    if (!ChoosePrinter(&place.window, printer)) return;
+    if (!ChoosePrinter(place, printer)) return;
     PaintOnPage(printer, ComposePicture(content, kPageScale));
 }
 
@@ -86,10 +96,14 @@ QAction* AddCommand(const CommandPlace& place, const QString& text, const char* 
 
 }  // namespace
 
-void SetPictureDialogs(PictureDialogs dialogs) { Dialogs() = std::move(dialogs); }
+void SetPictureDialogs(QWidget& window, PictureDialogs dialogs) {
+    if (PictureCommandsState* state = StateOf(window)) state->dialogs = std::move(dialogs);
+}
 
 void AddPictureCommands(QWidget& window, QWidget& panel, const Lesson& lesson) {
-    const CommandPlace place{window, lesson};
+    auto* state = new PictureCommandsState(&window);
+    state->setObjectName(QStringLiteral("pictureCommandsState"));
+    const CommandPlace place{window, *state, lesson};
     // Ctrl+C stays the fields' own copy; the picture takes Ctrl+Shift+C.
     QAction* copy = AddCommand(place, QStringLiteral("Bild kopieren"), "copyPicture",
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), CopyPicture);

@@ -32,10 +32,10 @@ struct PictureFileChoice {
 };
 enum class PictureFileKind { Still, Animation };
 
-// How the commands ask the user. Tests answer in place of the dialogs;
-// an empty member restores the real dialog.
+// How the commands of a window ask the user. Tests answer in place of the
+// dialogs; an empty member restores the real dialog.
 struct PictureDialogs {
     std::function<std::optional<PictureFileChoice>(QWidget* parent, PictureFileKind kind)> chooseFile;
     std::function<bool(QWidget* parent, QPrinter& printer)> choosePrinter;
 };
-void SetPictureDialogs(PictureDialogs dialogs);
+void SetPictureDialogs(QWidget& window, PictureDialogs dialogs);

@@ -10,14 +10,11 @@
 #include <QLabel>
 #include <QStandardPaths>
 
-namespace {
-// The folder the last picture went to, for the next dialog.
-QString& LastFolder() {
-    static QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return folder;
+QString FirstPictureFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
+namespace {
 struct FileType {
     QString filter;
     PictureFormat format;
@@ -53,7 +50,8 @@ QComboBox* AddScaleChoice(QFileDialog& dialog) {
 }
 }  // namespace
 
-std::optional<PictureFileChoice> ChoosePictureFile(QWidget* parent, PictureFileKind kind) {
+std::optional<PictureFileChoice> ChoosePictureFile(QWidget* parent, PictureFileKind kind,
+                                                   QString& lastFolder) {
     const QList<FileType> types = TypesOf(kind);
     QFileDialog dialog(parent, kind == PictureFileKind::Animation
                                    ? QStringLiteral("Animation speichern")
@@ -69,7 +67,7 @@ std::optional<PictureFileChoice> ChoosePictureFile(QWidget* parent, PictureFileK
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    dialog.setDirectory(QDir(LastFolder()).exists() ? LastFolder() : QDir::homePath());
+    dialog.setDirectory(QDir(lastFolder).exists() ? lastFolder : QDir::homePath());
     dialog.selectFile(QStringLiteral("lurenta.") + SuffixOf(types.front().format));
     QComboBox* scale = AddScaleChoice(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -88,6 +86,6 @@ std::optional<PictureFileChoice> ChoosePictureFile(QWidget* parent, PictureFileK
                 typedEnding = true;
             }
     if (!typedEnding) path += QLatin1Char('.') + SuffixOf(format);
-    LastFolder() = QFileInfo(path).absolutePath();
+    lastFolder = QFileInfo(path).absolutePath();
     return PictureFileChoice{path, format, scale->currentData().toInt()};
 }

@@ -34,15 +34,18 @@ QAction* Command(TForm1& form, const char* name) {
 // Answers the file dialog with a path, as if the user had typed it.
 class FileAnswer {
 public:
-    FileAnswer(QString path, PictureFormat format, int scale) {
-        SetPictureDialogs({[=](QWidget*, PictureFileKind kind) {
+    FileAnswer(QWidget& window, QString path, PictureFormat format, int scale) : window_(window) {
+        SetPictureDialogs(window_, {[=](QWidget*, PictureFileKind kind) {
                                asked << kind;
                                return std::optional<PictureFileChoice>({path, format, scale});
                            },
                            {}});
     }
-    ~FileAnswer() { SetPictureDialogs({}); }
+    ~FileAnswer() { SetPictureDialogs(window_, {}); }
     QList<PictureFileKind> asked;
+
+private:
+    QWidget& window_;
 };
 
 QImage Loaded(const QString& path) {
@@ -110,7 +113,7 @@ private slots:
 
     void saveKeyAsksForAFileAndWritesThePicture() {
         const QString path = dir.filePath("taste.png");
-        FileAnswer answer(path, PictureFormat::Png, 2);
+        FileAnswer answer(*form, path, PictureFormat::Png, 2);
         QTest::keyClick(form->Edit_w2, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(answer.asked, (QList<PictureFileKind>{PictureFileKind::Still}));
         QCOMPARE(Loaded(path), ComposePicture(ContentOf(form->lesson()), 2));
@@ -131,7 +134,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, format);
         const QString path = dir.filePath(file);
-        FileAnswer answer(path, PictureFormat(format), 1);
+        FileAnswer answer(*form, path, PictureFormat(format), 1);
 
         PictureContent shown;
         std::unique_ptr<PictureScene> runFromThere;
@@ -182,7 +185,7 @@ private slots:
 
     void aFileThatCannotBeWrittenIsReportedAndNothingIsLeft() {
         ErrorRecorder errors;
-        FileAnswer answer(dir.filePath("fehlt/bild.png"), PictureFormat::Png, 1);
+        FileAnswer answer(*form, dir.filePath("fehlt/bild.png"), PictureFormat::Png, 1);
         Command(*form, "savePicture")->trigger();
         QCOMPARE(errors.texts.size(), 1);
         QVERIFY2(errors.texts.front().contains("existiert nicht"), qPrintable(errors.texts.front()));
@@ -192,7 +195,7 @@ private slots:
     void animationStopsWhereLaufStopsAtADistanceText() {
         ErrorRecorder errors;
         const QString path = dir.filePath("kaputt.gif");
-        FileAnswer answer(path, PictureFormat::Gif, 1);
+        FileAnswer answer(*form, path, PictureFormat::Gif, 1);
         form->Edit_w2->setText("abc");
         const SimulationState before = form->lesson().sim;
         Command(*form, "saveAnimation")->trigger();
@@ -208,7 +211,7 @@ private slots:
         if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("poppler-utils missing");
         const QString path = dir.filePath("druck.pdf");
         QPageLayout::Orientation offered = QPageLayout::Portrait;
-        SetPictureDialogs({{}, [&](QWidget*, QPrinter& printer) {
+        SetPictureDialogs(*form, {{}, [&](QWidget*, QPrinter& printer) {
                                offered = printer.pageLayout().orientation();
                                printer.setOutputFormat(QPrinter::PdfFormat);
                                printer.setOutputFileName(path);
@@ -216,7 +219,7 @@ private slots:
                            }});
         QTest::mouseClick(form->b_step, Qt::LeftButton);
         QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
-        SetPictureDialogs({});
+        SetPictureDialogs(*form, {});
         QCOMPARE(offered, QPageLayout::Landscape);
         const PdfInfo info = ReadPdfInfo(path);
         QCOMPARE(info.pages, 1);
