@@ -9,6 +9,10 @@
 //   WaveRows         the two wave rows only, without the superposition row;
 //   DrawingOnly      the three rows drawn into a picture of their own, with
 //                    no window and no event handling.
+//
+// Before them, in the fresh process, the slowest frame of a run's first
+// period, while the kept curves and directions fill, for each division with
+// a distance of its own (each division has curves of its own).
 
 #include "main_window/form1.h"
 #include "phasor_panel/panel_drawing.h"
@@ -19,6 +23,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -31,10 +39,10 @@ struct Distance {
 };
 const Distance kDistances[] = {{"1", 1.0}, {"3", 3.0}, {"1e12", 1e12}, {"-1e12", -1e12}};
 
-void Prepare(TForm1& form, double w) {
+void Prepare(TForm1& form, double w, int n_steps = 8) {
     form.lesson().sim.w1 = w;
     form.lesson().sim.w2 = w;
-    form.lesson().sim.n_steps = 8;
+    form.lesson().sim.n_steps = n_steps;
     form.lesson().RedrawAll();
 }
 
@@ -81,6 +89,38 @@ void BM_DrawingOnly(benchmark::State& state, double w) {
     }
 }
 
+// The processor time of this thread alone, which other programs running
+// at the same time do not stretch.
+double ThreadCpuMicroseconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+void ReportFirstPeriods(TForm1& form) {
+    const struct {
+        int n_steps;
+        double w;
+    } runs[] = {{8, 3.0}, {16, 3.0}, {4, 1.0}, {12, 1.0}};
+    for (const auto& run : runs) {
+        Prepare(form, run.w, run.n_steps);
+        double slowest = 0, slowestCpu = 0;
+        for (int frame = 0; frame < run.n_steps; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            const double startCpu = ThreadCpuMicroseconds();
+            NextStep(form.lesson().sim);
+            form.lesson().DrawFrameSequence();
+            form.lesson().sim.step_prev = form.lesson().sim.step;
+            const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+            slowest = std::max(slowest, took.count());
+            slowestCpu = std::max(slowestCpu, ThreadCpuMicroseconds() - startCpu);
+        }
+        std::printf("FirstPeriod/n_steps=%d/w=%g: slowest frame %.0f us, %.0f us CPU\n", run.n_steps, run.w,
+                    slowest, slowestCpu);
+    }
+    std::fflush(stdout);
+}
+
 void Register(const char* name, void (*bench)(benchmark::State&, double)) {
     for (const Distance& d : kDistances)
         benchmark::RegisterBenchmark((std::string(name) + "/w=" + d.name).c_str(), bench, d.w)
@@ -97,6 +137,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     auto form = std::make_unique<TForm1>();
     window = form.get();
+    ReportFirstPeriods(*form);
     Register("Frame", BM_Frame);
     Register("WaveRows", BM_WaveRows);
     Register("DrawingOnly", BM_DrawingOnly);

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # install_missing PACKAGE...: installs those of the Debian packages that are
-# not installed yet (as root); apt runs only when one is missing.
+# not installed yet (as root); apt runs only when one is missing. A package
+# for another processor (libmpfr-dev:arm64) first adds that architecture to
+# dpkg, so that apt fetches its package lists.
 # Sourced by the scripts that set up a machine.
 install_missing() {
-  local missing=() p
+  local missing=() p arch
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  for p in "${missing[@]}"; do
+    arch=${p#*:}
+    [ "$arch" = "$p" ] && continue
+    [ "$arch" = "$(dpkg --print-architecture)" ] && continue
+    dpkg --print-foreign-architectures | grep -qx "$arch" || dpkg --add-architecture "$arch"
+  done
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq

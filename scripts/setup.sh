@@ -14,7 +14,7 @@ with_tests=false
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libgif-dev
+  libgif-dev libmpfr-dev
   fonts-dejavu-core fontconfig
 )
 # A virtual screen only where there is no display to start the program on.
@@ -25,10 +25,11 @@ if $with_tests; then
   packages+=(
     xdotool openbox x11-utils wmctrl xclip imagemagick poppler-utils
     sway grim wtype qt6-wayland
-    libbenchmark-dev libmpfr-dev
+    libbenchmark-dev
     clang libclang-rt-dev
     desktop-file-utils appstream dpkg-dev file lintian
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
+    libmpfr-dev:arm64 libgmp-dev:arm64 libmpfr-dev:armhf libgmp-dev:armhf
   )
 fi
 

@@ -1,14 +1,29 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite, twice: first the normal
-# build (and the arithmetic on 64-bit and 32-bit ARM under qemu), then a
-# clang build with address, undefined-behaviour and leak checking that also
-# runs the fuzz target for a minute. The last lines are ctest's summary of
-# the second run.
+# Sets up, builds and runs the test suite. Each test runs in the pass that
+# serves it (ctest labels, tests/CMakeLists.txt):
+#   1. the normal build: everything - unit, e2e (real windows), packaging,
+#      cross (the arithmetic as a plain program);
+#   2. the arithmetic on 64-bit and 32-bit ARM under qemu;
+#   3. a clang build with address, undefined-behaviour and leak checking:
+#      the unit tests and a one-minute fuzz run, which reach the program's
+#      own code; screens, timing and the package gain nothing from a slower
+#      second run.
+# With CI=true a missing tool fails the run, naming it; elsewhere what was
+# left out is listed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --test
 
-(cd build && ctest --output-on-failure -j"$(nproc)")
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+# run_ctest <build folder> <log name> [ctest options...]
+run_ctest() {
+  local dir=$1 log=$2
+  shift 2
+  (cd "$dir" && ctest --output-on-failure --no-tests=error -j"$(nproc)" "$@") 2>&1 | tee "$logs/$log"
+}
+
+run_ctest build normal
 bash scripts/cross_check.sh
 
 werror=OFF
@@ -17,8 +32,15 @@ CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
   -DLURENTA_SANITIZE=ON -DLURENTA_FUZZ=ON -DLURENTA_BENCHMARKS=OFF \
   -DLURENTA_WERROR="$werror" >/dev/null
 cmake --build build-sanitize -j"$(nproc)"
-cd build-sanitize
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
-export LSAN_OPTIONS=suppressions=$PWD/../tests/sanitizers/lsan.supp:print_suppressions=0
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --output-on-failure -j"$(nproc)"
+run_ctest build-sanitize sanitized -L '^(unit|fuzz)$'
+
+skipped=$(grep -h '(Skipped)' "$logs"/* || true)
+if [ -n "$skipped" ]; then
+  echo "Not run here (missing tools; CI=true makes this a failure):"
+  echo "$skipped"
+else
+  echo "Every part of the suite ran."
+fi

@@ -4,16 +4,21 @@
 # for other processors that check these figures (tests/cross).
 set(LURENTA_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The program's sources")
 
-# lurenta_add_arithmetic_library(<name> [SOFTWARE]): a static library of the
-# arithmetic; SOFTWARE makes it use the software extended numbers even where
-# long double is the extended format.
+# MPFR (on GMP) works out the extended numbers. Debian 12 has no pkg-config
+# file for it; for a cross build the compiler's own library directory is
+# searched.
+find_path(MPFR_INCLUDE_DIR mpfr.h)
+find_library(MPFR_LIBRARY mpfr)
+find_library(GMP_LIBRARY gmp)
+if(NOT MPFR_INCLUDE_DIR OR NOT MPFR_LIBRARY OR NOT GMP_LIBRARY)
+  message(FATAL_ERROR "MPFR and GMP not found (Debian: libmpfr-dev)")
+endif()
+
+# lurenta_add_arithmetic_library(<name>): a static library of the arithmetic.
 function(lurenta_add_arithmetic_library name)
-  cmake_parse_arguments(ARG "SOFTWARE" "" "" ${ARGN})
   set(sources
     platform/extended.h
-    platform/soft_extended.h
-    platform/soft_extended.cpp
-    platform/soft_extended_trig.cpp
+    platform/extended.cpp
     phasor_panel/phasor_math.h
     phasor_panel/phasor_math.cpp
     phasor_panel/elongation_table.h
@@ -27,10 +32,8 @@ function(lurenta_add_arithmetic_library name)
   )
   list(TRANSFORM sources PREPEND "${LURENTA_SOURCE_DIR}/")
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${LURENTA_SOURCE_DIR})
-  if(ARG_SOFTWARE)
-    target_compile_definitions(${name} PUBLIC LURENTA_SOFTWARE_EXTENDED)
-  endif()
+  target_include_directories(${name} PUBLIC ${LURENTA_SOURCE_DIR} ${MPFR_INCLUDE_DIR})
+  target_link_libraries(${name} PUBLIC ${MPFR_LIBRARY} ${GMP_LIBRARY})
   # Every double operation rounded by itself, as written: no fused
   # multiply-add where the processor has one.
   target_compile_options(${name} PRIVATE -ffp-contract=off)

@@ -11,6 +11,8 @@
 Lesson::Lesson(LessonHost& host, LessonSurface map, LessonSurface panel)
     : host_(host), map_(map), panel_(panel) {
     passTimer_.setSingleShot(true);
+    // A coarse timer may end a pause up to 5 % early.
+    passTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&passTimer_, &QTimer::timeout, &passTimer_, [this] { PassDue(); });
 }
 

@@ -2,9 +2,9 @@
 
 #include "phasor_panel/phasor_math.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
-#include <vector>
 
 namespace phasor {
 
@@ -22,8 +22,8 @@ std::map<Key, std::vector<int>>& Curves() {
 }
 }  // namespace
 
-const int* ElongationsOfStep(int k, int n_steps, int r, std::int64_t count) {
-    if (count > kLongestKept) return nullptr;
+std::optional<std::vector<int>> ElongationsOfStep(int k, int n_steps, int r, std::int64_t count) {
+    if (count > kLongestKept) return std::nullopt;
     auto& curves = Curves();
     const Key key{k, n_steps, r};
     auto it = curves.find(key);
@@ -34,7 +34,7 @@ const int* ElongationsOfStep(int k, int n_steps, int r, std::int64_t count) {
     std::vector<int>& values = it->second;
     for (std::int64_t i = std::int64_t(values.size()); i < count; ++i)
         values.push_back(Elongation(k, n_steps, i, r));
-    return values.data();
+    return std::vector<int>(values.begin(), values.begin() + std::max<std::int64_t>(count, 0));
 }
 
 }  // namespace phasor

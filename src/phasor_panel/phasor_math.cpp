@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace phasor {
 
@@ -47,9 +49,31 @@ int LagLabel(double w) {
     return label == 360 ? 0 : label;
 }
 
+namespace {
+// Round(r * cos(angle)) where the double cosine already settles it, which is
+// all but a few in 10^5 of a curve's pixels: an extended cosine costs a
+// microsecond or two, a curve has hundreds of pixels, and the first period
+// of a run draws a new curve in every frame. The angle rounded to a double
+// is off by at most 2^-33 (|angle| < 2^20), any C library's cosine of it by
+// a few units in its last place, and the extended products by 2^-50 for
+// |r| < 2^10: r * cos lies within 2^-22 of the double's value. Where that
+// value is closer than 2^-16 to a half, the extended numbers decide.
+std::optional<int> RoundedCosineFromDouble(int r, const Extended& angle) {
+    const double a = static_cast<double>(angle);
+    if (!(std::fabs(a) < 0x1p20) || std::abs(r) >= (1 << 10)) return std::nullopt;
+    const double v = r * std::cos(a);
+    const double below = std::floor(v);
+    const double fromHalf = std::fabs(v - below - 0.5);
+    if (fromHalf < 0x1p-16) return std::nullopt;
+    return static_cast<int>(v - below < 0.5 ? below : below + 1);
+}
+}  // namespace
+
 int Elongation(int k, int n_steps, std::int64_t i, int r) {
     const Extended turns = Extended(k) / Extended(n_steps) - Extended(i) / Extended(140);
-    return ToInt(RoundClamped(Extended(r) * ext::Cos(turns * kTwoPi)));
+    const Extended angle = turns * kTwoPi;
+    if (const std::optional<int> settled = RoundedCosineFromDouble(r, angle)) return *settled;
+    return ToInt(RoundClamped(Extended(r) * ext::Cos(angle)));
 }
 
 Direction DirectionOf(Extended alpha) { return {ext::Sin(alpha), ext::Cos(alpha)}; }

@@ -63,8 +63,9 @@ Direction DirectionOf(Extended alpha);
 
 // The directions the program's hands take: the sources' at SourceAngle,
 // the point hands' and the superposition row's at whole degrees
-// (DegreesToRadians). They are kept once worked out, which matters where
-// the extended numbers are software; the values are those of DirectionOf.
+// (DegreesToRadians). They are kept once worked out, since an extended
+// sine or cosine costs a microsecond or two; the values are those of
+// DirectionOf, handed out as copies.
 Direction DirectionAtStep(int step, int n_steps);
 Direction DirectionAtDegrees(int degrees);
 

@@ -1,5 +1,5 @@
 // The program's arithmetic without the toolkit, as a plain program so that
-// it builds for every processor with nothing but a C++ compiler:
+// it builds for every processor with nothing but a C++ compiler and MPFR:
 //
 //   arithmetic_tables check    the edge cases with their expected values;
 //                              exit status 1 if any differs
@@ -7,8 +7,8 @@
 //                              one case per line, for comparing builds
 //   arithmetic_tables timing   how long the arithmetic of a frame takes
 //
-// Builds that differ in their extended numbers (hardware long double,
-// software) or in their processor must print the same table.
+// Builds for different processors, and builds with different compilers,
+// must print the same table.
 
 #include "arithmetic_cases.h"
 

@@ -1,19 +1,10 @@
 #!/usr/bin/env bash
 # Compares two tables of arithmetic_tables value by value:
 #   compare_tables.sh REFERENCE_TABLE OTHER_TABLE
-#   compare_tables.sh --run REFERENCE_PROGRAM OTHER_PROGRAM   (prints both tables first)
 # Prints how many values were compared and how many differ, with the first
 # differences; exit status 1 if any value differs or the tables do not line
 # up case for case.
 set -euo pipefail
-
-if [ "${1:-}" = "--run" ]; then
-  dir=$(mktemp -d)
-  trap 'rm -rf "$dir"' EXIT
-  "$2" table > "$dir/reference"
-  "$3" table > "$dir/other"
-  set -- "$dir/reference" "$dir/other"
-fi
 
 awk -v other="$2" '
   function split_case(line, values,    at) {

@@ -268,7 +268,7 @@ bool RunChecks(std::ostream& out) {
     ClickDistances(c);
     NumberTexts(c);
     UpDownRules(c);
-    out << (ext::kHardwareExtended ? "hardware" : "software") << " extended numbers: " << c.passed
+    out << "extended numbers on MPFR " << mpfr_get_version() << ": " << c.passed
         << " checks passed, " << c.failed << " failed\n";
     return c.failed == 0;
 }

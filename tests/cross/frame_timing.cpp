@@ -29,8 +29,9 @@ std::int64_t Frame(int step, int stepPrev, double w, bool kept) {
         const int phase = PhasePoint(step, kSteps, w);
         const RowGeometry g = WaveRowGeometry(kRadius, w, kTracePx);
         for (int k : {stepPrev, step}) {
-            const int* curve = kept ? ElongationsOfStep(k, kSteps, kRadius, g.len + 1) : nullptr;
-            for (std::int64_t i = 0; i <= g.len; ++i) sum += curve ? curve[i] : Elongation(k, kSteps, i, kRadius);
+            const std::optional<std::vector<int>> curve =
+                kept ? ElongationsOfStep(k, kSteps, kRadius, g.len + 1) : std::nullopt;
+            for (std::int64_t i = 0; i <= g.len; ++i) sum += curve ? (*curve)[i] : Elongation(k, kSteps, i, kRadius);
         }
         const PixelPoint tip = kept ? HandTip(g.xp, y, kRadius, DirectionAtDegrees(phase))
                                     : HandTip(g.xp, y, kRadius, DegreesToRadians(phase));
@@ -59,7 +60,7 @@ double PerFrame(double w, bool kept, int frames, int runs, std::int64_t& sink) {
 }  // namespace
 
 void PrintTiming(std::ostream& out) {
-    out << (ext::kHardwareExtended ? "hardware" : "software") << " extended numbers\n";
+    out << "extended numbers on MPFR " << mpfr_get_version() << "\n";
     std::int64_t sink = 0;
     for (double w : {1.0, 3.0}) {
         // The first period fills the kept curves and directions.

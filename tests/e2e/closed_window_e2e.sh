@@ -13,22 +13,26 @@ source "$(dirname "$0")/lib.sh"
 UP1="332 52"    # upper arrow of the first up-down, client coordinates
 LAUF="733 420"
 
+# connected_to_x <pid>: the process holds a socket, its X connection
+connected_to_x() { ls -l "/proc/$1/fd" 2>/dev/null | grep -q 'socket:'; }
+
 start_window_manager
 for round in 1 2 3; do
   start_program
   locate_panels
+  shot before
   xdotool mousemove "$(client_x ${LAUF% *})" "$(client_y ${LAUF#* })" click 1
-  sleep 0.5
+  shot_until running "round $round: the run does not start" panel_changed before running
   xdotool mousemove "$(client_x ${UP1% *})" "$(client_y ${UP1#* })" mousedown 1
-  sleep 0.6                               # the arrow repeats now
+  sleep 0.6                               # held: the arrow repeats now
   xev -id "$WIN" -event structure >"$WORK/xev$round" 2>/dev/null &
   XEV=$!
-  sleep 0.3
+  wait_until "xev does not listen" connected_to_x "$XEV"
   # Held still, the program cannot answer: the close request and the next
   # repeat wait for it together.
   kill -STOP "$PID"
   wmctrl -i -c "$WIN"
-  sleep 0.3
+  sleep 0.3                               # the close request reaches it, held
   kill -CONT "$PID"
   wait_for_exit
   xdotool mouseup 1

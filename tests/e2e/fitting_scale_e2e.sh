@@ -27,11 +27,11 @@ echo "screen ${SCREEN_W}x${SCREEN_H} at $DPI dpi:"
 start_window_manager
 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$DPI"
 start_program
-shot fitted
 
 # The phasor panel, 650 x 300 picture pixels, whole at the expected factor.
-read -r X Y < <("$PROBE" locate "$WORK/fitted.png" $((650 * FACTOR)) $((300 * FACTOR))) ||
-  fail "no whole phasor panel of $((650 * FACTOR)) x $((300 * FACTOR)) pixels (factor $FACTOR)"
+panel_at_factor() { read -r X Y < <("$PROBE" locate "$WORK/fitted.png" $((650 * FACTOR)) $((300 * FACTOR))); }
+shot_until fitted "no whole phasor panel of $((650 * FACTOR)) x $((300 * FACTOR)) pixels (factor $FACTOR)" \
+  panel_at_factor
 echo "  factor $FACTOR: phasor panel at $X $Y"
 
 # The client area below the menu bar holds the whole layout, 771 x 530: the

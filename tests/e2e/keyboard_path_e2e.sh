@@ -17,64 +17,73 @@ CLIENT_Y=$((PB1_Y - 230))
 # menu_diff <a> <b>: differing pixels of the menu bar's left part, the strip
 # just above the client area
 menu_diff() { "$PROBE" diff "$WORK/$1.png" "$WORK/$2.png" "$CLIENT_X" $((CLIENT_Y - 16)) 120 16; }
-press() { xdotool key "$@"; sleep 0.4; }
+menu_highlighted() { [ "$(menu_diff plain "$1")" -gt 20 ]; }
+menu_as_in() { [ "$(menu_diff "$1" "$2")" -eq 0 ]; }
+# field_diff <a> <b>: differing pixels of the first distance field
+field_diff() { "$PROBE" diff "$WORK/$1.png" "$WORK/$2.png" $((CLIENT_X + 279)) $((CLIENT_Y + 48)) 50 28; }
+field_changed_or_info() { info_open || { shot field_now && [ "$(field_diff field_before field_now)" -gt 0 ]; }; }
 # click_at <left> <top>: a point of the client area
-click_at() { xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) click 1; sleep 0.3; }
-info_open() { xdotool search --onlyvisible --name '^Information zum Programm$' >/dev/null 2>&1; }
+click_at() { xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) click 1; }
+info_open() { window_titled "Information zum Programm"; }
 alive() { kill -0 "$PID" 2>/dev/null || fail "the program has ended"; }
 
 shot plain
-press alt; shot alt
-n=$(menu_diff plain alt)
-echo "Alt: $n pixels of the menu bar change"
-[ "$n" -gt 20 ] || fail "Alt shows no highlighted menu item"
-press Escape; shot escaped
-[ "$(menu_diff plain escaped)" -eq 0 ] || fail "Escape leaves the highlight"
-press F10; shot f10
-[ "$(menu_diff alt f10)" -eq 0 ] || fail "F10 does not highlight the first item as Alt does"
-press F10; shot f10off
-[ "$(menu_diff plain f10off)" -eq 0 ] || fail "a second F10 leaves the highlight"
-press alt; press alt; shot altoff
-[ "$(menu_diff plain altoff)" -eq 0 ] || fail "a second Alt leaves the highlight"
+xdotool key alt
+shot_until alt "Alt shows no highlighted menu item" menu_highlighted alt
+echo "Alt: $(menu_diff plain alt) pixels of the menu bar change"
+xdotool key Escape
+shot_until escaped "Escape leaves the highlight" menu_as_in plain escaped
+xdotool key F10
+shot_until f10 "F10 does not highlight the first item as Alt does" menu_as_in alt f10
+xdotool key F10
+shot_until f10off "a second F10 leaves the highlight" menu_as_in plain f10off
+xdotool key alt
+shot_until alt2 "Alt shows no highlighted menu item" menu_highlighted alt2
+xdotool key alt
+shot_until altoff "a second Alt leaves the highlight" menu_as_in plain altoff
 
 # Typing after Alt goes into the field: 2.5 in the first field, and "step"
 # draws the first row for 2.5 wavelengths (point circle's top at (500, 20)).
 click_at 304 62
-press ctrl+a
-press alt
-xdotool type "2.5"; sleep 0.3
-shot typed
-[ "$(menu_diff plain typed)" -eq 0 ] || fail "typing leaves the menu bar highlighted"
-press Tab
+xdotool key ctrl+a alt
+shot_until alt3 "Alt in the field shows no highlighted menu item" menu_highlighted alt3
+xdotool type "2.5"
+shot_until typed "typing leaves the menu bar highlighted" menu_as_in plain typed
+xdotool key Tab
 click_at 733 364   # step
-shot stepped
-[ "$("$PROBE" pixel "$WORK/stepped.png" $((PB1_X + 500)) $((PB1_Y + 20)))" = "0 0 0" ] ||
-  fail "the typed 2.5 did not reach the field"
+stepped() { [ "$("$PROBE" pixel "$WORK/stepped.png" $((PB1_X + 500)) $((PB1_Y + 20)))" = "0 0 0" ]; }
+shot_until stepped "the typed 2.5 did not reach the field" stepped
 
-# Into the menu bar and out again: Enter then goes to the field, nothing runs.
+# Into the menu bar and out again: Enter then goes to the field, nothing
+# runs. A digit typed after it shows in the field once Enter was handled.
 click_at 304 62
-press alt; press Right; press Escape; press Return
+xdotool key alt Right Escape
+shot_until left_menu "Escape leaves the highlight" menu_as_in plain left_menu
+shot field_before
+xdotool key Return
+xdotool type 7
+wait_until "neither the field nor a dialog shows the keys" field_changed_or_info
 alive
 info_open && fail "an item ran that was not chosen"
 
 # "Info" highlighted and chosen opens the dialog; Enter closes it.
-press alt; press Right; press Return
-timeout 10 xdotool search --sync --onlyvisible --name '^Information zum Programm$' >/dev/null ||
-  fail "choosing the highlighted Info opened no dialog"
-press Return
-info_open && fail "the information dialog is still open"
+xdotool key alt Right Return
+wait_for_dialog "Information zum Programm"
+xdotool key Return
+wait_until "the information dialog is still open" no_window_titled "Information zum Programm"
 alive
 
 # Tab from the second field to the speed scroll bar: it shows the focus.
 click_at 304 134
+wait_until "the main window does not get the keyboard back" main_window_active
 shot before_tab
-press Tab
-shot after_tab
-n=$("$PROBE" diff "$WORK/before_tab.png" "$WORK/after_tab.png" $((CLIENT_X + 582)) $((CLIENT_Y + 62)) 165 20)
-echo "Tab to the scroll bar: $n pixels change"
-[ "$n" -gt 20 ] || fail "the scroll bar shows no focus"
+xdotool key Tab
+scroll_diff() { "$PROBE" diff "$WORK/before_tab.png" "$WORK/$1.png" $((CLIENT_X + 582)) $((CLIENT_Y + 62)) 165 20; }
+scroll_focused() { [ "$(scroll_diff after_tab)" -gt 20 ]; }
+shot_until after_tab "the scroll bar shows no focus" scroll_focused
+echo "Tab to the scroll bar: $(scroll_diff after_tab) pixels change"
 
 # Alt, then Enter on the highlighted "Ende": the program ends.
-press alt; press Return
+xdotool key alt Return
 wait_for_exit
 echo "PASS: a visible keyboard path through menu bar and scroll bar"

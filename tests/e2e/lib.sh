@@ -16,6 +16,13 @@ fail() {
   [ -s "$WORK/stderr" ] && { echo "program stderr (last lines):" >&2; tail -n 20 "$WORK/stderr" >&2; }
   exit 1
 }
+# skip_or_fail <reason>: a test that cannot set up its screen here is
+# skipped (exit status 77, shown in ctest's summary); with CI=true it fails.
+skip_or_fail() {
+  [ "${CI:-}" = "true" ] && fail "$1"
+  echo "SKIP: $1" >&2
+  exit 77
+}
 cleanup() {
   [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
   [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null || true
@@ -23,39 +30,97 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# poll <command...>: runs the command every 0.1 s until it succeeds, for up
+# to 20 s; fails (status 1) when it never did. Every wait of these tests
+# waits for something it can see, never for a fixed time.
+poll() {
+  local deadline=$((SECONDS + 20))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+# wait_until <what> <command...>: poll, failing the test with <what>.
+wait_until() {
+  local what=$1
+  shift
+  poll "$@" || fail "$what (waited 20 s)"
+}
+
+window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 start_window_manager() {
   openbox --sm-disable >/dev/null 2>&1 &
   WM_PID=$!
-  sleep 1
+  wait_until "the window manager did not start" window_manager_up
 }
 
+# window_titled <title>: one of the program's windows, shown, has that exact
+# name; sets TITLED.
+window_titled() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$PID" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { TITLED=$w; return 0; }
+  done
+  return 1
+}
+no_window_titled() { ! window_titled "$1"; }
+# The program's main window, matched by its exact name: xdotool's search
+# ignores case, and Qt's hidden "lurenta" window must not be taken for it.
+find_main_window() { window_titled Lurenta && WIN=$TITLED; }
+window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+main_window_active() { window_active "$WIN"; }
+
+# start_program: the program started; returns once its main window is shown
+# and has the keyboard.
 start_program() {
   "$LURENTA" >"$WORK/stdout" 2>"$WORK/stderr" &
   PID=$!
-  # The name is matched without regard to case: Qt's hidden "lurenta"
-  # window must not be taken for the main window.
-  WIN=""
-  for _ in $(seq 1 200); do
-    for w in $(xdotool search --onlyvisible --pid "$PID" 2>/dev/null); do
-      [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Lurenta" ] && WIN=$w
-    done
-    [ -n "$WIN" ] && break
-    sleep 0.1
-  done
-  [ -n "$WIN" ] || fail "no window 'Lurenta'"
-  sleep 1
+  wait_until "no window 'Lurenta'" find_main_window
+  wait_until "the window 'Lurenta' does not get the keyboard" main_window_active
+}
+
+# active_titled <title>: the active window has that exact name; sets ACTIVE.
+active_titled() {
+  ACTIVE=$(xdotool getactivewindow 2>/dev/null) &&
+    [ "$(xdotool getwindowname "$ACTIVE" 2>/dev/null)" = "$1" ]
+}
+# wait_for_dialog <title>: until a window of that name has the keyboard, so
+# that keys sent next reach it; sets DIALOG.
+wait_for_dialog() {
+  wait_until "no active window '$1'" active_titled "$1"
+  DIALOG=$ACTIVE
 }
 
 shot() {  # shot <name>: a screenshot of the whole screen
   import -window root "$WORK/$1.png"
 }
+# shot_until <name> <what> <command...>: takes screenshot <name> again and
+# again until the command, which reads it, succeeds; fails with <what> after
+# 20 s.
+shot_then() { local name=$1; shift; shot "$name" && "$@"; }
+shot_until() {
+  local name=$1 what=$2
+  shift 2
+  wait_until "$what" shot_then "$name" "$@"
+}
+# still_for <seconds> <first shot> <second shot>: the panel shows no change
+# over that time. (The one place a test waits for a time: stillness is a
+# time.)
+still_for() {
+  shot "$2"
+  sleep "$1"
+  shot "$3"
+  [ "$(panel_diff "$2" "$3")" -eq 0 ]
+}
 
 # Screen position of the phasor panel, found by its gray frame. The source
 # map (whose frame the wave fronts cross) and the controls sit at fixed
 # offsets from it in the window's layout.
+panel_found() {
+  read -r PB1_X PB1_Y < <("$PROBE" locate "$WORK/locate.png" 650 300)
+}
 locate_panels() {
-  shot locate
-  read -r PB1_X PB1_Y < <("$PROBE" locate "$WORK/locate.png" 650 300) || fail "phasor panel not found"
+  shot_until locate "phasor panel not found" panel_found
   PB2_X=$PB1_X
   PB2_Y=$((PB1_Y - 222))
   [ "$("$PROBE" pixel "$WORK/locate.png" $((PB2_X + 199)) $((PB2_Y + 100)))" = "128 128 128" ] ||
@@ -71,14 +136,22 @@ click_control() {
 panel_diff() {  # panel_diff <a> <b>: differing pixels inside the phasor panel
   "$PROBE" diff "$WORK/$1.png" "$WORK/$2.png" "$PB1_X" "$PB1_Y" 650 300
 }
-
-# Up to 20 s: a sanitized build checks for leaks as it ends.
-wait_for_exit() {
-  for _ in $(seq 1 200); do
-    kill -0 "$PID" 2>/dev/null || { PID=""; return 0; }
-    sleep 0.1
+panel_changed() { [ "$(panel_diff "$1" "$2")" -gt 0 ]; }
+# answers_click <control>: a click on the control changes the panel within
+# a second (the window takes clicks again after a modal loop has ended).
+answers_click() {
+  shot answer_before
+  click_control "$@"
+  local deadline=$((SECONDS + 2))
+  until shot answer_after && panel_changed answer_before answer_after; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
   done
-  fail "program still running"
+}
+
+program_ended() { ! kill -0 "$PID" 2>/dev/null; }
+wait_for_exit() {
+  wait_until "program still running" program_ended
+  PID=""
 }
 
 # Screen position of a point given in window client coordinates.
@@ -103,14 +176,18 @@ error_boxes() {
   return 0
 }
 count_error_boxes() { error_boxes | wc -l; }
+# OK on every open error box: each made the active window first, so that
+# the Return reaches it.
 close_error_boxes() {
   local box
   for box in $(error_boxes); do
     wmctrl -i -a "$box" 2>/dev/null || true
-    sleep 0.2
-    xdotool key Return
+    wait_until "error box $box does not take the keyboard" box_active_or_gone "$box"
+    window_active "$box" && xdotool key Return
   done
+  return 0
 }
+box_active_or_gone() { window_active "$1" || ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 # most_error_boxes <seconds>: the most error boxes open at once, sampled
 # every 0.1 s for that long.
@@ -124,14 +201,10 @@ most_error_boxes() {
   echo "$most"
 }
 
-# wait_for_error_box: up to 10 s for an error box to open.
-wait_for_error_box() {
-  for _ in $(seq 1 100); do
-    [ "$(count_error_boxes)" -gt 0 ] && return 0
-    sleep 0.1
-  done
-  fail "no error box"
-}
+error_box_open() { [ "$(count_error_boxes)" -gt 0 ]; }
+no_error_box() { [ "$(count_error_boxes)" -eq 0 ]; }
+closed_all_boxes() { close_error_boxes; no_error_box; }
+wait_for_error_box() { wait_until "no error box" error_box_open; }
 
 # Outer frame of a window as the window manager has framed it:
 # prints "x y width height".

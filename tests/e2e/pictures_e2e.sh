@@ -25,19 +25,8 @@ same_as_screen() {
 }
 # The program's visible windows: the main window, menus, dialogs.
 windows() { xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l; }
-titled() { xdotool search --onlyvisible --pid "$PID" --name "^$1\$" >/dev/null 2>&1; }
-wait_until() {  # wait_until <what> <command...>: polls for up to 20 s
-  local what=$1
-  shift
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  fail "$what"
-}
 more_windows_than() { [ "$(windows)" -gt "$1" ]; }
 windows_are() { [ "$(windows)" -eq "$1" ]; }
-main_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$WIN" ]; }
 # A control in window client coordinates: left, top, width, height.
 STEP="696 352 75 25"
 LAUF="696 408 75 25"
@@ -59,11 +48,9 @@ locate_panels
 shot start
 picture start_picture
 same_as_screen start start_picture || fail "the start picture differs from the screen"
-for _ in 1 2 3; do click_control $STEP; sleep 0.3; done
-sleep 0.5
-shot step3
 picture step3_picture --step 3
-same_as_screen step3 step3_picture || fail "the picture after three steps differs from the screen"
+for _ in 1 2 3; do click_control $STEP; done
+shot_until step3 "the picture after three steps differs from the screen" same_as_screen step3 step3_picture
 
 # Ctrl+Shift+C: the clipboard holds the picture, as an image.
 xdotool key ctrl+shift+c
@@ -75,15 +62,11 @@ wait_until "no picture on the clipboard" \
 # Typed distances and 16 steps per period, then two steps.
 type_into "$EDIT_W1" "1,5"
 type_into "$EDIT_W2" "2,3"
-click_control $SIXTEEN_STEPS
-sleep 0.3
-click_control $STEP
-sleep 0.3
-click_control $STEP
-sleep 0.7
-shot typed
 picture typed_picture --w1 1,5 --w2 2,3 --steps 16 --step 2
-same_as_screen typed typed_picture || fail "the picture for typed distances differs from the screen"
+click_control $SIXTEEN_STEPS
+click_control $STEP
+click_control $STEP
+shot_until typed "the picture for typed distances differs from the screen" same_as_screen typed typed_picture
 
 # A right click on the panel opens the picture menu; Escape closes it.
 alone=$(windows)
@@ -95,28 +78,23 @@ wait_until "the menu stays open" windows_are "$alone"
 # During a run: "Bild speichern …" from the panel's menu, a path typed into
 # the dialog. The run goes on afterwards, and the fields are as they were.
 click_control $LAUF
-sleep 0.5
-shot running
+shot_until running "the run does not start" panel_changed typed running
 convert "$WORK/running.png" -crop "114x161+$((PB1_X - 24 + 263))+$((PB1_Y - 230 + 24))" +repage "$WORK/fields_before.png"
 xdotool mousemove $((PB1_X + 500)) $((PB1_Y + 250)) click 3
 wait_until "no menu during the run" more_windows_than "$alone"
 xdotool key Down Down Return
-wait_until "no save dialog" titled "Bild speichern"
-sleep 0.5
+wait_for_dialog "Bild speichern"
 xdotool key ctrl+a type "$WORK/lauf.png"
 xdotool key Return
 wait_until "the picture was not saved" test -s "$WORK/lauf.png"
 wait_until "the save dialog stays open" windows_are "$alone"
-sleep 0.5
 shot after1
-sleep 0.6
-shot after2
-[ "$(panel_diff after1 after2)" -gt 0 ] || fail "the run stopped after saving"
+shot_until after2 "the run stopped after saving" panel_changed after1 after2
 convert "$WORK/after2.png" -crop "114x161+$((PB1_X - 24 + 263))+$((PB1_Y - 230 + 24))" +repage "$WORK/fields_after.png"
 [ "$("$PROBE" diff "$WORK/fields_before.png" "$WORK/fields_after.png" 0 0 114 161)" -eq 0 ] ||
   fail "saving changed the distance fields"
 click_control $STOP
-sleep 0.5
+wait_until "the run does not stop" still_for 0.5 stopped1 stopped2
 # The saved picture is a frame of that run: the picture of one of its steps.
 found=""
 for k in $(seq 1 16); do
@@ -131,17 +109,16 @@ echo "saved during the run: step $found"
 
 # The window's shortcuts open their dialogs; Escape closes them.
 xdotool key ctrl+s
-wait_until "Ctrl+S opened no save dialog" titled "Bild speichern"
+wait_for_dialog "Bild speichern"
 xdotool key Escape
 wait_until "the save dialog stays open" windows_are "$alone"
 xdotool key ctrl+p
-wait_until "Ctrl+P opened no print dialog" titled "Drucken"
+wait_for_dialog "Drucken"
 xdotool key Escape
 wait_until "the print dialog stays open" windows_are "$alone"
 # A dialog is hidden before its modal loop has ended, and until then the
-# main window takes no clicks: "Ende" waits until the window is active again.
-wait_until "the main window is not active again" main_window_active
-sleep 1
+# main window takes no clicks: "Ende" waits until a click on "step" shows.
+wait_until "the main window takes no clicks after the dialogs" answers_click $STEP
 
 click_control $ENDE
 wait_for_exit

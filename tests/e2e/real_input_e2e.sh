@@ -28,7 +28,17 @@ expect_whole_frame() {  # expect_whole_frame <shot> <what>
   [ "$(panel_count "$1" 95 70 0 0 255)" -gt 40 ] || fail "$2: no blue wave row"
   [ "$(panel_count "$1" 170 125 0 128 0)" -gt 10 ] || fail "$2: no superposition row"
 }
-ok_on_the_box() { close_error_boxes; sleep 0.5; [ "$(count_error_boxes)" -eq 0 ] || fail "$1: box still open"; }
+ok_on_the_box() { close_error_boxes; wait_until "$1: box still open" no_error_box; }
+crop_same() {  # crop_same <shot a> <shot b> <x> <y> <w> <h>: that part of both alike
+  crop_client "$1" "$1_part" "${@:3}"; crop_client "$2" "$2_part" "${@:3}"
+  same_picture "$1_part" "$2_part" "$5" "$6"
+}
+# The scroll bar and the speed label stand still for a second, the label as
+# it was before the hold.
+speed_still() {
+  shot scroll1; sleep 1; shot scroll2
+  crop_same label_before scroll2 656 48 40 14 && crop_same scroll1 scroll2 568 24 193 73
+}
 
 start_window_manager
 start_program
@@ -56,18 +66,16 @@ wait_for_error_box
 wait "$HOLD"
 [ "$(count_error_boxes)" -eq 1 ] || fail "scroll bar: more than one box"
 ok_on_the_box "scroll bar"
-pointer_away; sleep 0.5; shot scroll1
-sleep 1; shot scroll2
-crop_client label_before l0 656 48 40 14; crop_client scroll2 l2 656 48 40 14
-same_picture l0 l2 40 14 || fail "the speed changed by itself after the box"
-crop_client scroll1 s1 568 24 193 73; crop_client scroll2 s2 568 24 193 73
-same_picture s1 s2 193 73 || fail "the scroll bar keeps moving after the box"
+pointer_away
+wait_until "the speed or the scroll bar changes by itself after the box" speed_still
 
 # 3. A press on "step" that leaves the field with "abc" into the box: after
 #    OK "step" is drawn released, just as after a plain Shift+Tab onto it.
 type_into_field 1 "1,00"
+pointer_away; shot step_plain
 xdotool key shift+Tab            # the field is left with a number: no box
-pointer_away; sleep 0.5; shot step_focused
+step_shows_focus() { ! crop_same step_plain step_focused 696 352 75 25; }
+shot_until step_focused "\"step\" shows no focus after Shift+Tab" step_shows_focus
 type_into_field 1 "abc"
 hold_at $STEP 0.5 &
 HOLD=$!
@@ -75,37 +83,33 @@ wait_for_error_box
 wait "$HOLD"
 [ "$(count_error_boxes)" -eq 1 ] || fail "step: more than one box"
 ok_on_the_box "step"
-pointer_away; sleep 0.5; shot step_after
-crop_client step_focused b0 696 352 75 25; crop_client step_after b1 696 352 75 25
-same_picture b0 b1 75 25 || fail "\"step\" stays drawn pressed after the box"
+pointer_away
+shot_until step_after "\"step\" stays drawn pressed after the box" crop_same step_focused step_after 696 352 75 25
 type_into_field 1 "1,00"
 xdotool key shift+Tab
 
 # 4. During a run, "lauf" and "stop" in quick succession (both come in during
 #    one pause and are handled in one go): the run ends on a whole frame.
 for round in 1 2 3 4 5; do
+  shot before_$round
   click_at $LAUF
-  sleep 0.7
+  shot_until running_$round "round $round: the run does not start" panel_changed before_$round running_$round
   xdotool mousemove "$(client_x 733)" "$(client_y 420)" click 1 \
     mousemove "$(client_x 733)" "$(client_y 452)" click 1
-  sleep 1; shot after_stop_$round
-  expect_whole_frame after_stop_$round "lauf and stop, round $round"
+  wait_until "round $round: the run did not end" still_for 0.6 after_stop_$round stopped_$round
+  expect_whole_frame stopped_$round "lauf and stop, round $round"
 done
-sleep 0.6; shot after_stop_still
-[ "$(panel_diff after_stop_5 after_stop_still)" -eq 0 ] || fail "the run did not end"
 
 # 5. 160 arrow keys at once in the first field nest their handlers deeply;
 #    a run started behind them must still hear "stop".
 type_into_field 1 "1,00"
 xdotool key --repeat 80 --delay 0 Up Down
 click_at $LAUF
-sleep 3; shot deep1
-sleep 0.6; shot deep2
-[ "$(panel_diff deep1 deep2)" -gt 0 ] || fail "no run after the arrow keys"
+shot deep1
+shot_until deep2 "no run after the arrow keys" panel_changed deep1 deep2
+shot_until deep3 "no run after the arrow keys" panel_changed deep2 deep3
 click_at $STOP
-sleep 1.5; shot deep_stopped1
-sleep 0.6; shot deep_stopped2
-[ "$(panel_diff deep_stopped1 deep_stopped2)" -eq 0 ] || fail "the run started behind the keys does not stop"
+wait_until "the run started behind the keys does not stop" still_for 0.6 deep_stopped1 deep_stopped2
 expect_whole_frame deep_stopped2 "after the keys"
 
 # 6. A megabyte pasted into the first field, a number for its first 32767
@@ -114,10 +118,14 @@ expect_whole_frame deep_stopped2 "after the keys"
   >"$WORK/paste.txt"
 xclip -selection clipboard -i "$WORK/paste.txt" &
 XCLIP_PID=$!
-sleep 0.5
+clipboard_filled() { [ "$(xclip -selection clipboard -o 2>/dev/null | head -c 2)" = "1," ]; }
+wait_until "the text is not on the clipboard" clipboard_filled
 type_into_field 1 ""
+pointer_away
+shot before_paste
 xdotool key ctrl+v
-sleep 2
+pasted() { ! crop_same before_paste pasted_field 279 48 50 28; }
+shot_until pasted_field "the paste does not show in the field" pasted
 click_at $STEP
 wait_for_error_box
 [ "$(count_error_boxes)" -eq 1 ] || fail "paste: more than one box"

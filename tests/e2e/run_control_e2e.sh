@@ -10,15 +10,15 @@ start_window_manager
 start_program
 locate_panels
 
+shot before_run
 click_control 696 408 75 25   # lauf
-sleep 0.5; shot run1
-sleep 0.45; shot run2
-[ "$(panel_diff run1 run2)" -gt 0 ] || fail "the panel does not change during a run"
+shot_until run1 "the run does not start" panel_changed before_run run1
+shot_until run2 "the panel does not change during a run" panel_changed run1 run2
 
 click_control 696 440 75 25   # stop
-sleep 0.6; shot still1
-sleep 0.6; shot still2
-[ "$(panel_diff still1 still2)" -eq 0 ] || fail "the panel still changes after stop"
+# Stopped: after at most one more pass the panel stands still, and stays so.
+wait_until "the panel still changes after stop" still_for 0.6 still1 still2
+still_for 1 still2 still3 || fail "the panel moved again after it stood still"
 
 click_control 696 496 75 25   # Ende
 wait_for_exit

@@ -10,11 +10,11 @@ source "$(dirname "$0")/lib.sh"
 start_window_manager
 export QT_SCALE_FACTOR=2
 start_program
-shot scaled
 
 # The phasor panel's gray frame is 1300 x 600 screen pixels, drawn 2 pixels
 # thick (one picture pixel), with no gray just outside it.
-read -r X Y < <("$PROBE" locate "$WORK/scaled.png" 1300 600) || fail "no 1300 x 600 phasor panel"
+big_panel_in() { read -r X Y < <("$PROBE" locate "$WORK/$1.png" 1300 600); }
+shot_until scaled "no 1300 x 600 phasor panel" big_panel_in scaled
 echo "phasor panel at $X $Y"
 px() { "$PROBE" pixel "$WORK/scaled.png" "$1" "$2"; }
 [ "$(px $((X + 1)) $((Y + 1)))" = "128 128 128" ] || fail "frame not 2 pixels thick"
@@ -73,15 +73,15 @@ click_scaled() {
 
 # "step" twice: the frames after the first are painted piecewise, where
 # the picture changed, and must stay as sharp.
+# The second step's frame differs from the first one's, so once the hand of
+# the first row stands at 90 degrees (tip (21, 50): screen pixels 42..43 x
+# 100..101 red) both steps have been drawn.
 click_scaled 696 352 75 25
-sleep 0.3
 click_scaled 696 352 75 25
-sleep 0.5
-shot stepped
+two_steps_shown() { [ "$("$PROBE" count "$WORK/stepped.png" $((X + 42)) $((Y + 100)) 2 2 255 0 0)" -eq 4 ]; }
+shot_until stepped "step changed nothing in the panel" two_steps_shown
 [ "$("$PROBE" locate "$WORK/stepped.png" 1300 600)" = "$X $Y" ] || fail "panel moved or lost after step"
 convert "$WORK/stepped.png" -crop "1300x600+$X+$Y" +repage "$WORK/panel2.png"
-[ "$("$PROBE" diff "$WORK/panel.png" "$WORK/panel2.png" 0 0 1300 600)" -gt 0 ] ||
-  fail "step changed nothing in the panel"
 convert "$WORK/panel2.png" -sample 50% -sample 200% "$WORK/resampled2.png"
 [ "$("$PROBE" diff "$WORK/panel2.png" "$WORK/resampled2.png" 0 0 1300 600)" -eq 0 ] ||
   fail "after step the phasor panel is not made of 2 x 2 blocks"
@@ -94,9 +94,7 @@ wait_for_exit
 unset QT_SCALE_FACTOR
 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	144"
 start_program
-shot dpi144
-read -r X Y < <("$PROBE" locate "$WORK/dpi144.png" 1300 600) ||
-  fail "at 144 dpi the phasor panel is not 1300 x 600"
+shot_until dpi144 "at 144 dpi the phasor panel is not 1300 x 600" big_panel_in dpi144
 convert "$WORK/dpi144.png" -crop "1300x600+$X+$Y" +repage "$WORK/panel144.png"
 convert "$WORK/panel144.png" -sample 50% -sample 200% "$WORK/resampled144.png"
 [ "$("$PROBE" diff "$WORK/panel144.png" "$WORK/resampled144.png" 0 0 1300 600)" -eq 0 ] ||

@@ -9,9 +9,13 @@
 //       prints how many pixels of that rectangle differ
 //   screen_probe count <png> <x> <y> <width> <height> <r> <g> <b>
 //       prints how many pixels of that rectangle have the colour
+// A pixel or rectangle that is not wholly inside the screenshot is an error
+// (exit status 4, nothing on stdout): a check of a place the program's
+// window was not found at must fail, not read black or "no difference".
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
+#include <QRect>
 #include <QTextStream>
 
 #include <cstdio>
@@ -33,6 +37,13 @@ bool frameAt(const QImage& img, int x, int y, int w, int h) {
     return true;
 }
 
+bool inside(const QImage& img, const QRect& r) {
+    if (img.rect().contains(r)) return true;
+    std::fprintf(stderr, "screen_probe: %d,%d %dx%d lies outside the %dx%d screenshot\n", r.x(), r.y(),
+                 r.width(), r.height(), img.width(), img.height());
+    return false;
+}
+
 int usage() {
     std::fprintf(stderr, "usage: screen_probe locate|pixel|diff|count ...\n");
     return 2;
@@ -46,7 +57,10 @@ int main(int argc, char* argv[]) {
     QTextStream out(stdout);
     const QString command = args[1];
     const QImage img = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
-    if (img.isNull()) return 3;
+    if (img.isNull()) {
+        std::fprintf(stderr, "screen_probe: cannot read %s\n", qPrintable(args[2]));
+        return 3;
+    }
     auto num = [&](int i) { return args.value(i).toInt(); };
     if (command == "locate" && args.size() == 5) {
         const int w = num(3), h = num(4);
@@ -59,12 +73,16 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     if (command == "pixel" && args.size() == 5) {
+        if (!inside(img, QRect(num(3), num(4), 1, 1))) return 4;
         const QColor c = img.pixelColor(num(3), num(4));
         out << c.red() << ' ' << c.green() << ' ' << c.blue() << '\n';
         return 0;
     }
     if (command == "diff" && args.size() == 8) {
         const QImage other = QImage(args[3]).convertToFormat(QImage::Format_RGB32);
+        if (other.isNull()) return 3;
+        const QRect rect(num(4), num(5), num(6), num(7));
+        if (!inside(img, rect) || !inside(other, rect)) return 4;
         int differing = 0;
         for (int y = num(5); y < num(5) + num(7); ++y)
             for (int x = num(4); x < num(4) + num(6); ++x)
@@ -73,6 +91,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (command == "count" && args.size() == 10) {
+        if (!inside(img, QRect(num(3), num(4), num(5), num(6)))) return 4;
         const QRgb want = qRgb(num(7), num(8), num(9));
         int n = 0;
         for (int y = num(4); y < num(4) + num(6); ++y)

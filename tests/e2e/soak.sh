@@ -4,8 +4,10 @@
 # random stream of clicks and keys goes to it: map clicks, up-downs, the
 # step count, "step", "lauf", "stop", typing into the distance fields
 # (numbers and nonsense). Reports resident memory at the start and the end
-# (and after the first minute, once the caches are filled). At every sample
-# at most one error box may be open; every minute, and at the end, the
+# and once the caches are filled (after the first minute, or half-way
+# through a shorter soak); from then to the end it may grow by at most
+# MAX_GROWTH_KB (default 4096). At every sample at most one error box may
+# be open; every minute, and at the end, the
 # program must still answer ("stop", then "step" changes the panel). After
 # the input stops and the boxes are closed, the program must be idle: under
 # 1 % CPU over 5 s and nothing on the window changing by itself. Bounded in
@@ -16,6 +18,8 @@ fi
 source "$(dirname "$0")/lib.sh"
 SECONDS_TO_RUN=${3:-60}
 MAX_ACTIONS=${4:-100000}
+MAX_GROWTH_KB=${MAX_GROWTH_KB:-4096}
+WARM_AFTER=$((SECONDS_TO_RUN < 120 ? SECONDS_TO_RUN / 2 : 60))
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$PID/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$PID/stat"; }
@@ -27,16 +31,17 @@ at() {  # at <client x> <client y>: move the pointer there and click
 expect_answer() {  # expect_answer <when>
   close_error_boxes
   at $((696 + 37)) $((440 + 12))
-  sleep 1.5; close_error_boxes
+  close_error_boxes
   type_into_field 1 "1,5"; xdotool key Tab
   type_into_field 2 "2,5"; xdotool key Tab
-  sleep 0.5; close_error_boxes
+  wait_until "the run does not stop ($1)" still_and_no_box
   shot before
   at $((696 + 37)) $((352 + 12))
-  sleep 1; shot after
+  shot_until after "the program does not answer any more ($1)" panel_changed before after
   [ "$(count_error_boxes)" -eq 0 ] || fail "\"step\" with readable distances opened a box ($1)"
-  [ "$(panel_diff before after)" -gt 0 ] || fail "the program does not answer any more ($1)"
 }
+# No box (a box left from the random input is closed) and no run.
+still_and_no_box() { close_error_boxes; no_error_box && still_for 0.5 quiet1 quiet2; }
 
 start_window_manager
 start_program
@@ -45,8 +50,9 @@ locate_panels
 # Speed to its fastest: focus the scroll bar and press Home.
 at $((568 + 16 + 80)) $((24 + 40 + 8))
 xdotool key Home
+shot before_run
 at $((696 + 37)) $((408 + 12))   # lauf
-sleep 3
+shot_until running "the run does not start" panel_changed before_run running
 RSS_START=$(rss_kb)
 
 RANDOM=4242
@@ -54,6 +60,7 @@ texts=("1,5" "2.25" "0" "7" "abc" "" "1e999" "-3" "<b>x</b>" "%s%n" "2,999" "1.2
 started=$SECONDS
 end=$((SECONDS + SECONDS_TO_RUN))
 next_report=$((SECONDS + 60))
+warm_at=$((SECONDS + WARM_AFTER))
 actions=0
 most_boxes=0
 while [ "$SECONDS" -lt "$end" ] && [ "$actions" -lt "$MAX_ACTIONS" ]; do
@@ -78,26 +85,25 @@ while [ "$SECONDS" -lt "$end" ] && [ "$actions" -lt "$MAX_ACTIONS" ]; do
   [ "$boxes" -gt "$most_boxes" ] && most_boxes=$boxes
   [ "$boxes" -le 1 ] || fail "$boxes error boxes open at once after $actions actions"
   (( actions % 20 == 0 )) && close_error_boxes
+  if [ -z "${RSS_WARM:-}" ] && [ "$SECONDS" -ge "$warm_at" ]; then
+    RSS_WARM=$(rss_kb)
+    echo "after $((SECONDS - started))s: $actions actions, resident memory $RSS_WARM kB (caches filled)"
+  fi
   if [ "$SECONDS" -ge "$next_report" ]; then
-    rss=$(rss_kb)
-    echo "after $((SECONDS - started))s: $actions actions, resident memory $rss kB"
-    [ -z "${RSS_WARM:-}" ] && RSS_WARM=$rss
+    echo "after $((SECONDS - started))s: $actions actions, resident memory $(rss_kb) kB"
     expect_answer "after $((SECONDS - started))s"
     at $((696 + 37)) $((408 + 12))   # lauf again
     next_report=$((next_report + 60))
   fi
   sleep 0.0$((RANDOM % 5))
 done
-close_error_boxes
-sleep 1
-close_error_boxes
+wait_until "error boxes stay open after the input" closed_all_boxes
 kill -0 "$PID" 2>/dev/null || fail "the program died"
 RSS_END=$(rss_kb)
 
 expect_answer "at the end"
 
 # Idle: no run, no box, nothing repeating.
-sleep 1
 [ "$(count_error_boxes)" -eq 0 ] || fail "an error box is still open at the end"
 ticks_before=$(cpu_ticks); shot idle1
 sleep 5
@@ -112,8 +118,10 @@ echo "actions: $actions in ${SECONDS_TO_RUN}s, at most $most_boxes error box(es)
 echo "resident memory: start ${RSS_START} kB, end ${RSS_END} kB, growth $((RSS_END - RSS_START)) kB"
 # The first minute fills Qt's caches (glyphs of new texts, the error box,
 # style pixmaps) once; growth after it is what would point at a leak.
-[ -n "${RSS_WARM:-}" ] &&
-  echo "after the first minute: ${RSS_WARM} kB, growth since then $((RSS_END - RSS_WARM)) kB"
+[ -n "${RSS_WARM:-}" ] || fail "no memory sample once the caches were filled"
+growth=$((RSS_END - RSS_WARM))
+echo "once the caches were filled: ${RSS_WARM} kB, growth since then $growth kB (at most $MAX_GROWTH_KB)"
+[ "$growth" -le "$MAX_GROWTH_KB" ] || fail "resident memory grew by $growth kB after the caches were filled"
 at $((696 + 37)) $((496 + 12))   # Ende
 wait_for_exit
 echo "PASS: soak"

@@ -11,17 +11,19 @@ RED="255 0 0"
 BLACK="0 0 0"
 WHITE="255 255 255"
 
-# panel_pixel <shot> <x> <y>: colour of a phasor panel pixel
-panel_pixel() { "$PROBE" pixel "$WORK/$1.png" $((PB1_X + $2)) $((PB1_Y + $3)); }
-map_pixel() { "$PROBE" pixel "$WORK/$1.png" $((PB2_X + $2)) $((PB2_Y + $3)); }
-expect() {  # expect <what> <actual> <wanted>
-  [ "$2" = "$3" ] || fail "$1: got '$2', want '$3'"
-}
-# Some pixel of the panel rectangle has the colour.
-expect_some() {  # expect_some <what> <shot> <x> <y> <w> <h> <r g b>
-  local n
-  n=$("$PROBE" count "$WORK/$2.png" $((PB1_X + $3)) $((PB1_Y + $4)) "$5" "$6" "${@:7}")
-  [ "$n" -gt 0 ] || fail "$1"
+# panel_pixel_is <shot> <x> <y> <r g b>: a phasor panel pixel has the colour
+panel_pixel_is() { [ "$("$PROBE" pixel "$WORK/$1.png" $((PB1_X + $2)) $((PB1_Y + $3)))" = "$4" ]; }
+# some_colour <shot> <x> <y> <w> <h> <r> <g> <b>: some pixel of that
+# rectangle of the screen has the colour
+some_colour() { [ "$("$PROBE" count "$WORK/$1.png" "${@:2}")" -gt 0 ]; }
+# some_panel_colour: the same, the rectangle given in panel coordinates
+some_panel_colour() { some_colour "$1" $((PB1_X + $2)) $((PB1_Y + $3)) "${@:4}"; }
+# shows <shot> <what> <check> <arguments after the shot>...: one screenshot
+# after another until the check holds for it
+shows() {
+  local name=$1 what=$2 check=$3
+  shift 3
+  shot_until "$name" "$what" "$check" "$name" "$@"
 }
 
 start_window_manager
@@ -31,56 +33,42 @@ locate_panels
 # Start picture: the red source hand points up from (50, 21) to (50, 50);
 # the red curve passes (170, 80); the point circle of the second row has its
 # top at (290, 100); the map shows P's green lines.
-shot start
-expect "start hand" "$(panel_pixel start 50 30)" "$RED"
-expect "start curve" "$(panel_pixel start 170 80)" "$RED"
-expect "point circle" "$(panel_pixel start 290 100)" "$BLACK"
-[ "$("$PROBE" count "$WORK/start.png" $((PB2_X + 10)) $((PB2_Y + 60)) 12 12 0 150 0)" -gt 0 ] ||
-  fail "no green line from P on the map"
+shows start "point circle" panel_pixel_is 290 100 "$BLACK"
+panel_pixel_is start 50 30 "$RED" || fail "start hand"
+panel_pixel_is start 170 80 "$RED" || fail "start curve"
+some_colour start $((PB2_X + 10)) $((PB2_Y + 60)) 12 12 0 150 0 || fail "no green line from P on the map"
 
 # "step": 45 degrees on, the hand runs from (29, 29) to the centre.
 click_control 696 352 75 25
-sleep 0.7; shot step1
-expect "hand left its upright place" "$(panel_pixel step1 50 30)" "$WHITE"
-expect_some "hand at 45 degrees" step1 39 39 3 3 255 0 0
+shows step1 "hand at 45 degrees" some_panel_colour 39 39 3 3 255 0 0
+panel_pixel_is step1 50 30 "$WHITE" || fail "hand left its upright place"
 
 # A click into the map at (60, 50): w2 = 1.94..., so the second row's point
 # circle moves to centre x = 272 + 150, its top at (422, 100).
 xdotool mousemove $((PB2_X + 60)) $((PB2_Y + 50)) click 1
-sleep 0.7; shot click
-expect "point circle after the click" "$(panel_pixel click 422 100)" "$BLACK"
-expect "old point circle gone" "$(panel_pixel click 290 100)" "$WHITE"
-[ "$("$PROBE" count "$WORK/click.png" $((PB2_X + 28)) $((PB2_Y + 46)) 6 8 0 128 0)" -gt 0 ] ||
-  fail "no line from the clicked point"
+shows click "point circle after the click" panel_pixel_is 422 100 "$BLACK"
+panel_pixel_is click 290 100 "$WHITE" || fail "old point circle gone"
+some_colour click $((PB2_X + 28)) $((PB2_Y + 46)) 6 8 0 128 0 || fail "no line from the clicked point"
 
 # Type 2.5 into the first field and leave it; "step" then draws the first
 # row for 2.5 wavelengths: point circle centred at 350 + 150, top at 20.
-xdotool mousemove $((PB1_X - 24 + 263 + 16 + 25)) $((PB1_Y - 230 + 24 + 24 + 14)) click 1
-xdotool key ctrl+a type "2.5"
+type_into_field 1 "2.5"
 xdotool key Tab
-sleep 0.3
 click_control 696 352 75 25
-sleep 0.7; shot typed
-expect "first row for 2.5" "$(panel_pixel typed 500 20)" "$BLACK"
+shows typed "first row for 2.5" panel_pixel_is 500 20 "$BLACK"
 
 # "16 Schritte": step 0 again at once, then "step" turns the hand by 22.5
 # degrees: tip (38, 23).
 xdotool mousemove $((PB1_X - 24 + 401 + 20)) $((PB1_Y - 230 + 24 + 16 + 3 * 35 + 17)) click 1
-sleep 0.7; shot sixteen
-expect "step 0 after choosing 16 steps" "$(panel_pixel sixteen 50 30)" "$RED"
+shows sixteen "step 0 after choosing 16 steps" panel_pixel_is 50 30 "$RED"
 click_control 696 352 75 25
-sleep 0.7; shot sixteen1
-expect_some "hand at 22.5 degrees" sixteen1 43 36 3 3 255 0 0
+shows sixteen1 "hand at 22.5 degrees" some_panel_colour 43 36 3 3 255 0 0
 
 # "Info" opens the dialog; Enter closes it again.
 xdotool mousemove $((PB1_X - 24 + 62)) $((PB1_Y - 230 - 11)) click 1
-timeout 10 xdotool search --sync --name '^Information zum Programm$' >/dev/null || fail "no information dialog"
-sleep 0.3
+wait_for_dialog "Information zum Programm"
 xdotool key Return
-sleep 0.5
-if xdotool search --onlyvisible --name '^Information zum Programm$' >/dev/null 2>&1; then
-  fail "the information dialog is still open after Enter"
-fi
+wait_until "the information dialog is still open after Enter" no_window_titled "Information zum Programm"
 
 click_control 696 496 75 25   # Ende
 wait_for_exit

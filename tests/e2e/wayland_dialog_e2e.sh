@@ -37,20 +37,15 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 if [ -z "$SWAYSOCK" ] || ! kill -0 "$WM_PID" 2>/dev/null; then
-  echo "SKIP: the Wayland compositor sway does not start here:" >&2
   tail -n 5 "$WORK/sway.log" >&2
-  exit 77
+  skip_or_fail "the Wayland compositor sway does not start here"
 fi
 export SWAYSOCK WAYLAND_DISPLAY=wayland-1
 
-# wait_for_window <title>: until sway shows a window of that title
-wait_for_window() {
-  for _ in $(seq 1 100); do
-    swaymsg -t get_tree | grep -q "\"name\": \"$1\"" && return 0
-    sleep 0.1
-  done
-  fail "no window '$1'"
-}
+# window_focused <title>: sway shows a window of that title, and it has the
+# keyboard (swaymsg fails where no window matches the criteria).
+window_focused() { swaymsg "[con_id=__focused__ title=\"^$1\$\"] nop" >/dev/null 2>&1; }
+window_shown() { swaymsg -t get_tree | grep -q "\"name\": \"$1\""; }
 wshot() { grim "$WORK/$1.png"; }
 # keys <key>...: one virtual keyboard for all of them, with a pause before
 # each, since the window takes the keyboard anew for every new one
@@ -60,34 +55,35 @@ keys() {
   wtype "${args[@]}"
 }
 
+# The dialog, with the frame Qt draws for it: everything not magenta below
+# the main window's corner; W H X Y. Whole once it is at least 300 x 233
+# and nothing inside its frame is see-through.
+measure_dialog() {
+  local box
+  wshot dialog
+  box=$(convert "$WORK/dialog.png" -crop 1280x724+0+300 +repage -transparent '#FF00FF' \
+    -format '%@' info:)
+  read -r W H X Y <<<"$(echo "$box" | tr 'x+' '  ')"
+  Y=$((Y + 300))
+  SEE_THROUGH=$("$PROBE" count "$WORK/dialog.png" $((X + 10)) $((Y + 10)) $((W - 20)) $((H - 20)) $MAGENTA)
+}
+dialog_whole() { measure_dialog && [ "$W" -ge 300 ] && [ "$H" -ge 233 ] && [ "$SEE_THROUGH" -eq 0 ]; }
+dialog_gone() { ! window_shown "Information zum Programm"; }
+
 QT_QPA_PLATFORM=wayland "$LURENTA" >"$WORK/stdout" 2>"$WORK/stderr" &
 PID=$!
-wait_for_window Lurenta
-sleep 1
+wait_until "no window 'Lurenta' with the keyboard" window_focused Lurenta
 keys Alt_L Right Return   # "Info"
-wait_for_window "Information zum Programm"
-sleep 1
-wshot dialog
-
-# The dialog, with the frame Qt draws for it: everything not magenta below
-# the main window's corner.
-box=$(convert "$WORK/dialog.png" -crop 1280x724+0+300 +repage -transparent '#FF00FF' \
-  -format '%@' info:)
-read -r W H X Y <<<"$(echo "$box" | tr 'x+' '  ')"
-Y=$((Y + 300))
-echo "dialog with its frame: ${W}x${H} at $X,$Y"
-[ "$W" -ge 300 ] && [ "$H" -ge 233 ] || fail "the dialog has no frame of its own (${W}x${H})"
-
-# Inside the frame nothing is see-through.
-see_through=$("$PROBE" count "$WORK/dialog.png" $((X + 10)) $((Y + 10)) $((W - 20)) $((H - 20)) $MAGENTA)
-echo "see-through pixels inside the dialog: $see_through"
-[ "$see_through" -eq 0 ] || fail "$see_through pixels of the dialog are see-through"
+wait_until "no information dialog with the keyboard" window_focused "Information zum Programm"
+if ! poll dialog_whole; then
+  measure_dialog
+  fail "the dialog is not whole: ${W}x${H} with its frame, $SEE_THROUGH see-through pixels inside"
+fi
+echo "dialog with its frame: ${W}x${H} at $X,$Y; see-through pixels inside: $SEE_THROUGH"
 
 keys Return               # OK
-for _ in $(seq 1 50); do
-  swaymsg -t get_tree | grep -q '"name": "Information zum Programm"' || break
-  sleep 0.1
-done
+wait_until "the information dialog stays open" dialog_gone
+wait_until "the main window does not get the keyboard back" window_focused Lurenta
 keys Alt_L Return         # "Ende"
 wait_for_exit
 echo "PASS: the information dialog is whole where Qt draws its frame (Wayland)"

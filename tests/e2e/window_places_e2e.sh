@@ -9,22 +9,55 @@ fi
 source "$(dirname "$0")/lib.sh"
 SCREEN_W=1600; SCREEN_H=1000
 
-maximized() { wmctrl -i -r "$WIN" -b add,maximized_vert,maximized_horz; sleep 1.5; }
-restored() { wmctrl -i -r "$WIN" -b remove,maximized_vert,maximized_horz; sleep 1.5; }
-expect_frame() {  # expect_frame <what> <window> <x y w h>
-  local got
-  got=$(outer_frame "$2")
-  echo "$1: outer frame $got"
-  [ "$got" = "$3" ] || fail "$1: outer frame $got, want $3 (wmctrl: $(wmctrl -lG | grep -i lurenta | tr '\n' ';'))"
+maximized_state() { xprop -id "$1" _NET_WM_STATE | grep -q MAXIMIZED; }
+frame_size_is() { read -r _ _ w h < <(outer_frame "$1") && [ "$w x $h" = "$2" ]; }
+# The window manager and the program have done placing the window: not
+# maximized, and the frame the same over 0.3 s.
+settled() {
+  local a b
+  ! maximized_state "$1" || return 1
+  a=$(outer_frame "$1"); sleep 0.3; b=$(outer_frame "$1")
+  [ "$a" = "$b" ]
 }
-# Moves the window by its outer frame; the window manager keeps it as placed.
-move_frame() { wmctrl -i -r "$1" -e "0,$2,$3,-1,-1"; sleep 1; }
+maximized() {
+  wmctrl -i -r "$WIN" -b add,maximized_vert,maximized_horz
+  wait_until "not maximized" frame_size_is "$WIN" "$SCREEN_W x $SCREEN_H"
+}
+restored() {
+  wmctrl -i -r "$WIN" -b remove,maximized_vert,maximized_horz
+  wait_until "not restored" settled "$WIN"
+}
+frame_is() { [ "$(outer_frame "$1")" = "$2" ]; }
+expect_frame() {  # expect_frame <what> <window> <x y w h>
+  poll frame_is "$2" "$3" ||
+    fail "$1: outer frame $(outer_frame "$2"), want $3 (wmctrl: $(wmctrl -lG | grep -i lurenta | tr '\n' ';'))"
+  echo "$1: outer frame $3"
+}
+# Moves the window, as a user would, near (x, y); returns once it has moved
+# and stands still.
+moved_from() { [ "$(outer_frame "$1")" != "$2" ] && settled "$1"; }
+move_frame() {
+  local before
+  before=$(outer_frame "$1")
+  wmctrl -i -r "$1" -e "0,$2,$3,-1,-1"
+  wait_until "not moved to $2 $3" moved_from "$1" "$before"
+}
+open_information() {
+  xdotool mousemove $((PB1_X - 24 + 62)) $((PB1_Y - 230 - 11)) click 1
+  wait_for_dialog "Information zum Programm"
+  wait_until "the information dialog is not placed" settled "$DIALOG"
+}
+close_information() {
+  wmctrl -i -a "$DIALOG"
+  wait_until "the information dialog does not take the keyboard" window_active "$DIALOG"
+  xdotool key Return
+  wait_until "the information dialog stays open" no_window_titled "Information zum Programm"
+}
 
 start_window_manager
 start_program
 
-read -r _ _ w h < <(outer_frame "$WIN")
-[ "$w x $h" = "$SCREEN_W x $SCREEN_H" ] || fail "not maximized at start: $w x $h"
+poll frame_size_is "$WIN" "$SCREEN_W x $SCREEN_H" || fail "not maximized at start: $(outer_frame "$WIN")"
 
 # The first restore gives the start bounds, the second one too when the
 # window was not moved; both exactly.
@@ -50,25 +83,18 @@ echo "restore after leaving the screen: $x $y $w $h"
 # The information dialog: its outer frame centred on the screen.
 maximized
 locate_panels
-xdotool mousemove $((PB1_X - 24 + 62)) $((PB1_Y - 230 - 11)) click 1
-DIALOG=$(timeout 10 xdotool search --sync --onlyvisible --name '^Information zum Programm$' | head -n1) ||
-  fail "no information dialog"
-sleep 1.5
+open_information
 read -r _ _ dw dh < <(outer_frame "$DIALOG")
 expect_frame "information dialog" "$DIALOG" "$(((SCREEN_W - dw) / 2)) $(((SCREEN_H - dh) / 2)) $dw $dh"
 
 # Moved, closed and opened again: where the user left it.
 move_frame "$DIALOG" 100 120
 read -r dx dy _ _ < <(outer_frame "$DIALOG")
-wmctrl -i -a "$DIALOG"; sleep 0.3; xdotool key Return
-sleep 0.8
-xdotool mousemove $((PB1_X - 24 + 62)) $((PB1_Y - 230 - 11)) click 1
-DIALOG=$(timeout 10 xdotool search --sync --onlyvisible --name '^Information zum Programm$' | head -n1) ||
-  fail "no information dialog the second time"
-sleep 1.5
+close_information
+open_information
 expect_frame "information dialog again" "$DIALOG" "$dx $dy $dw $dh"
-wmctrl -i -a "$DIALOG"; sleep 0.3; xdotool key Return
-sleep 0.5
+close_information
+wait_until "the main window does not get the keyboard back" main_window_active
 
 click_control 696 496 75 25   # Ende
 wait_for_exit

@@ -201,8 +201,10 @@ private slots:
                 used.insert(pixel);
                 QCOMPARE(pixel, source.pixel(x * 32 / 65, y * 32 / 57) | 0xff000000u);
             }
-        // Nothing blended: every pixel is one of the picture's 16 colours.
+        // Nothing blended: every pixel is one of the picture's 16 colours,
+        // and it is a picture, not a blank.
         for (QRgb colour : used) QVERIFY(vgaColours().contains(colour));
+        QVERIFY(used.size() >= 4);
         // The picture's frame lands on all four corners.
         for (QPoint corner : {QPoint(0, 0), QPoint(64, 0), QPoint(0, 56), QPoint(64, 56)})
             QCOMPARE(QColor(shown.pixel(corner)), QColor(128, 128, 128));

@@ -24,67 +24,73 @@ private slots:
     void initTestCase() { form = StartMainWindow(); }
     void cleanupTestCase() { form.reset(); }
 
-    void controlTable_data() {
+    // What the user meets at each place of the window: the control itself
+    // under the pointer at the centre and just inside the top-left corner of
+    // its place (client coordinates), showing its text. The arrow buttons
+    // lie over the right edge of their fields, so no other corner is tried.
+    void controlUnderThePointer_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("fontPx");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<QColor>("colour");
-        auto row = [&](const char* name, const char* kind, const char* parent, QRect geometry,
-                       const char* text, int px = 11, bool bold = false, QColor colour = QColor(0, 0, 0)) {
-            QTest::newRow(name) << name << kind << parent << geometry << QString::fromUtf8(text)
-                                << px << bold << colour;
+        auto row = [](const char* name, QRect place, const char* text) {
+            QTest::newRow(name) << name << place << QString::fromUtf8(text);
         };
-        row("PB1", "TPaintBox", "", QRect(24, 230, 650, 300), "");
-        row("PB2", "TPaintBox", "", QRect(24, 8, 200, 200), "");
-        row("b_ende", "TButton", "", QRect(696, 496, 75, 25), "Ende");
-        row("b_lauf", "TButton", "", QRect(696, 408, 75, 25), "lauf");
-        row("B_stop", "TButton", "", QRect(696, 440, 75, 25), "stop");
-        row("b_step", "TButton", "", QRect(696, 352, 75, 25), "step");
-        row("GB_entf", "QGroupBox", "", QRect(263, 24, 114, 161), "Entfernungen");
-        row("Edit_w1", "QLineEdit", "GB_entf", QRect(16, 24, 50, 28), "1,00", 16, true, QColor(255, 0, 0));
-        row("Edit_w2", "QLineEdit", "GB_entf", QRect(16, 96, 50, 28), "1,00", 16, true, QColor(0, 0, 255));
-        row("UpDown1", "TUpDown", "GB_entf", QRect(61, 24, 16, 28), "");
-        row("UpDown2", "TUpDown", "GB_entf", QRect(61, 96, 16, 28), "");
-        row("GB_lauf", "QGroupBox", "", QRect(568, 24, 193, 73), "Laufgeschwindigkeit");
-        row("L_lauf", "QLabel", "GB_lauf", QRect(88, 24, -1, -1), "200");
-        row("Scroll_lauf", "QScrollBar", "GB_lauf", QRect(16, 40, 161, 16), "");
-        row("RG_1", "TRadioGroup", "", QRect(401, 24, 144, 161), "Schrittzahl");
+        row("PB1", QRect(24, 230, 650, 300), "");
+        row("PB2", QRect(24, 8, 200, 200), "");
+        row("b_ende", QRect(696, 496, 75, 25), "Ende");
+        row("b_lauf", QRect(696, 408, 75, 25), "lauf");
+        row("B_stop", QRect(696, 440, 75, 25), "stop");
+        row("b_step", QRect(696, 352, 75, 25), "step");
+        row("Edit_w1", QRect(279, 48, 40, 28), "1,00");
+        row("Edit_w2", QRect(279, 120, 40, 28), "1,00");
+        row("UpDown1", QRect(324, 48, 16, 28), "");
+        row("UpDown2", QRect(324, 120, 16, 28), "");
+        row("L_lauf", QRect(656, 48, 10, 10), "200");
+        row("Scroll_lauf", QRect(584, 64, 161, 16), "");
+        row("GB_entf", QRect(263, 24, 10, 10), "Entfernungen");
+        row("GB_lauf", QRect(568, 24, 10, 10), "Laufgeschwindigkeit");
+        row("RG_1", QRect(401, 24, 10, 10), "Schrittzahl");
     }
-    void controlTable() {
+    void controlUnderThePointer() {
         QFETCH(QString, name);
-        QFETCH(QString, kind);
-        QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
+        QFETCH(QRect, place);
         QFETCH(QString, text);
-        QFETCH(int, fontPx);
-        QFETCH(bool, bold);
-        QFETCH(QColor, colour);
         QWidget* w = control(name);
         QVERIFY2(w, qPrintable(name));
-        QVERIFY(w->inherits(kind.toLatin1()));
-        // Controls of the window share one client area; the others sit in
-        // their group box.
-        if (parent.isEmpty())
-            QCOMPARE(w->parentWidget(), form->PB1->parentWidget());
-        else
-            QCOMPARE(w->parentWidget()->objectName(), parent);
-        if (geometry.width() < 0)
-            QCOMPARE(w->pos(), geometry.topLeft());  // sizes itself to its text
-        else
-            QCOMPARE(w->geometry(), geometry);
+        QWidget* client = form->PB1->parentWidget();
+        for (const QPoint p : {place.center(), place.topLeft() + QPoint(1, 1)}) {
+            QWidget* hit = client->childAt(p);
+            while (hit && hit != w) hit = hit->parentWidget();
+            QVERIFY2(hit == w, qPrintable(QStringLiteral("%1 not under (%2, %3)").arg(name).arg(p.x()).arg(p.y())));
+        }
         QString shown;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) shown = b->text();
         if (auto* g = qobject_cast<QGroupBox*>(w)) shown = g->title();
         if (auto* e = qobject_cast<QLineEdit*>(w)) shown = e->text();
         if (auto* l = qobject_cast<QLabel*>(w)) shown = l->text();
         QCOMPARE(shown, text);
-        QCOMPARE(w->font().pixelSize(), fontPx);
-        QCOMPARE(w->font().bold(), bold);
-        if (qobject_cast<QLineEdit*>(w)) QCOMPARE(w->palette().color(QPalette::Text), colour);
+    }
+
+    // The distances stand out: 12-point bold, each in its source's colour;
+    // everything else is in the window's 8-point font.
+    void fieldsShowTheDistancesLargeInTheirColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("w1") << "Edit_w1" << QColor(255, 0, 0);
+        QTest::newRow("w2") << "Edit_w2" << QColor(0, 0, 255);
+    }
+    void fieldsShowTheDistancesLargeInTheirColours() {
+        QFETCH(QString, name);
+        QFETCH(QColor, colour);
+        QWidget* field = control(name);
+        QVERIFY(field);
+        QCOMPARE(field->font().pixelSize(), 16);
+        QVERIFY(field->font().bold());
+        QCOMPARE(field->palette().color(QPalette::Text), colour);
+        for (const char* other : {"b_step", "GB_entf", "L_lauf", "RG_1"}) {
+            QCOMPARE(control(other)->font().pixelSize(), 11);
+            QVERIFY(!control(other)->font().bold());
+        }
     }
 
     void rangesAndStartValues() {

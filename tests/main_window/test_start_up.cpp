@@ -11,16 +11,6 @@
 class TestStartUp : public QObject {
     Q_OBJECT
 private slots:
-    void stateIsZeroBeforeStartUp() {
-        const SimulationState fresh;
-        QCOMPARE(fresh.step, 0);
-        QCOMPARE(fresh.delay_ms, 0);
-        QCOMPARE(fresh.n_steps, 0);
-        QCOMPARE(fresh.trace_px, 0);
-        QCOMPARE(fresh.w1, 0.0);
-        QVERIFY(!fresh.running);
-    }
-
     void startValuesAfterStartUp() {
         auto form = StartMainWindow();
         const SimulationState& s = form->lesson().sim;

@@ -50,7 +50,7 @@ depends=$(dpkg-deb -f "$DEB" Depends)
 echo "depends: $depends"
 # Since Debian 13 a library built with 64-bit time_t carries the suffix t64
 # in its package name (libqt6core6t64): the same library under a new name.
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libmpfr6 libc6 qt6-qpa-plugins; do
   grep -Eq "(^|[ ,])$lib(t64)?([ ,]|$)" <<<"$depends" || fail "Depends lacks $lib"
 done
 

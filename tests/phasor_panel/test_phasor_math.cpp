@@ -97,13 +97,14 @@ private slots:
         for (int count : {10, 600}) {
             for (int n : {4, 8, 12, 16}) {
                 for (int k = 0; k < n; ++k) {
-                    const int* kept = ElongationsOfStep(k, n, 30, count);
+                    const std::optional<std::vector<int>> kept = ElongationsOfStep(k, n, 30, count);
                     QVERIFY(kept);
-                    for (int i = 0; i < count; ++i) QCOMPARE(kept[i], Elongation(k, n, i, 30));
+                    QCOMPARE(int(kept->size()), count);
+                    for (int i = 0; i < count; ++i) QCOMPARE((*kept)[i], Elongation(k, n, i, 30));
                 }
             }
         }
-        QCOMPARE(ElongationsOfStep(3, 8, 17, 5)[4], Elongation(3, 8, 4, 17));
+        QCOMPARE(ElongationsOfStep(3, 8, 17, 5)->at(4), Elongation(3, 8, 4, 17));
         QVERIFY(!ElongationsOfStep(0, 8, 30, std::int64_t(1) << 40));
     }
 

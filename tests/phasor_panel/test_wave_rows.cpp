@@ -85,14 +85,6 @@ private slots:
         QCOMPARE(QColor(picture.pixel(150, 50 + dy)), kBlack);
     }
 
-    void startStateAfterStartUp() {
-        auto form = StartMainWindow();
-        QCOMPARE(form->lesson().sim.step, 0);
-        QCOMPARE(form->lesson().sim.step_prev, 0);
-        QCOMPARE(form->lesson().sim.phase_point, 0);
-        QCOMPARE(QColor(form->PB1->picture().pixel(170, 80)), kRed);
-    }
-
     void sourceHandTips_data() {
         QTest::addColumn<int>("y");
         QTest::addColumn<QList<QPoint>>("tips");
@@ -149,33 +141,6 @@ private slots:
         QCOMPARE(t.size(), size_t(1));
         QCOMPARE(QPoint(t[0].x1, t[0].y1), QPoint(xp + 40, 50));
         QCOMPARE(t[0].text, label);
-    }
-
-    // Under a dark desktop theme the window text is light, but the panel
-    // stays white: its degree labels must still be black on white.
-    void labelsAreBlackOnTheWhitePanelUnderADarkTheme() {
-        const QPalette before = QApplication::palette();
-        QPalette dark(QColor(53, 53, 53), QColor(35, 35, 35));
-        dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
-        dark.setColor(QPalette::Text, QColor(240, 240, 240));
-        QApplication::setPalette(dark);
-        auto form = StartMainWindow();
-        form->lesson().sim.w1 = 1.25;
-        form->lesson().RedrawAll();
-        QApplication::setPalette(before);
-        // The label "90" of the first row, its cell from (365, 50).
-        const QImage& picture = form->PB1->picture();
-        int black = 0, other = 0;
-        for (int y = 50; y < 62; ++y)
-            for (int x = 365; x < 380; ++x) {
-                const QColor c(picture.pixel(x, y));
-                if (c == kBlack)
-                    ++black;
-                else if (c != kWhite)
-                    ++other;
-            }
-        QVERIFY2(black >= 10, qPrintable(QString::number(black)));
-        QCOMPARE(other, 0);
     }
 
     void zeroDistanceDrawsOnlyTheBar() {

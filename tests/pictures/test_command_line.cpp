@@ -1,4 +1,5 @@
 #include "picture_checks.h"
+#include "support/required_program.h"
 #include "pictures/picture_layout.h"
 #include "pictures/picture_scene.h"
 
@@ -156,7 +157,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QVERIFY(frames.frames[i].image == PictureAfter("1,00", "1,00", 4, 2 + i, 1));
 
-        if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("poppler-utils missing");
+        REQUIRE_PROGRAM("pdfinfo");
         const QString pdf = dir.filePath("a.PDF");
         QCOMPARE(Run({"--picture", pdf}, env).status, 0);
         QCOMPARE(ReadPdfInfo(pdf).pages, 1);

@@ -1,4 +1,5 @@
 #include "picture_checks.h"
+#include "support/required_program.h"
 #include "pictures/picture_commands.h"
 #include "pictures/picture_layout.h"
 #include "pictures/picture_scene.h"
@@ -169,7 +170,7 @@ private slots:
         if (PictureFormat(format) == PictureFormat::Png) {
             QCOMPARE(Loaded(path), ComposePicture(shown, 1));
         } else if (PictureFormat(format) == PictureFormat::Pdf) {
-            if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("poppler-utils missing");
+            REQUIRE_PROGRAM("pdftoppm");
             QCOMPARE(ReadPdfInfo(path).pages, 1);
             QCOMPARE(CheckPage(RenderPdfPage(path, 300), ComposePicture(shown, 1)).mapAndPanelMismatches, 0);
         } else {
@@ -208,7 +209,7 @@ private slots:
     // Printing: landscape unless the user turns the page, the picture at 4x
     // fitted on the page with its values; here printed into a PDF file.
     void printingFitsTheSharpPictureOnALandscapePage() {
-        if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("poppler-utils missing");
+        REQUIRE_PROGRAM("pdftoppm");
         const QString path = dir.filePath("druck.pdf");
         QPageLayout::Orientation offered = QPageLayout::Portrait;
         SetPictureDialogs(*form, {{}, [&](QWidget*, QPrinter& printer) {

@@ -1,4 +1,5 @@
 #include "picture_checks.h"
+#include "support/required_program.h"
 #include "pictures/gif_encoder.h"
 #include "pictures/picture_files.h"
 #include "pictures/picture_layout.h"
@@ -144,7 +145,7 @@ private slots:
     }
 
     void pdfIsOneLandscapePageShowingThePicture() {
-        if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("poppler-utils missing");
+        REQUIRE_PROGRAM("pdftoppm");
         QTemporaryDir dir;
         const QString path = dir.filePath("bild.pdf");
         const PictureContent content = ContentAfter(2, 8, "1,25", "1,75");
