@@ -4,8 +4,8 @@
 // (offscreen by default).
 //
 //   animation_pace [periods]
-#include "main_window/form1.h"
-#include "platform/button.h"
+#include "window/form1.h"
+#include "controls/button.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

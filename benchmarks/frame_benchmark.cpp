@@ -14,9 +14,9 @@
 // period, while the kept curves and directions fill, for each division with
 // a distance of its own (each division has curves of its own).
 
-#include "main_window/form1.h"
-#include "phasor_panel/panel_drawing.h"
-#include "platform/canvas.h"
+#include "window/form1.h"
+#include "drawing/panel_drawing.h"
+#include "drawing/canvas.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,9 +3,9 @@
 // whatever value results, and ReadDistances. Whatever the text, nothing
 // may crash or hang, and no value that is not a finite number may reach
 // the distances.
-#include "main_window/form1.h"
-#include "phasor_panel/phasor_math.h"
-#include "platform/error_display.h"
+#include "window/form1.h"
+#include "core/phasor_math.h"
+#include "runtime/error_display.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "app/fitting_application.h"
 #include "command_line/command_line.h"
-#include "main_window/form1.h"
+#include "app/program_window.h"
 
 #include <QApplication>
 
@@ -16,9 +16,9 @@ int main(int argc, char* argv[]) {
     // The program ends when its window says so, not when Qt counts the
     // windows left.
     QApplication::setQuitOnLastWindowClosed(false);
-    TForm1 form;
-    QObject::connect(&form, &TForm1::ended, &form, &QCoreApplication::quit);
+    const auto form = MakeProgramWindow();
+    QObject::connect(form.get(), &TForm1::ended, form.get(), &QCoreApplication::quit);
     // Closed already during start-up: the event loop is not entered.
-    if (form.Ended()) return 0;
+    if (form->Ended()) return 0;
     return QApplication::exec();
 }

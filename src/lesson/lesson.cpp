@@ -1,12 +1,12 @@
 #include "lesson/lesson.h"
 
-#include "phasor_panel/panel_drawing.h"
-#include "platform/canvas.h"
-#include "platform/error_display.h"
-#include "simulation/distance_rules.h"
-#include "simulation/number_text.h"
-#include "source_map/map_drawing.h"
-#include "source_map/source_map_geometry.h"
+#include "drawing/panel_drawing.h"
+#include "drawing/canvas.h"
+#include "lesson/handler_error.h"
+#include "core/distance_rules.h"
+#include "lesson/number_text.h"
+#include "drawing/map_drawing.h"
+#include "drawing/map_geometry.h"
 
 Lesson::Lesson(LessonHost& host, LessonSurface map, LessonSurface panel)
     : host_(host), map_(map), panel_(panel) {

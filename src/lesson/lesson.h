@@ -1,8 +1,8 @@
 #pragma once
 
 #include "lesson/lesson_host.h"
-#include "main_window/simulation_state.h"
-#include "phasor_panel/panel_pen.h"
+#include "core/simulation_state.h"
+#include "drawing/panel_pen.h"
 
 #include <QImage>
 #include <QPoint>

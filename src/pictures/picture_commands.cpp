@@ -2,7 +2,7 @@
 
 #include "pictures/picture_file_dialog.h"
 #include "pictures/picture_scene.h"
-#include "platform/error_display.h"
+#include "runtime/error_display.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #include "pictures/picture_layout.h"
 
-#include "main_window/control_layout.h"
+#include "window/control_layout.h"
 #include "lesson/lesson.h"
-#include "main_window/window_style.h"
-#include "simulation/number_text.h"
+#include "drawing/window_style.h"
+#include "lesson/number_text.h"
 
 #include <QPainter>
 

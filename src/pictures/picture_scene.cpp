@@ -1,6 +1,6 @@
 #include "pictures/picture_scene.h"
 
-#include "platform/error_display.h"
+#include "runtime/error_display.h"
 
 #include <QApplication>
 #include <QPalette>

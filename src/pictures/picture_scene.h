@@ -2,7 +2,7 @@
 
 #include "lesson/lesson.h"
 #include "pictures/picture_layout.h"
-#include "platform/canvas.h"
+#include "drawing/canvas.h"
 
 #include <QImage>
 #include <QString>

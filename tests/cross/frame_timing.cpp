@@ -5,8 +5,8 @@
 
 #include "arithmetic_cases.h"
 
-#include "phasor_panel/elongation_table.h"
-#include "phasor_panel/phasor_math.h"
+#include "core/elongation_table.h"
+#include "core/phasor_math.h"
 
 #include <chrono>
 #include <cstdint>

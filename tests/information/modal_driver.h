@@ -1,6 +1,6 @@
 #pragma once
 
-#include "information/about_box.h"
+#include "window/about_box.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "information/about_box.h"
-#include "information/picture_stretch.h"
-#include "main_window/window_style.h"
+#include "window/about_box.h"
+#include "window/picture_stretch.h"
+#include "drawing/window_style.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "information/about_box.h"
-#include "information/dialog_placement.h"
+#include "window/about_box.h"
+#include "window/dialog_placement.h"
 #include "information/modal_driver.h"
-#include "platform/button.h"
+#include "controls/button.h"
 #include "support/test_support.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "information/about_box.h"
+#include "window/about_box.h"
 #include "information/modal_driver.h"
-#include "main_window/simulation_state.h"
-#include "platform/button.h"
-#include "platform/paint_box.h"
+#include "core/simulation_state.h"
+#include "controls/button.h"
+#include "controls/paint_box.h"
 #include "support/test_support.h"
 
 #include <QApplication>

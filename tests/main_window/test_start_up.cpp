@@ -1,6 +1,6 @@
-#include "main_window/simulation_state.h"
-#include "platform/error_display.h"
-#include "platform/up_down.h"
+#include "core/simulation_state.h"
+#include "runtime/error_display.h"
+#include "controls/up_down.h"
 #include "support/test_support.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 // what lies beyond the panel changes no pixel.
 
 #include "panel_ops.h"
-#include "phasor_panel/panel_drawing.h"
-#include "platform/paint_box.h"
+#include "drawing/panel_drawing.h"
+#include "controls/paint_box.h"
 #include "support/test_support.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "phasor_panel/elongation_table.h"
-#include "phasor_panel/phasor_math.h"
+#include "core/elongation_table.h"
+#include "core/phasor_math.h"
 
 #include <QtTest>
 

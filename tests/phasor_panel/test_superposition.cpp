@@ -1,5 +1,5 @@
 #include "panel_ops.h"
-#include "platform/paint_box.h"
+#include "controls/paint_box.h"
 #include "support/test_support.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "panel_ops.h"
-#include "phasor_panel/panel_drawing.h"
-#include "platform/paint_box.h"
+#include "drawing/panel_drawing.h"
+#include "controls/paint_box.h"
 #include "support/test_support.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "pictures/picture_commands.h"
 #include "pictures/picture_layout.h"
 #include "pictures/picture_scene.h"
-#include "platform/button.h"
-#include "platform/main_menu.h"
-#include "platform/paint_box.h"
+#include "controls/button.h"
+#include "controls/main_menu.h"
+#include "controls/paint_box.h"
 #include "simulation/run_probe.h"
 #include "support/test_support.h"
 

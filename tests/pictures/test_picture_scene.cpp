@@ -1,8 +1,8 @@
 #include "pictures/picture_layout.h"
 #include "pictures/picture_scene.h"
-#include "platform/button.h"
-#include "platform/paint_box.h"
-#include "platform/radio_group.h"
+#include "controls/button.h"
+#include "controls/paint_box.h"
+#include "controls/radio_group.h"
 #include "simulation/run_probe.h"
 #include "support/test_support.h"
 

@@ -1,5 +1,5 @@
-#include "platform/canvas.h"
-#include "platform/paint_box.h"
+#include "drawing/canvas.h"
+#include "controls/paint_box.h"
 
 #include <QtTest>
 

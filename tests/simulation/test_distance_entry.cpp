@@ -1,7 +1,7 @@
-#include "platform/button.h"
-#include "platform/error_display.h"
-#include "platform/paint_box.h"
-#include "platform/up_down.h"
+#include "controls/button.h"
+#include "runtime/error_display.h"
+#include "controls/paint_box.h"
+#include "controls/up_down.h"
 #include "support/test_support.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "platform/button.h"
-#include "platform/paint_box.h"
-#include "platform/radio_group.h"
-#include "platform/up_down.h"
+#include "controls/button.h"
+#include "controls/paint_box.h"
+#include "controls/radio_group.h"
+#include "controls/up_down.h"
 #include "run_probe.h"
 #include "support/test_support.h"
 

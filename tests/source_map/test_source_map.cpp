@@ -1,8 +1,8 @@
-#include "platform/button.h"
-#include "platform/error_display.h"
-#include "platform/paint_box.h"
-#include "platform/up_down.h"
-#include "source_map/source_map_geometry.h"
+#include "controls/button.h"
+#include "runtime/error_display.h"
+#include "controls/paint_box.h"
+#include "controls/up_down.h"
+#include "drawing/map_geometry.h"
 #include "support/test_support.h"
 
 #include <QLineEdit>

@@ -1,6 +1,8 @@
 #include "support/test_support.h"
 
-#include "platform/error_display.h"
+#include "app/program_window.h"
+
+#include "runtime/error_display.h"
 
 #include <QTest>
 
@@ -14,7 +16,7 @@ ErrorRecorder::ErrorRecorder() {
 ErrorRecorder::~ErrorRecorder() { SetErrorPresenter(nullptr); }
 
 std::unique_ptr<TForm1> StartMainWindow() {
-    auto form = std::make_unique<TForm1>();
+    auto form = MakeProgramWindow();
     // The program's event loop then shows the window and makes it active.
     if (!QTest::qWaitForWindowActive(form.get())) qWarning("the main window did not become active");
     return form;
