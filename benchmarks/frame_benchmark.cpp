@@ -70,7 +70,8 @@ void BM_WaveRows(benchmark::State& state, double w) {
 void BM_DrawingOnly(benchmark::State& state, double w) {
     QImage picture(650, 300, QImage::Format_RGB32);
     TCanvas canvas(&picture);
-    const PanelTarget target{canvas, picture.size(), picture.rect()};
+    phasor::ElongationTable curves;
+    const PanelTarget target{canvas, picture.size(), picture.rect(), &curves};
     SimulationState sim;
     sim.w1 = sim.w2 = w;
     sim.n_steps = 8;

@@ -3,8 +3,6 @@
 #include "core/phasor_math.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 namespace phasor {
 
@@ -14,18 +12,13 @@ constexpr std::int64_t kLongestKept = 1 << 14;
 // Steps of all four divisions come to 40 curves per radius; a key space
 // gone wild (a radius per call) is simply started afresh.
 constexpr std::size_t kMostCurves = 256;
-
-using Key = std::tuple<int, int, int>;
-std::map<Key, std::vector<int>>& Curves() {
-    static std::map<Key, std::vector<int>> curves;
-    return curves;
-}
 }  // namespace
 
-std::optional<std::vector<int>> ElongationsOfStep(int k, int n_steps, int r, std::int64_t count) {
+std::optional<std::vector<int>> ElongationTable::Of(int k, int n_steps, int r,
+                                                    std::int64_t count) {
     if (count > kLongestKept) return std::nullopt;
-    auto& curves = Curves();
-    const Key key{k, n_steps, r};
+    auto& curves = curves_;
+    const std::tuple<int, int, int> key{k, n_steps, r};
     auto it = curves.find(key);
     if (it == curves.end()) {
         if (curves.size() >= kMostCurves) curves.clear();

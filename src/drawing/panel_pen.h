@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/elongation_table.h"
 #include "drawing/canvas.h"
 
 #include <QRect>
@@ -13,10 +14,13 @@
 // Work that lies wholly outside the reach is skipped. The panel's reach is
 // its own rectangle; a test can pass a much larger one to get the drawing
 // done in full and compare.
+// Where the panel's owner keeps the wave curves from frame to frame, if it
+// does; without, each frame works them out afresh.
 struct PanelTarget {
     TCanvas& canvas;
     QSize size;
     QRect reach;
+    phasor::ElongationTable* curves = nullptr;
 };
 
 // Draws onto the target's canvas from 64-bit coordinates. The drawing

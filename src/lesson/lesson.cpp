@@ -16,8 +16,8 @@ Lesson::Lesson(LessonHost& host, LessonSurface map, LessonSurface panel)
     QObject::connect(&passTimer_, &QTimer::timeout, &passTimer_, [this] { PassDue(); });
 }
 
-PanelTarget Lesson::Panel() const {
-    return PanelTarget{panel_.canvas, panel_.image.size(), panel_.image.rect()};
+PanelTarget Lesson::Panel() {
+    return PanelTarget{panel_.canvas, panel_.image.size(), panel_.image.rect(), &curves_};
 }
 
 template <class Operation>

@@ -88,7 +88,7 @@ public:
     const QImage& PanelImage() const { return panel_.image; }
     TCanvas& MapCanvas() const { return map_.canvas; }
     TCanvas& PanelCanvas() const { return panel_.canvas; }
-    PanelTarget Panel() const;
+    PanelTarget Panel();
 
 private:
     // Runs one operation; a conversion error ends it and goes to the host.
@@ -104,6 +104,8 @@ private:
     LessonHost& host_;
     LessonSurface map_;
     LessonSurface panel_;
+    // The wave curves of the frames drawn so far, for the frames to come.
+    phasor::ElongationTable curves_;
 
     bool runActive_ = false;
     QTimer passTimer_;
