@@ -4,8 +4,8 @@
 // (offscreen by default).
 //
 //   animation_pace [periods]
-#include "main_window/form1.h"
-#include "platform/button.h"
+#include "window/form1.h"
+#include "controls/button.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,7 +24,7 @@ struct Pace {
 
 Pace measure(TForm1& form, int delayMs, int periods) {
     form.Scroll_lauf->setValue(delayMs);
-    const int nSteps = form.sim.n_steps;
+    const int nSteps = form.lesson().sim.n_steps;
     QElapsedTimer clock;
     clock.start();
     qint64 firstWrap = -1, lastWrap = -1, stopDue = -1;
@@ -34,7 +34,7 @@ Pace measure(TForm1& form, int delayMs, int periods) {
     probe.setInterval(0);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         // A period is complete each time a pass for step 0 has ended.
-        const bool atZero = form.sim.step == 0 && form.sim.step_prev == 0;
+        const bool atZero = form.lesson().sim.step == 0 && form.lesson().sim.step_prev == 0;
         if (atZero && !wasZero && stopDue < 0) {
             const qint64 now = clock.nsecsElapsed();
             if (firstWrap < 0) firstWrap = now;
@@ -45,11 +45,12 @@ Pace measure(TForm1& form, int delayMs, int periods) {
             }
         }
         wasZero = atZero;
-        if (stopDue >= 0 && clock.nsecsElapsed() >= stopDue && form.sim.running)
+        if (stopDue >= 0 && clock.nsecsElapsed() >= stopDue && form.lesson().sim.running)
             form.B_stop->click();
     });
     probe.start();
-    form.b_lauf->click();  // returns when the run has stopped
+    form.b_lauf->click();
+    while (form.lesson().RunInProgress()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 ended = clock.nsecsElapsed();
     probe.stop();
     Pace pace;
@@ -70,8 +71,8 @@ int main(int argc, char* argv[]) {
     for (int delay : {10, 200}) {
         const int k = periods > 0 ? periods : (delay == 10 ? 50 : 5);
         const Pace p = measure(form, delay, k);
-        std::printf("%-8d %-8d %-12d %-12.2f %-8.4f %.1f\n", form.sim.n_steps, delay,
-                    form.sim.n_steps * delay, p.periodMs, p.ratio, p.stopLatencyMs);
+        std::printf("%-8d %-8d %-12d %-12.2f %-8.4f %.1f\n", form.lesson().sim.n_steps, delay,
+                    form.lesson().sim.n_steps * delay, p.periodMs, p.ratio, p.stopLatencyMs);
     }
     return 0;
 }

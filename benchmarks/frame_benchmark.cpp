@@ -14,9 +14,9 @@
 // period, while the kept curves and directions fill, for each division with
 // a distance of its own (each division has curves of its own).
 
-#include "main_window/form1.h"
-#include "phasor_panel/panel_drawing.h"
-#include "platform/canvas.h"
+#include "window/form1.h"
+#include "drawing/panel_drawing.h"
+#include "drawing/canvas.h"
 
 #include <QApplication>
 #include <QImage>
@@ -40,10 +40,10 @@ struct Distance {
 const Distance kDistances[] = {{"1", 1.0}, {"3", 3.0}, {"1e12", 1e12}, {"-1e12", -1e12}};
 
 void Prepare(TForm1& form, double w, int n_steps = 8) {
-    form.sim.w1 = w;
-    form.sim.w2 = w;
-    form.sim.n_steps = n_steps;
-    form.RedrawAll();
+    form.lesson().sim.w1 = w;
+    form.lesson().sim.w2 = w;
+    form.lesson().sim.n_steps = n_steps;
+    form.lesson().RedrawAll();
 }
 
 void NextStep(SimulationState& sim) { sim.step = AdvanceStep(sim.step, sim.n_steps); }
@@ -51,26 +51,27 @@ void NextStep(SimulationState& sim) { sim.step = AdvanceStep(sim.step, sim.n_ste
 void BM_Frame(benchmark::State& state, double w) {
     Prepare(*window, w);
     for (auto _ : state) {
-        NextStep(window->sim);
-        window->DrawFrameSequence();
-        window->sim.step_prev = window->sim.step;
+        NextStep(window->lesson().sim);
+        window->lesson().DrawFrameSequence();
+        window->lesson().sim.step_prev = window->lesson().sim.step;
     }
 }
 
 void BM_WaveRows(benchmark::State& state, double w) {
     Prepare(*window, w);
     for (auto _ : state) {
-        NextStep(window->sim);
-        window->DrawWaveRow(50, 30, window->sim.w1, phasor::Red());
-        window->DrawWaveRow(130, 30, window->sim.w2, phasor::Blue());
-        window->sim.step_prev = window->sim.step;
+        NextStep(window->lesson().sim);
+        window->lesson().DrawWaveRow(50, 30, window->lesson().sim.w1, phasor::Red());
+        window->lesson().DrawWaveRow(130, 30, window->lesson().sim.w2, phasor::Blue());
+        window->lesson().sim.step_prev = window->lesson().sim.step;
     }
 }
 
 void BM_DrawingOnly(benchmark::State& state, double w) {
     QImage picture(650, 300, QImage::Format_RGB32);
     TCanvas canvas(&picture);
-    const PanelTarget target{canvas, picture.size(), picture.rect()};
+    phasor::ElongationTable curves;
+    const PanelTarget target{canvas, picture.size(), picture.rect(), &curves};
     SimulationState sim;
     sim.w1 = sim.w2 = w;
     sim.n_steps = 8;
@@ -108,9 +109,9 @@ void ReportFirstPeriods(TForm1& form) {
         for (int frame = 0; frame < run.n_steps; ++frame) {
             const auto start = std::chrono::steady_clock::now();
             const double startCpu = ThreadCpuMicroseconds();
-            NextStep(form.sim);
-            form.DrawFrameSequence();
-            form.sim.step_prev = form.sim.step;
+            NextStep(form.lesson().sim);
+            form.lesson().DrawFrameSequence();
+            form.lesson().sim.step_prev = form.lesson().sim.step;
             const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
             slowest = std::max(slowest, took.count());
             slowestCpu = std::max(slowestCpu, ThreadCpuMicroseconds() - startCpu);

@@ -16,7 +16,7 @@
 // starts the program part alone and prints when the application object
 // stood and when the window was constructed.
 #include "app/fitting_application.h"
-#include "main_window/form1.h"
+#include "window/form1.h"
 #include "startup_clock.h"
 
 #include <QApplication>

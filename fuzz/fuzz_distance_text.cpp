@@ -3,9 +3,9 @@
 // whatever value results, and ReadDistances. Whatever the text, nothing
 // may crash or hang, and no value that is not a finite number may reach
 // the distances.
-#include "main_window/form1.h"
-#include "phasor_panel/phasor_math.h"
-#include "platform/error_display.h"
+#include "window/form1.h"
+#include "core/phasor_math.h"
+#include "runtime/error_display.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -49,22 +49,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TForm1& form = Form();
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
     QLineEdit* field = (size > 0 && data[0] & 1) ? form.Edit_w2 : form.Edit_w1;
-    double& w = field == form.Edit_w1 ? form.sim.w1 : form.sim.w2;
+    double& w = field == form.Edit_w1 ? form.lesson().sim.w1 : form.lesson().sim.w2;
 
     const double before = w;
     field->setText(text);
-    RunHandler([&] { field == form.Edit_w1 ? form.Edit_w1Exit() : form.Edit_w2Exit(); });
+    form.lesson().TakeTypedDistance(field == form.Edit_w1 ? 1 : 2);
     require(std::isfinite(w));
     if (w != before) {
         // The value came from the text: the panel must draw it, however large.
-        exercisePanelArithmetic(w, form.sim.n_steps);
-        form.DrawFrameSequence();
+        exercisePanelArithmetic(w, form.lesson().sim.n_steps);
+        form.lesson().DrawFrameSequence();
     }
-    RunHandler([&] { form.ReadDistances(); });
-    require(std::isfinite(form.sim.w1) && std::isfinite(form.sim.w2));
+    RunHandler([&] { form.lesson().ReadDistances(); });
+    require(std::isfinite(form.lesson().sim.w1) && std::isfinite(form.lesson().sim.w2));
     // Leave the fields readable for the next input.
     form.Edit_w1->setText(QStringLiteral("1,00"));
     form.Edit_w2->setText(QStringLiteral("1,00"));
-    form.ReadDistances();
+    form.lesson().ReadDistances();
     return 0;
 }

@@ -1,9 +1,7 @@
 #include "app/fitting_application.h"
 #include "app/german_qt_texts.h"
 #include "command_line/command_line.h"
-#include "information/about_box.h"
-#include "main_window/form1.h"
-#include "platform/application.h"
+#include "app/program_window.h"
 
 #include <QApplication>
 
@@ -22,11 +20,12 @@ int main(int argc, char* argv[]) {
     InstallGermanQtTexts(*app);
     // Ties the window to the menu entry (task bar icon, window grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lurenta.Lurenta"));
-    // The window's close ends the program through its own close handler,
-    // which also copes with a run in progress.
+    // The program ends when its window says so, not when Qt counts the
+    // windows left.
     QApplication::setQuitOnLastWindowClosed(false);
-    TForm1 form;
-    // Hidden until "Info"; destroyed before the main window it belongs to.
-    TAboutBox aboutBox(&form);
-    return Application::Run();
+    const auto form = MakeProgramWindow();
+    QObject::connect(form.get(), &TForm1::ended, form.get(), &QCoreApplication::quit);
+    // Closed already during start-up: the event loop is not entered.
+    if (form->Ended()) return 0;
+    return QApplication::exec();
 }

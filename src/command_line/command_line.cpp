@@ -3,7 +3,7 @@
 #include "command_line/picture_request.h"
 #include "pictures/picture_files.h"
 #include "pictures/picture_scene.h"
-#include "platform/error_display.h"
+#include "runtime/error_display.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -59,10 +59,7 @@ std::optional<QString> ValueOf(const QCommandLineParser& parser, const QString& 
 
 QByteArray PictureBytes(const PictureRequest& request) {
     PictureScene scene;
-    scene.text1 = request.w1;
-    scene.text2 = request.w2;
-    scene.StartUp(request.steps);
-    PressStep(scene, request.presses);
+    ShowAfterPresses(scene, request.w1, request.w2, request.steps, request.presses);
     if (request.format == PictureFormat::Gif) return AnimationBytes(scene, request.scale);
     return StillPictureBytes(scene.Content(), request.format, request.scale);
 }
@@ -94,9 +91,10 @@ int AnswerCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Zeigeraddition zweier kohärenter Wellen. Ohne Optionen öffnet sich das Fenster.\n"
-        "Mit --picture schreibt Lurenta das Bild, das das Fenster nach dem Start mit\n"
-        "diesen Entfernungen und dieser Schrittzahl und K-mal „step“ zeigt, ohne ein\n"
-        "Fenster zu öffnen. Die Endung wählt das Format: .png, .pdf oder .gif (die\n"
+        "Mit --picture schreibt Lurenta das Bild, das das Fenster zeigt, wenn nach dem\n"
+        "Start diese Entfernungen eingetippt, diese Schrittzahl gewählt und K-mal\n"
+        "„step“ gedrückt wird (die Entfernungen wirken ab dem ersten „step“), ohne\n"
+        "ein Fenster zu öffnen. Die Endung wählt das Format: .png, .pdf oder .gif (die\n"
         "folgende Periode als Animation)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();

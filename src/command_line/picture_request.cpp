@@ -1,8 +1,8 @@
 #include "command_line/picture_request.h"
 
 #include "pictures/picture_layout.h"
-#include "platform/error_display.h"
-#include "simulation/number_text.h"
+#include "runtime/error_display.h"
+#include "lesson/number_text.h"
 
 #include <limits>
 

@@ -1,10 +1,8 @@
 #include "pictures/picture_commands.h"
 
-#include "main_window/form1.h"
 #include "pictures/picture_file_dialog.h"
 #include "pictures/picture_scene.h"
-#include "platform/error_display.h"
-#include "platform/paint_box.h"
+#include "runtime/error_display.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,37 +12,37 @@
 #include <QPrinter>
 
 namespace {
-PictureDialogs& Dialogs() {
-    static PictureDialogs dialogs;
-    return dialogs;
-}
-
-// What the save dialogs of one window keep, on that window.
-class FileMemoryHolder : public QObject {
+// What the picture commands of one window keep from one use to the next.
+class PictureCommandsState : public QObject {
 public:
     using QObject::QObject;
-    PictureFileMemory memory;
+    PictureDialogs dialogs;
+    PictureFileMemory fileMemory;  // folder and scale of the last save
 };
 
-PictureFileMemory& FileMemoryOf(QWidget& window) {
-    auto* holder = window.findChild<FileMemoryHolder*>(QStringLiteral("pictureFileMemory"),
-                                                       Qt::FindDirectChildrenOnly);
-    if (!holder) {
-        holder = new FileMemoryHolder(&window);
-        holder->setObjectName(QStringLiteral("pictureFileMemory"));
-    }
-    return holder->memory;
+PictureCommandsState* StateOf(QWidget& window) {
+    return static_cast<PictureCommandsState*>(window.findChild<QObject*>(
+        QStringLiteral("pictureCommandsState"), Qt::FindDirectChildrenOnly));
 }
 
-std::optional<PictureFileChoice> ChooseFile(QWidget& window, PictureFileKind kind,
+// Where a command is chosen: the window that owns the dialogs, what its
+// commands keep, and the lesson it shows.
+struct CommandPlace {
+    QWidget& window;
+    PictureCommandsState& state;
+    const Lesson& lesson;
+};
+
+std::optional<PictureFileChoice> ChooseFile(const CommandPlace& place, PictureFileKind kind,
                                             const QString& note = {}) {
-    if (Dialogs().chooseFile) return Dialogs().chooseFile(&window, kind);
-    return ChoosePictureFile(&window, kind, FileMemoryOf(window), note);
+    if (place.state.dialogs.chooseFile) return place.state.dialogs.chooseFile(&place.window, kind);
+    return ChoosePictureFile(&place.window, kind, place.state.fileMemory, note);
 }
 
-bool ChoosePrinter(QWidget* parent, QPrinter& printer) {
-    if (Dialogs().choosePrinter) return Dialogs().choosePrinter(parent, printer);
-    QPrintDialog dialog(&printer, parent);
+bool ChoosePrinter(const CommandPlace& place, QPrinter& printer) {
+    if (place.state.dialogs.choosePrinter)
+        return place.state.dialogs.choosePrinter(&place.window, printer);
+    QPrintDialog dialog(&printer, &place.window);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     return dialog.exec() == QDialog::Accepted;
 }
@@ -56,69 +54,74 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 // Each command takes what it shows before any dialog opens: the frame on
 // screen when the command is chosen.
-void CopyPicture(TForm1& form) {
-    QGuiApplication::clipboard()->setImage(ComposePicture(ContentOf(form), 1));
+void CopyPicture(const CommandPlace& place) {
+    QGuiApplication::clipboard()->setImage(ComposePicture(ContentOf(place.lesson), 1));
 }
 
-void SavePicture(TForm1& form) {
-    const PictureContent content = ContentOf(form);
-    const auto choice = ChooseFile(form, PictureFileKind::Still);
+void SavePicture(const CommandPlace& place) {
+    const PictureContent content = ContentOf(place.lesson);
+    const auto choice = ChooseFile(place, PictureFileKind::Still);
     if (!choice) return;
     Write(choice->path, StillPictureBytes(content, choice->format, choice->scale));
 }
 
-void SaveAnimation(TForm1& form) {
-    PictureScene scene(form);
+void SaveAnimation(const CommandPlace& place) {
+    PictureScene scene(place.lesson);
     const auto choice =
-        ChooseFile(form, PictureFileKind::Animation, FrameTimeNote(scene.sim.delay_ms));
+        ChooseFile(place, PictureFileKind::Animation, FrameTimeNote(scene.sim().delay_ms));
     if (!choice) return;
     Write(choice->path, AnimationBytes(scene, choice->scale));
 }
 
-void PrintPicture(TForm1& form) {
-    const PictureContent content = ContentOf(form);
+void PrintPicture(const CommandPlace& place) {
+    const PictureContent content = ContentOf(place.lesson);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Lurenta"));
     UsePictureLayout(printer);
-    if (!ChoosePrinter(&form, printer)) return;
+    if (!ChoosePrinter(place, printer)) return;
     PaintOnPage(printer, ComposePicture(content, kPageScale));
 }
 
-QAction* AddCommand(TForm1& form, const QString& text, const char* name,
-                    const QKeySequence& keys, void (*command)(TForm1&)) {
-    auto* action = new QAction(text, &form);
+QAction* AddCommand(const CommandPlace& place, const QString& text, const char* name,
+                    const QKeySequence& keys, void (*command)(const CommandPlace&)) {
+    auto* action = new QAction(text, &place.window);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     // On the window, not in its menu bar: the shortcuts work, the bar keeps
     // its two items.
-    form.addAction(action);
-    QObject::connect(action, &QAction::triggered, &form,
-                     [&form, command] { RunHandler([&] { command(form); }); });
+    place.window.addAction(action);
+    QObject::connect(action, &QAction::triggered, &place.window,
+                     [place, command] { RunHandler([&] { command(place); }); });
     return action;
 }
 
 }  // namespace
 
-void SetPictureDialogs(PictureDialogs dialogs) { Dialogs() = std::move(dialogs); }
+void SetPictureDialogs(QWidget& window, PictureDialogs dialogs) {
+    if (PictureCommandsState* state = StateOf(window)) state->dialogs = std::move(dialogs);
+}
 
-void AddPictureCommands(TForm1& form) {
+void AddPictureCommands(QWidget& window, QWidget& panel, const Lesson& lesson) {
+    auto* state = new PictureCommandsState(&window);
+    state->setObjectName(QStringLiteral("pictureCommandsState"));
+    const CommandPlace place{window, *state, lesson};
     // Ctrl+C stays the fields' own copy; the picture takes Ctrl+Shift+C.
-    QAction* copy = AddCommand(form, QStringLiteral("Bild kopieren"), "copyPicture",
+    QAction* copy = AddCommand(place, QStringLiteral("Bild kopieren"), "copyPicture",
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), CopyPicture);
-    QAction* save = AddCommand(form, QStringLiteral("Bild speichern …"), "savePicture",
+    QAction* save = AddCommand(place, QStringLiteral("Bild speichern …"), "savePicture",
                                QKeySequence(Qt::CTRL | Qt::Key_S), SavePicture);
-    QAction* animate = AddCommand(form, QStringLiteral("Animation speichern …"), "saveAnimation",
+    QAction* animate = AddCommand(place, QStringLiteral("Animation speichern …"), "saveAnimation",
                                   QKeySequence(), SaveAnimation);
-    QAction* print = AddCommand(form, QStringLiteral("Drucken …"), "printPicture",
+    QAction* print = AddCommand(place, QStringLiteral("Drucken …"), "printPicture",
                                 QKeySequence(Qt::CTRL | Qt::Key_P), PrintPicture);
 
-    auto* menu = new QMenu(&form);
+    auto* menu = new QMenu(&window);
     menu->setObjectName(QStringLiteral("panelMenu"));
     menu->addActions({copy, save, animate, print});
     // The menu opens without holding a run; the picture is taken when an
     // entry is chosen.
-    form.PB1->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(form.PB1, &QWidget::customContextMenuRequested, menu,
-                     [&form, menu](const QPoint& place) { menu->popup(form.PB1->mapToGlobal(place)); });
+    panel.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&panel, &QWidget::customContextMenuRequested, menu,
+                     [&panel, menu](const QPoint& at) { menu->popup(panel.mapToGlobal(at)); });
 }

@@ -9,7 +9,7 @@
 
 class QPrinter;
 class QWidget;
-class TForm1;
+class Lesson;
 
 // Gives the main window its picture commands, each taking the picture as
 // the window shows it when the command is chosen and changing nothing in the
@@ -20,7 +20,9 @@ class TForm1;
 // and printPicture, and the entries of the phasor panel's context menu
 // panelMenu (the source map keeps every mouse button for choosing P). The
 // menu bar stays as it is.
-void AddPictureCommands(TForm1& form);
+// `window` gets the actions, `panel` the context menu; `lesson` is what they
+// show.
+void AddPictureCommands(QWidget& window, QWidget& panel, const Lesson& lesson);
 
 // What the user chose in the file dialog.
 struct PictureFileChoice {
@@ -30,10 +32,10 @@ struct PictureFileChoice {
 };
 enum class PictureFileKind { Still, Animation };
 
-// How the commands ask the user. Tests answer in place of the dialogs;
-// an empty member restores the real dialog.
+// How the commands of a window ask the user. Tests answer in place of the
+// dialogs; an empty member restores the real dialog.
 struct PictureDialogs {
     std::function<std::optional<PictureFileChoice>(QWidget* parent, PictureFileKind kind)> chooseFile;
     std::function<bool(QWidget* parent, QPrinter& printer)> choosePrinter;
 };
-void SetPictureDialogs(PictureDialogs dialogs);
+void SetPictureDialogs(QWidget& window, PictureDialogs dialogs);

@@ -84,13 +84,10 @@ QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format
 QByteArray AnimationBytes(PictureScene& scene, int scale) {
     // Each frame goes into the GIF as soon as it is drawn: only one is
     // ever held in full colour.
-    GifWriter gif(scene.sim.delay_ms);
-    scene.StartRun();
-    for (int i = 0; i < scene.sim.n_steps; ++i) {
-        scene.RunPass();
-        if (!gif.AddFrame(ComposePicture(scene.Content(), scale))) return {};
-    }
-    return gif.Finish();
+    GifWriter gif(scene.sim().delay_ms);
+    bool written = true;
+    ForEachPeriodFrame(scene, scale, [&](const QImage& frame) { written = written && gif.AddFrame(frame); });
+    return written ? gif.Finish() : QByteArray();
 }
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {

@@ -1,10 +1,9 @@
 #include "pictures/picture_layout.h"
 
-#include "main_window/control_layout.h"
-#include "main_window/form1.h"
-#include "main_window/window_style.h"
-#include "platform/paint_box.h"
-#include "simulation/number_text.h"
+#include "window/control_layout.h"
+#include "lesson/lesson.h"
+#include "drawing/window_style.h"
+#include "lesson/number_text.h"
 
 #include <QPainter>
 
@@ -21,11 +20,12 @@ QImage Blocks(const QImage& image, int scale) {
 }
 }  // namespace
 
-PictureContent ContentOf(TForm1& form) {
-    // copy(): a plain copy would share the pixels the window's canvas keeps
+PictureContent ContentOf(const Lesson& lesson) {
+    // copy(): a plain copy would share the pixels the lesson's canvases keep
     // drawing into.
-    return PictureContent{form.PB2->picture().copy(), form.PB1->picture().copy(), form.sim.w1,
-                          form.sim.w2, form.sim.n_steps, form.sim.step};
+    const SimulationState& sim = lesson.sim;
+    return PictureContent{lesson.MapImage().copy(), lesson.PanelImage().copy(), sim.w1, sim.w2,
+                          sim.n_steps, sim.step};
 }
 
 QPoint MapPlace() { return QPoint(0, 0); }

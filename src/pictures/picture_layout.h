@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QStringList>
 
-class TForm1;
+class Lesson;
 
 // What a picture shows: the source map and the phasor panel as drawn, and
 // the values they are drawn for, written beside them.
@@ -18,9 +18,9 @@ struct PictureContent {
     int step = 0;
 };
 
-// The window's drawings and values as they stand, copied: later drawing in
-// the window does not reach the copy.
-PictureContent ContentOf(TForm1& form);
+// A lesson's drawings and values as they stand, copied: later drawing does
+// not reach the copy.
+PictureContent ContentOf(const Lesson& lesson);
 
 // Scales a picture may have: every pixel of the drawings becomes an exact
 // scale x scale block.

@@ -1,21 +1,14 @@
 #include "pictures/picture_scene.h"
 
-#include "main_window/form1.h"
-#include "phasor_panel/panel_drawing.h"
-#include "platform/paint_box.h"
-#include "simulation/distance_rules.h"
-#include "simulation/number_text.h"
-#include "source_map/map_drawing.h"
-#include "source_map/source_map_geometry.h"
+#include "runtime/error_display.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPalette>
 
 namespace {
 // A canvas on the image that carries on with the settings of `from`: the
 // drawings rely on what the last drawing left (pen width, colours, place).
-std::unique_ptr<TCanvas> ContinuedCanvas(QImage* image, TCanvas& from) {
+std::unique_ptr<TCanvas> ContinuedCanvas(QImage* image, const TCanvas& from) {
     auto canvas = std::make_unique<TCanvas>(image);
     canvas->Pen = from.Pen;
     canvas->Brush = from.Brush;
@@ -23,17 +16,6 @@ std::unique_ptr<TCanvas> ContinuedCanvas(QImage* image, TCanvas& from) {
     canvas->FontColor = from.FontColor;
     canvas->MoveTo(from.PenPos().x(), from.PenPos().y());
     return canvas;
-}
-
-// Reads a distance field as the window does: the value held in 1..3, the
-// text written back in the number format.
-void ReadDistance(QString& text, double& w) {
-    w = HoldInWorkingRange(StrToFloat(text));
-    text = NumberText(w);
-}
-
-PanelTarget WholeImage(TCanvas& canvas, const QImage& image) {
-    return PanelTarget{canvas, image.size(), image.rect()};
 }
 }  // namespace
 
@@ -46,96 +28,51 @@ PictureScene::PictureScene()
     panel_.fill(window);
     mapCanvas_ = std::make_unique<TCanvas>(&map_);
     panelCanvas_ = std::make_unique<TCanvas>(&panel_);
+    lesson_ = std::make_unique<Lesson>(static_cast<LessonHost&>(*this), LessonSurface{*mapCanvas_, map_},
+                                       LessonSurface{*panelCanvas_, panel_});
 }
 
-PictureScene::PictureScene(TForm1& form)
-    : sim(form.sim), text1(form.Edit_w1->text()), text2(form.Edit_w2->text()),
-      map_(form.PB2->picture().copy()), panel_(form.PB1->picture().copy()) {
-    mapCanvas_ = ContinuedCanvas(&map_, form.PB2->Canvas());
-    panelCanvas_ = ContinuedCanvas(&panel_, form.PB1->Canvas());
+PictureScene::PictureScene(const Lesson& from)
+    : text1(from.Host().DistanceText(1)), text2(from.Host().DistanceText(2)),
+      map_(from.MapImage().copy()), panel_(from.PanelImage().copy()) {
+    mapCanvas_ = ContinuedCanvas(&map_, from.MapCanvas());
+    panelCanvas_ = ContinuedCanvas(&panel_, from.PanelCanvas());
+    lesson_ = std::make_unique<Lesson>(static_cast<LessonHost&>(*this), LessonSurface{*mapCanvas_, map_},
+                                       LessonSurface{*panelCanvas_, panel_});
+    lesson_->sim = from.sim;
 }
 
 PictureScene::~PictureScene() = default;
 
-PictureContent PictureScene::Content() const {
-    return PictureContent{map_.copy(), panel_.copy(), sim.w1, sim.w2, sim.n_steps, sim.step};
-}
+PictureContent PictureScene::Content() const { return ContentOf(*lesson_); }
 
-void PictureScene::ReadDistances() {
-    ReadDistance(text1, sim.w1);
-    ReadDistance(text2, sim.w2);
-}
-
-void PictureScene::DrawSourceMap() { source_map::DrawBackground(*mapCanvas_, map_.size()); }
-
-void PictureScene::DrawSourceTriangle() {
-    ReadDistances();
-    const std::optional<QPoint> p = ConstructPointP(sim.w1, sim.w2);
-    if (!p) return;
-    DrawSourceMap();
-    source_map::DrawLinesToSources(*mapCanvas_, *p, MapColour::ConstructedLines);
-}
-
-void PictureScene::ClearPhasorPanel() { phasor::ClearPanel(WholeImage(*panelCanvas_, panel_)); }
-
-void PictureScene::RedrawAll() {
-    ClearPhasorPanel();
-    sim.step = 0;
-    phasor::DrawFrame(WholeImage(*panelCanvas_, panel_), sim);
-    sim.step_prev = sim.step;
-}
-
-void PictureScene::StartUp(int n_steps) {
-    sim.trace_px = 140;
-    sim.n_steps = n_steps;
-    sim.delay_ms = 200;
-    DrawSourceMap();
-    DrawSourceTriangle();
-    sim.step = 0;
-    ClearPhasorPanel();
-    RedrawAll();
-}
-
-void PictureScene::Step() {
-    ReadDistances();
-    DrawSourceMap();
-    DrawSourceTriangle();
-    ClearPhasorPanel();
-    sim.running = false;
-    sim.step = AdvanceStep(sim.step, sim.n_steps);
-    phasor::DrawFrame(WholeImage(*panelCanvas_, panel_), sim);
-    sim.step_prev = sim.step;
-}
-
-void PictureScene::StartRun() {
-    sim.running = true;
-    sim.w1 = StrToFloat(text1);
-    sim.w2 = StrToFloat(text2);
-    DrawSourceMap();
-    DrawSourceTriangle();
-    ClearPhasorPanel();
-}
-
-void PictureScene::RunPass() {
-    sim.step = AdvanceStep(sim.step, sim.n_steps);
-    phasor::DrawFrame(WholeImage(*panelCanvas_, panel_), sim);
-    sim.step_prev = sim.step;
-}
-
-void PressStep(PictureScene& scene, long long presses) {
-    // After a press everything depends on the step alone; only the first
-    // press may still show what start-up left (the map's frame width).
-    const long long period = scene.sim.n_steps;
+void ShowAfterPresses(PictureScene& scene, const QString& text1, const QString& text2,
+                      int n_steps, long long presses) {
+    Lesson& lesson = scene.lesson();
+    lesson.StartUp();
+    scene.text1 = text1;
+    scene.text2 = text2;
+    if (n_steps != lesson.sim.n_steps) lesson.ChooseSteps(n_steps);
+    // After the second press everything depends on the step alone; the
+    // first two may still show what came before (the map's frame width).
+    const long long period = n_steps;
     if (presses > 1 + period) presses = 2 + (presses - 2) % period;
-    for (long long i = 0; i < presses; ++i) scene.Step();
+    for (long long i = 0; i < presses; ++i) {
+        lesson.Step();
+        if (!scene.conversionError.isEmpty()) throw EConvertError(scene.conversionError);
+    }
+}
+
+void ForEachPeriodFrame(PictureScene& scene, int scale, const std::function<void(const QImage&)>& take) {
+    if (!scene.lesson().BeginRun()) throw EConvertError(scene.conversionError);
+    for (int i = 0; i < scene.sim().n_steps; ++i) {
+        scene.lesson().RunPass();
+        take(ComposePicture(scene.Content(), scale));
+    }
 }
 
 std::vector<QImage> PeriodFrames(PictureScene& scene, int scale) {
-    scene.StartRun();
     std::vector<QImage> frames;
-    for (int i = 0; i < scene.sim.n_steps; ++i) {
-        scene.RunPass();
-        frames.push_back(ComposePicture(scene.Content(), scale));
-    }
+    ForEachPeriodFrame(scene, scale, [&](const QImage& frame) { frames.push_back(frame); });
     return frames;
 }

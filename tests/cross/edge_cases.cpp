@@ -5,10 +5,10 @@
 
 #include "arithmetic_cases.h"
 
-#include "phasor_panel/phasor_math.h"
-#include "simulation/decimal_text.h"
-#include "simulation/distance_rules.h"
-#include "source_map/point_construction.h"
+#include "core/phasor_math.h"
+#include "core/decimal_text.h"
+#include "core/distance_rules.h"
+#include "core/point_construction.h"
 
 #include <cmath>
 #include <limits>

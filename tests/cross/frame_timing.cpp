@@ -5,8 +5,8 @@
 
 #include "arithmetic_cases.h"
 
-#include "phasor_panel/elongation_table.h"
-#include "phasor_panel/phasor_math.h"
+#include "core/elongation_table.h"
+#include "core/phasor_math.h"
 
 #include <chrono>
 #include <cstdint>
@@ -18,10 +18,10 @@ constexpr int kSteps = 8;
 constexpr int kRadius = 30;
 constexpr int kTracePx = 140;
 
-// One frame; `kept` uses the program's kept curves and directions, without
-// it every value is worked out afresh. Returns a sum so that nothing is
-// optimised away.
-std::int64_t Frame(int step, int stepPrev, double w, bool kept) {
+// One frame; with `kept` the curves kept there and the program's kept
+// directions, without every value is worked out afresh. Returns a sum so
+// that nothing is optimised away.
+std::int64_t Frame(int step, int stepPrev, double w, ElongationTable* kept) {
     std::int64_t sum = 0;
     for (int y : {50, 130}) {
         sum += (kept ? HandTip(50, y, kRadius, DirectionAtStep(step, kSteps))
@@ -30,7 +30,7 @@ std::int64_t Frame(int step, int stepPrev, double w, bool kept) {
         const RowGeometry g = WaveRowGeometry(kRadius, w, kTracePx);
         for (int k : {stepPrev, step}) {
             const std::optional<std::vector<int>> curve =
-                kept ? ElongationsOfStep(k, kSteps, kRadius, g.len + 1) : std::nullopt;
+                kept ? kept->Of(k, kSteps, kRadius, g.len + 1) : std::nullopt;
             for (std::int64_t i = 0; i <= g.len; ++i) sum += curve ? (*curve)[i] : Elongation(k, kSteps, i, kRadius);
         }
         const PixelPoint tip = kept ? HandTip(g.xp, y, kRadius, DirectionAtDegrees(phase))
@@ -47,7 +47,7 @@ double Microseconds(std::chrono::steady_clock::duration d) {
 
 // Microseconds per frame for `frames` frames from step 0, the least of
 // `runs` runs, which is the figure least disturbed by other work.
-double PerFrame(double w, bool kept, int frames, int runs, std::int64_t& sink) {
+double PerFrame(double w, ElongationTable* kept, int frames, int runs, std::int64_t& sink) {
     double least = 0;
     for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
@@ -62,11 +62,12 @@ double PerFrame(double w, bool kept, int frames, int runs, std::int64_t& sink) {
 void PrintTiming(std::ostream& out) {
     out << "extended numbers on MPFR " << mpfr_get_version() << "\n";
     std::int64_t sink = 0;
+    ElongationTable curves;
     for (double w : {1.0, 3.0}) {
         // The first period fills the kept curves and directions.
-        const double first = PerFrame(w, true, kSteps, 1, sink);
-        const double kept = PerFrame(w, true, 200, 5, sink);
-        const double afresh = PerFrame(w, false, kSteps, 3, sink);
+        const double first = PerFrame(w, &curves, kSteps, 1, sink);
+        const double kept = PerFrame(w, &curves, 200, 5, sink);
+        const double afresh = PerFrame(w, nullptr, kSteps, 3, sink);
         out << "w = " << w << ": " << kept << " us per frame, " << first
             << " us per frame while the first period fills the kept values, " << afresh
             << " us per frame with nothing kept\n";

@@ -49,9 +49,9 @@ wait_until() {
 
 window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 start_window_manager() {
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
-  wait_until "the window manager did not start" window_manager_up
+  poll window_manager_up || { cat "$WORK/openbox.log" >&2; fail "the window manager did not start on $DISPLAY"; }
 }
 
 # window_titled <title>: one of the program's windows, shown, has that exact

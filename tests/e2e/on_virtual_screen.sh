@@ -16,4 +16,11 @@ for _ in $(seq 1 200); do
   sleep 0.1
 done
 grep -q '^[0-9][0-9]*$' "$dir/display" || { echo "FAIL: Xvfb named no display" >&2; exit 1; }
-DISPLAY=:$(cat "$dir/display") "$@"
+export DISPLAY=:$(cat "$dir/display")
+# The server takes connections before anything is started on it.
+for _ in $(seq 1 200); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb on $DISPLAY takes no connections" >&2; cat "$dir/log" >&2; exit 1; }
+"$@"

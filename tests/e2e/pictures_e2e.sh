@@ -97,7 +97,7 @@ click_control $STOP
 wait_until "the run does not stop" still_for 0.5 stopped1 stopped2
 # The saved picture is a frame of that run: the picture of one of its steps.
 found=""
-for k in $(seq 0 15); do
+for k in $(seq 1 16); do
   picture "run$k" --w1 1,5 --w2 2,3 --steps 16 --step "$k"
   if [ "$("$PROBE" diff "$WORK/lauf.png" "$WORK/run$k.png" 0 0 650 522)" -eq 0 ]; then
     found=$k

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "information/about_box.h"
+#include "window/about_box.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <functional>
@@ -17,7 +18,8 @@ inline void WhileDialogOpen(const std::function<void()>& open,
     poll.setInterval(5);
     bool acted = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (acted || !AboutBox || !AboutBox->isVisible() || !AboutBox->isActiveWindow()) return;
+        auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+        if (acted || !box || !box->isVisible() || !box->isActiveWindow()) return;
         acted = true;
         poll.stop();
         whileOpen();
@@ -25,7 +27,7 @@ inline void WhileDialogOpen(const std::function<void()>& open,
     QTimer giveUp;
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, [] {
-        if (AboutBox && AboutBox->isVisible()) AboutBox->done(-1);
+        if (auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget())) box->done(-1);
     });
     poll.start();
     giveUp.start(giveUpAfterMs);

@@ -1,6 +1,6 @@
-#include "information/about_box.h"
-#include "information/picture_stretch.h"
-#include "main_window/window_style.h"
+#include "window/about_box.h"
+#include "window/picture_stretch.h"
+#include "drawing/window_style.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -51,7 +51,6 @@ private slots:
     void windowProperties() {
         {
             TAboutBox box;
-            QCOMPARE(AboutBox, &box);
             QVERIFY(!box.isVisible());
             QCOMPARE(box.windowTitle(), QStringLiteral("Information zum Programm"));
             QCOMPARE(box.size(), QSize(298, 213));
@@ -69,7 +68,6 @@ private slots:
             QCOMPARE(box.font().pixelSize(), 11);
             QCOMPARE(box.font().family(), WindowFont().family());
         }
-        QCOMPARE(AboutBox, nullptr);
     }
 
     void controlTable_data() {

@@ -1,12 +1,13 @@
-#include "information/about_box.h"
-#include "information/dialog_placement.h"
+#include "window/about_box.h"
+#include "window/dialog_placement.h"
 #include "information/modal_driver.h"
-#include "platform/button.h"
+#include "controls/button.h"
 #include "support/test_support.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
@@ -65,7 +66,6 @@ private slots:
             QCOMPARE(focused, box.OKButton);
             QVERIFY(!box.isVisible());
         }
-        QCOMPARE(AboutBox, &box);
     }
 
     void escapeLeavesItOpen() {
@@ -144,7 +144,8 @@ private slots:
     void infoBlocksTheMainWindowUntilOk() {
         auto form = StartMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QCOMPARE(AboutBox, nullptr);
+        // Made with the window, hidden until "Info".
+        QVERIFY(form->AboutBox && !form->AboutBox->isVisible());
         QSignalSpy stepClicks(form->b_step, &QPushButton::clicked);
         QWidget* modal = nullptr;
         bool formEnabledForInput = true;
@@ -153,27 +154,28 @@ private slots:
                             modal = QApplication::activeModalWidget();
                             clickAsTheUser(form->b_step);
                             formEnabledForInput = QApplication::activeModalWidget() == nullptr;
-                            QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
+                            QTest::mouseClick(form->AboutBox->OKButton, Qt::LeftButton);
                         });
-        QVERIFY(AboutBox);
-        QCOMPARE(modal, AboutBox);
+        QVERIFY(form->AboutBox);
+        QCOMPARE(modal, form->AboutBox);
         QVERIFY(!formEnabledForInput);
         QCOMPARE(stepClicks.count(), 0);
-        QVERIFY(!AboutBox->isVisible());
-        QCOMPARE(AboutBox->parentWidget(), form.get());
+        QVERIFY(!form->AboutBox->isVisible());
+        QCOMPARE(form->AboutBox->parentWidget(), form.get());
         // Once the dialog is gone, the same click goes through.
         clickAsTheUser(form->b_step);
         QCOMPARE(stepClicks.count(), 1);
 
         // Every "Info" shows the same dialog again.
-        TAboutBox* first = AboutBox;
+        TAboutBox* first = form->AboutBox;
         WhileDialogOpen([&] { form->Info1->trigger(); },
-                        [&] { QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton); });
-        QCOMPARE(AboutBox, first);
+                        [&] { QTest::mouseClick(form->AboutBox->OKButton, Qt::LeftButton); });
+        QCOMPARE(form->AboutBox, first);
 
         // The dialog made for this window goes with it.
+        const QPointer<TAboutBox> dialog = form->AboutBox;
         form.reset();
-        QCOMPARE(AboutBox, nullptr);
+        QVERIFY(dialog.isNull());
     }
 };
 

@@ -1,8 +1,8 @@
-#include "information/about_box.h"
+#include "window/about_box.h"
 #include "information/modal_driver.h"
-#include "main_window/simulation_state.h"
-#include "platform/button.h"
-#include "platform/paint_box.h"
+#include "core/simulation_state.h"
+#include "controls/button.h"
+#include "controls/paint_box.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -38,24 +38,24 @@ private slots:
 
         // Inside the run: once a few frames have gone by, choose "Info".
         QTimer::singleShot(150, form.get(), [&] {
-            runningWhenOpened = form->RunInProgress();
+            runningWhenOpened = form->lesson().RunInProgress();
             WhileDialogOpen([&] { form->Info1->trigger(); },
                             [&] {
                                 dialogWasOpen = true;
-                                stepWhenOpened = form->sim.step;
+                                stepWhenOpened = form->lesson().sim.step;
                                 {
                                     CanvasRecording panel(form->PB1->Canvas());
                                     QTest::qWait(400);
                                     drawnWhileOpen = panel.ops;
                                 }
-                                stepBeforeOk = form->sim.step;
-                                QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
+                                stepBeforeOk = form->lesson().sim.step;
+                                QTest::mouseClick(form->AboutBox->OKButton, Qt::LeftButton);
                             });
             // Back in the run loop: watch it draw on for a while, then stop it.
-            stepAfterOk = form->sim.step;
+            stepAfterOk = form->lesson().sim.step;
             afterOk = std::make_unique<CanvasRecording>(form->PB1->Canvas());
             QObject::connect(&atPumps, &QTimer::timeout,
-                             [&] { stepsAfterOk.push_back(form->sim.step); });
+                             [&] { stepsAfterOk.push_back(form->lesson().sim.step); });
             atPumps.start(0);
             QTimer::singleShot(300, form.get(), [&] {
                 atPumps.stop();
@@ -66,12 +66,13 @@ private slots:
         });
         // Never leave a run going when something above fails.
         QTimer::singleShot(5000, form.get(), [&] {
-            stoppedBySafety = form->RunInProgress();
-            if (AboutBox && AboutBox->isVisible()) AboutBox->done(-1);
+            stoppedBySafety = form->lesson().RunInProgress();
+            if (form->AboutBox && form->AboutBox->isVisible()) form->AboutBox->done(-1);
             form->B_stop->click();
         });
 
-        QTest::mouseClick(form->b_lauf, Qt::LeftButton);  // returns when the run ends
+        QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->lesson().RunInProgress(), 20000);
 
         QVERIFY2(runningWhenOpened, "no run in progress 150 ms after \"lauf\"");
         QVERIFY(dialogWasOpen);
@@ -81,12 +82,12 @@ private slots:
         QCOMPARE(stepAfterOk, stepWhenOpened);
         QVERIFY2(drawnAfterOk, "the run did not go on after \"OK\"");
         // It goes on from the step it had reached, not from the start.
-        const int next = AdvanceStep(stepAfterOk, form->sim.n_steps);
+        const int next = AdvanceStep(stepAfterOk, form->lesson().sim.n_steps);
         QVERIFY(!stepsAfterOk.empty());
         QVERIFY(stepsAfterOk.front() == stepAfterOk || stepsAfterOk.front() == next);
         QVERIFY(std::find(stepsAfterOk.begin(), stepsAfterOk.end(), next) != stepsAfterOk.end());
-        QVERIFY(!form->RunInProgress());
-        QVERIFY(AboutBox && !AboutBox->isVisible());
+        QVERIFY(!form->lesson().RunInProgress());
+        QVERIFY(form->AboutBox && !form->AboutBox->isVisible());
     }
 };
 

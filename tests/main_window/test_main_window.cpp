@@ -1,8 +1,8 @@
-#include "platform/button.h"
-#include "platform/main_menu.h"
-#include "platform/paint_box.h"
-#include "platform/radio_group.h"
-#include "platform/up_down.h"
+#include "controls/button.h"
+#include "controls/main_menu.h"
+#include "controls/paint_box.h"
+#include "controls/radio_group.h"
+#include "controls/up_down.h"
 #include "support/test_support.h"
 
 #include <QAction>

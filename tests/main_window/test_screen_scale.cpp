@@ -1,4 +1,4 @@
-#include "main_window/screen_scale.h"
+#include "window/screen_scale.h"
 
 #include <QtTest>
 

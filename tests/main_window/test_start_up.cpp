@@ -1,6 +1,6 @@
-#include "main_window/simulation_state.h"
-#include "platform/error_display.h"
-#include "platform/up_down.h"
+#include "core/simulation_state.h"
+#include "runtime/error_display.h"
+#include "controls/up_down.h"
 #include "support/test_support.h"
 
 #include <QLabel>
@@ -13,7 +13,7 @@ class TestStartUp : public QObject {
 private slots:
     void startValuesAfterStartUp() {
         auto form = StartMainWindow();
-        const SimulationState& s = form->sim;
+        const SimulationState& s = form->lesson().sim;
         QCOMPARE(s.trace_px, 140);
         QCOMPARE(s.n_steps, 8);
         QCOMPARE(s.delay_ms, 200);
@@ -36,13 +36,13 @@ private slots:
         auto form = StartMainWindow();
         ErrorRecorder errors;
         form->Edit_w1->setText(QStringLiteral("x"));
-        form->sim.step = 5;
-        form->sim.w2 = 2.0;
-        RunHandler([&] { form->FormCreate(); });
+        form->lesson().sim.step = 5;
+        form->lesson().sim.w2 = 2.0;
+        RunHandler([&] { form->lesson().StartUp(); });
         QCOMPARE(errors.texts, QStringList{QStringLiteral("'x' ist kein gültiger Gleitkommawert.")});
-        QCOMPARE(form->sim.n_steps, 8);  // set before the failing step
-        QCOMPARE(form->sim.step, 5);     // never reached
-        QCOMPARE(form->sim.w2, 2.0);
+        QCOMPARE(form->lesson().sim.n_steps, 8);  // set before the failing step
+        QCOMPARE(form->lesson().sim.step, 5);     // never reached
+        QCOMPARE(form->lesson().sim.w2, 2.0);
         QVERIFY(form->isVisible());
     }
 

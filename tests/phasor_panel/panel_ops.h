@@ -2,7 +2,7 @@
 
 // Reading the phasor panel's recorded drawing calls in tests.
 
-#include "platform/canvas.h"
+#include "drawing/canvas.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,8 +2,8 @@
 // what lies beyond the panel changes no pixel.
 
 #include "panel_ops.h"
-#include "phasor_panel/panel_drawing.h"
-#include "platform/paint_box.h"
+#include "drawing/panel_drawing.h"
+#include "controls/paint_box.h"
 #include "support/test_support.h"
 
 #include <QtTest>
@@ -49,9 +49,9 @@ private:
 // A run of frames as the run loop draws them: advance, draw, remember.
 void runFrames(TForm1& form, int frames) {
     for (int i = 0; i < frames; ++i) {
-        form.sim.step = AdvanceStep(form.sim.step, form.sim.n_steps);
-        form.DrawFrameSequence();
-        form.sim.step_prev = form.sim.step;
+        form.lesson().sim.step = AdvanceStep(form.lesson().sim.step, form.lesson().sim.n_steps);
+        form.lesson().DrawFrameSequence();
+        form.lesson().sim.step_prev = form.lesson().sim.step;
     }
 }
 
@@ -72,9 +72,9 @@ QString where(const QImage& a, const QImage& b) {
 // A started window whose next frames use the row's distances and step count.
 std::unique_ptr<TForm1> windowFor(double w1, double w2, int n_steps) {
     auto form = StartMainWindow();
-    form->sim.w1 = w1;
-    form->sim.w2 = w2;
-    form->sim.n_steps = n_steps;
+    form->lesson().sim.w1 = w1;
+    form->lesson().sim.w2 = w2;
+    form->lesson().sim.n_steps = n_steps;
     return form;
 }
 }  // namespace
@@ -105,17 +105,17 @@ private slots:
         QFETCH(double, w2);
         QFETCH(int, n_steps);
         auto form = windowFor(w1, w2, n_steps);
-        FullDrawing full(form->PB1->picture(), form->PB1->Canvas(), form->sim);
+        FullDrawing full(form->PB1->picture(), form->PB1->Canvas(), form->lesson().sim);
 
-        form->RedrawAll();
+        form->lesson().RedrawAll();
         full.clear();
         full.state().step = 0;
         full.frame();
         QVERIFY2(form->PB1->picture() == full.image(), qPrintable(where(form->PB1->picture(), full.image())));
         for (int i = 0; i < n_steps + 2; ++i) {
-            full.state().step_prev = form->sim.step;
+            full.state().step_prev = form->lesson().sim.step;
             runFrames(*form, 1);
-            full.state().step = form->sim.step;
+            full.state().step = form->lesson().sim.step;
             full.frame();
             QVERIFY2(form->PB1->picture() == full.image(),
                      qPrintable(QStringLiteral("frame %1: ").arg(i) + where(form->PB1->picture(), full.image())));
@@ -135,18 +135,18 @@ private slots:
         QFETCH(int, n_steps);
         auto form = windowFor(w1, w2, n_steps);
         for (int start = 0; start < n_steps; ++start) {
-            form->ClearPhasorPanel();
-            form->sim.step = start;
-            form->DrawFrameSequence();
-            form->sim.step_prev = start;
+            form->lesson().ClearPhasorPanel();
+            form->lesson().sim.step = start;
+            form->lesson().DrawFrameSequence();
+            form->lesson().sim.step_prev = start;
             runFrames(*form, 1);
             QImage sequential = form->PB1->picture().copy();
             blankFrameColumns(sequential);
 
-            form->ClearPhasorPanel();
-            form->sim.step_prev = start;
-            form->DrawFrameSequence();
-            form->sim.step_prev = form->sim.step;
+            form->lesson().ClearPhasorPanel();
+            form->lesson().sim.step_prev = start;
+            form->lesson().DrawFrameSequence();
+            form->lesson().sim.step_prev = form->lesson().sim.step;
             QImage fresh = form->PB1->picture().copy();
             blankFrameColumns(fresh);
             QVERIFY2(fresh == sequential, qPrintable(QStringLiteral("from step %1: ").arg(start) +
@@ -172,10 +172,10 @@ private slots:
         QFETCH(double, sameAs);
         auto draw = [](double w1, double w2, std::vector<CanvasOp>* ops) {
             auto form = StartMainWindow();
-            form->sim.w1 = w1;
-            form->sim.w2 = w2;
+            form->lesson().sim.w1 = w1;
+            form->lesson().sim.w2 = w2;
             CanvasRecording rec(form->PB1->Canvas());
-            form->RedrawAll();
+            form->lesson().RedrawAll();
             runFrames(*form, 3);
             if (ops) *ops = rec.ops;
             return form->PB1->picture().copy();

@@ -1,5 +1,5 @@
-#include "phasor_panel/elongation_table.h"
-#include "phasor_panel/phasor_math.h"
+#include "core/elongation_table.h"
+#include "core/phasor_math.h"
 
 #include <QtTest>
 
@@ -94,18 +94,19 @@ private slots:
     // The kept curves are the computed ones, also when a curve is asked for
     // first short, then longer, and for steps of several divisions.
     void keptElongationsAreTheComputedOnes() {
+        ElongationTable table;
         for (int count : {10, 600}) {
             for (int n : {4, 8, 12, 16}) {
                 for (int k = 0; k < n; ++k) {
-                    const std::optional<std::vector<int>> kept = ElongationsOfStep(k, n, 30, count);
+                    const std::optional<std::vector<int>> kept = table.Of(k, n, 30, count);
                     QVERIFY(kept);
                     QCOMPARE(int(kept->size()), count);
                     for (int i = 0; i < count; ++i) QCOMPARE((*kept)[i], Elongation(k, n, i, 30));
                 }
             }
         }
-        QCOMPARE(ElongationsOfStep(3, 8, 17, 5)->at(4), Elongation(3, 8, 4, 17));
-        QVERIFY(!ElongationsOfStep(0, 8, 30, std::int64_t(1) << 40));
+        QCOMPARE(table.Of(3, 8, 17, 5)->at(4), Elongation(3, 8, 4, 17));
+        QVERIFY(!table.Of(0, 8, 30, std::int64_t(1) << 40));
     }
 
     // Distances of any size give positions that fit into 64 bits with room

@@ -1,5 +1,5 @@
 #include "panel_ops.h"
-#include "platform/paint_box.h"
+#include "controls/paint_box.h"
 #include "support/test_support.h"
 
 #include <QtTest>
@@ -14,12 +14,12 @@ struct Row {
 };
 
 Row drawRow(TForm1& form, double w1, double w2, int step, int n_steps = 8) {
-    form.sim.step = step;
-    form.sim.n_steps = n_steps;
+    form.lesson().sim.step = step;
+    form.lesson().sim.n_steps = n_steps;
     // As the second wave row leaves it.
     form.PB1->Canvas().Pen.Width = 1;
     CanvasRecording rec(form.PB1->Canvas());
-    form.DrawSuperposition(230, 30, w1, w2);
+    form.lesson().DrawSuperposition(230, 30, w1, w2);
     return Row{rec.ops};
 }
 
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(form->PB1->Canvas().Pen.Color, kBlue);
         QCOMPARE(form->PB1->Canvas().Pen.Width, 2);
         CanvasRecording rec(form->PB1->Canvas());
-        form->ClearPhasorPanel();
+        form->lesson().ClearPhasorPanel();
         QCOMPARE(rec.ops.front().kind, CanvasOp::Rectangle);
         QCOMPARE(rec.ops.front().penWidth, 2);
         QCOMPARE(rec.lines().back().penWidth, 2);
@@ -146,8 +146,8 @@ private slots:
         // at -86 it would be 2.09 -> 2.
         QCOMPARE(row.thin(kRed), (std::vector<QLine>{{332, 230, 362, 227}}));
         CanvasRecording rec(form->PB1->Canvas());
-        form->DrawWaveRow(50, 30, 1.30, kRed);
-        QCOMPARE(form->sim.phase_point, -86);
+        form->lesson().DrawWaveRow(50, 30, 1.30, kRed);
+        QCOMPARE(form->lesson().sim.phase_point, -86);
     }
 
     // The blue bar's arrowhead follows cb alone: none when cb is 0, even with
@@ -165,9 +165,9 @@ private slots:
     // and does not reach up into it.
     void inFrameBelowTheSecondRow() {
         auto form = StartMainWindow();
-        form->sim.w2 = 2.0;
+        form->lesson().sim.w2 = 2.0;
         CanvasRecording rec(form->PB1->Canvas());
-        form->RedrawAll();
+        form->lesson().RedrawAll();
         const auto rects = opsOfKind(rec.ops, CanvasOp::Rectangle);
         QCOMPARE(boxOf(rects.back()), QRect(QPoint(2, 169), QPoint(491, 291)));
         const auto ellipses = opsOfKind(rec.ops, CanvasOp::Ellipse);

@@ -1,5 +1,6 @@
 #include "panel_ops.h"
-#include "platform/paint_box.h"
+#include "drawing/panel_drawing.h"
+#include "controls/paint_box.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ const QColor& rowColour(int y) { return y == 50 ? kRed : kBlue; }
 // The ops of one wave row drawn on its own, with the window's state as set.
 std::vector<CanvasOp> drawRow(TForm1& form, int y, double w) {
     CanvasRecording rec(form.PB1->Canvas());
-    form.DrawWaveRow(y, 30, w, rowColour(y));
+    form.lesson().DrawWaveRow(y, 30, w, rowColour(y));
     return rec.ops;
 }
 
@@ -35,7 +36,7 @@ private slots:
         const int dy = y - 50;
         auto form = StartMainWindow();
         CanvasRecording rec(form->PB1->Canvas());
-        form->RedrawAll();
+        form->lesson().RedrawAll();
         const QColor colour = rowColour(y);
 
         const auto ellipses = opsOfKind(rec.ops, CanvasOp::Ellipse);
@@ -99,9 +100,9 @@ private slots:
         QFETCH(QList<QPoint>, tips);
         auto form = StartMainWindow();
         for (int step = 0; step < 8; ++step) {
-            form->sim.step = step;
+            form->lesson().sim.step = step;
             CanvasRecording rec(form->PB1->Canvas());
-            form->DrawSourcePhasor(y, 30, rowColour(y));
+            phasor::DrawSourcePhasor(form->lesson().Panel(), form->lesson().sim, y, 30, rowColour(y));
             const auto hand = linesOf(rec.ops, rowColour(y), 2);
             QCOMPARE(hand.size(), size_t(1));
             QCOMPARE(hand[0], QLine(tips[step], QPoint(50, y)));
@@ -173,17 +174,17 @@ private slots:
         const auto t = texts(drawRow(*form, 130, w));
         QCOMPARE(t.size(), size_t(1));
         QCOMPARE(t[0].text, label);
-        QCOMPARE(form->sim.phase_point, phasePoint);
+        QCOMPARE(form->lesson().sim.phase_point, phasePoint);
     }
 
     void sixteenSteps() {
         auto form = StartMainWindow();
-        form->sim.n_steps = 16;
+        form->lesson().sim.n_steps = 16;
         const int expected[] = {-108, -86, -63, -41};
         for (int step = 0; step < 4; ++step) {
-            form->sim.step = step;
+            form->lesson().sim.step = step;
             drawRow(*form, 50, 1.30);
-            QCOMPARE(form->sim.phase_point, expected[step]);
+            QCOMPARE(form->lesson().sim.phase_point, expected[step]);
         }
     }
 
@@ -191,40 +192,38 @@ private slots:
     // one pixel above it in the first, like the source hand.
     void pointHandAt270() {
         auto form = StartMainWindow();
-        form->sim.step = 6;  // 270 degrees at a whole distance
+        form->lesson().sim.step = 6;  // 270 degrees at a whole distance
         const auto first = linesOf(drawRow(*form, 50, 1.0), kRed, 2);
         QCOMPARE(first[3], QLine(319, 49, 290, 50));
         const auto second = linesOf(drawRow(*form, 130, 1.0), kBlue, 2);
         QCOMPARE(second[3], QLine(319, 130, 290, 130));
     }
 
-    void frameSequenceRowsAndPumping() {
+    // A frame is drawn whole: input that waits (here a handler that changes
+    // w2) runs after it, never between its rows.
+    void frameSequenceRowsWithNoInputBetween() {
         auto form = StartMainWindow();
         CanvasRecording rec(form->PB1->Canvas());
-        size_t opsWhenPumped = 0;
-        // Runs at the first pumping point: the end of the first row.
+        size_t opsWhenHandled = 0;
         QMetaObject::invokeMethod(
             form.get(),
             [&] {
-                opsWhenPumped = rec.ops.size();
-                form->sim.w2 = 1.25;
+                opsWhenHandled = rec.ops.size();
+                form->lesson().sim.w2 = 1.25;
             },
             Qt::QueuedConnection);
-        form->RedrawAll();
-        QVERIFY(opsWhenPumped > 0);
+        form->lesson().RedrawAll();
+        QCOMPARE(opsWhenHandled, size_t(0));
+        QTRY_VERIFY(opsWhenHandled > 0);
+        QCOMPARE(opsWhenHandled, rec.ops.size());
         const auto t = texts(rec.ops);
         QCOMPARE(t.size(), size_t(2));
         QCOMPARE(t[0].y1, 50);
-        // The second row reads w2 when it is called, after the handler ran.
-        QCOMPARE(t[1].text, QStringLiteral("90"));
-        QCOMPARE(QPoint(t[1].x1, t[1].y1), QPoint(365, 130));
-        // Everything of the first row came before the pump, nothing after.
-        const auto firstLabel = std::find_if(rec.ops.begin(), rec.ops.end(), [](const CanvasOp& op) {
-            return op.kind == CanvasOp::TextOut;
-        });
-        QCOMPARE(size_t(firstLabel - rec.ops.begin()) + 1, opsWhenPumped);
-        QCOMPARE(form->sim.step, 0);
-        QCOMPARE(form->sim.step_prev, 0);
+        // Both rows read the distances the frame began with.
+        QCOMPARE(t[1].text, QStringLiteral("0"));
+        QCOMPARE(t[1].y1, 130);
+        QCOMPARE(form->lesson().sim.step, 0);
+        QCOMPARE(form->lesson().sim.step_prev, 0);
     }
 
     // Start-up draws no superposition row before its clearings, so their
@@ -237,7 +236,7 @@ private slots:
         // (the frame sequence comes after the second clearing).
         QVERIFY(gray(0, 150) && gray(649, 150) && gray(300, 0) && gray(300, 299));
         QVERIFY(!gray(1, 150) && !gray(648, 150) && !gray(300, 1) && !gray(300, 298));
-        form->RedrawAll();
+        form->lesson().RedrawAll();
         // The wider pen straddles the outline: at the right and bottom edges
         // both of its pixels fall inside the panel.
         QVERIFY(gray(648, 150) && gray(649, 150) && gray(300, 298) && gray(300, 299));
@@ -246,15 +245,15 @@ private slots:
     // RedrawAll starts afresh from step 0 on a cleared panel.
     void redrawAllClearsAndStartsAtStepZero() {
         auto form = StartMainWindow();
-        form->sim.step = 5;
-        form->sim.step_prev = 5;
+        form->lesson().sim.step = 5;
+        form->lesson().sim.step_prev = 5;
         CanvasRecording rec(form->PB1->Canvas());
-        form->RedrawAll();
+        form->lesson().RedrawAll();
         QCOMPARE(rec.ops.front().kind, CanvasOp::Rectangle);
         QCOMPARE(boxOf(rec.ops.front()), QRect(QPoint(0, 0), QPoint(650, 300)));
         QCOMPARE(rec.ops.front().penColor, kGray);
-        QCOMPARE(form->sim.step, 0);
-        QCOMPARE(form->sim.step_prev, 0);
+        QCOMPARE(form->lesson().sim.step, 0);
+        QCOMPARE(form->lesson().sim.step_prev, 0);
         // The frame: four gray lines round the panel.
         const auto frame = linesOf(rec.ops, kGray);
         QCOMPARE(pathOf(frame), (std::vector<QPoint>{{0, 0}, {650, 0}, {650, 300}, {0, 300}, {0, 0}}));

@@ -30,10 +30,7 @@ Outcome Run(const QStringList& arguments, const QProcessEnvironment& env =
 
 QImage PictureAfter(const QString& w1, const QString& w2, int steps, int presses, int scale) {
     PictureScene scene;
-    scene.text1 = w1;
-    scene.text2 = w2;
-    scene.StartUp(steps);
-    PressStep(scene, presses);
+    ShowAfterPresses(scene, w1, w2, steps, presses);
     return ComposePicture(scene.Content(), scale);
 }
 

@@ -3,9 +3,9 @@
 #include "pictures/picture_commands.h"
 #include "pictures/picture_layout.h"
 #include "pictures/picture_scene.h"
-#include "platform/button.h"
-#include "platform/main_menu.h"
-#include "platform/paint_box.h"
+#include "controls/button.h"
+#include "controls/main_menu.h"
+#include "controls/paint_box.h"
 #include "simulation/run_probe.h"
 #include "support/test_support.h"
 
@@ -35,15 +35,18 @@ QAction* Command(TForm1& form, const char* name) {
 // Answers the file dialog with a path, as if the user had typed it.
 class FileAnswer {
 public:
-    FileAnswer(QString path, PictureFormat format, int scale) {
-        SetPictureDialogs({[=](QWidget*, PictureFileKind kind) {
+    FileAnswer(QWidget& window, QString path, PictureFormat format, int scale) : window_(window) {
+        SetPictureDialogs(window_, {[=](QWidget*, PictureFileKind kind) {
                                asked << kind;
                                return std::optional<PictureFileChoice>({path, format, scale});
                            },
                            {}});
     }
-    ~FileAnswer() { SetPictureDialogs({}); }
+    ~FileAnswer() { SetPictureDialogs(window_, {}); }
     QList<PictureFileKind> asked;
+
+private:
+    QWidget& window_;
 };
 
 QImage Loaded(const QString& path) {
@@ -105,16 +108,16 @@ private slots:
 
         QTest::keyClick(form->Edit_w1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(copied, ComposePicture(ContentOf(*form), 1));
+        QCOMPARE(copied, ComposePicture(ContentOf(form->lesson()), 1));
         QCOMPARE(form->Edit_w1->text(), QStringLiteral("1,00"));
     }
 
     void saveKeyAsksForAFileAndWritesThePicture() {
         const QString path = dir.filePath("taste.png");
-        FileAnswer answer(path, PictureFormat::Png, 2);
+        FileAnswer answer(*form, path, PictureFormat::Png, 2);
         QTest::keyClick(form->Edit_w2, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(answer.asked, (QList<PictureFileKind>{PictureFileKind::Still}));
-        QCOMPARE(Loaded(path), ComposePicture(ContentOf(*form), 2));
+        QCOMPARE(Loaded(path), ComposePicture(ContentOf(form->lesson()), 2));
     }
 
     // During a run, the picture is the frame on screen when the command is
@@ -132,36 +135,37 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, format);
         const QString path = dir.filePath(file);
-        FileAnswer answer(path, PictureFormat(format), 1);
+        FileAnswer answer(*form, path, PictureFormat(format), 1);
 
         PictureContent shown;
         std::unique_ptr<PictureScene> runFromThere;
         SimulationState before, after;
         QImage panelBefore, panelAfter;
         QList<int> stepsAfter;
-        PumpProbe probe([&] {
-            const SimulationState& s = form->sim;
+        LoopProbe probe([&] {
+            const SimulationState& s = form->lesson().sim;
             if (!answer.asked.isEmpty()) {
                 if (stepsAfter.isEmpty() || stepsAfter.last() != s.step) stepsAfter << s.step;
-                if (stepsAfter.size() == 4) form->B_stop->click();
+                if (stepsAfter.size() == 5) form->B_stop->click();
             } else if (s.step == 3 && s.step_prev == 3) {
                 before = s;
                 panelBefore = form->PB1->picture().copy();
-                shown = ContentOf(*form);
-                runFromThere = std::make_unique<PictureScene>(*form);
+                shown = ContentOf(form->lesson());
+                runFromThere = std::make_unique<PictureScene>(form->lesson());
                 Command(*form, qPrintable(command))->trigger();
-                after = form->sim;
+                after = form->lesson().sim;
                 panelAfter = form->PB1->picture().copy();
             }
         });
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->lesson().RunInProgress(), 20000);
         probe.stop();
 
         QCOMPARE(answer.asked.size(), 1);
         QVERIFY(SameState(before, after));
         QCOMPARE(panelAfter, panelBefore);
-        // The run went on with the following steps.
-        QCOMPARE(stepsAfter, (QList<int>{4, 5, 6, 7}));
+        // The run went on from the step it showed with the following steps.
+        QCOMPARE(stepsAfter, (QList<int>{3, 4, 5, 6, 7}));
 
         if (PictureFormat(format) == PictureFormat::Png) {
             QCOMPARE(Loaded(path), ComposePicture(shown, 1));
@@ -183,7 +187,7 @@ private slots:
 
     void aFileThatCannotBeWrittenIsReportedAndNothingIsLeft() {
         ErrorRecorder errors;
-        FileAnswer answer(dir.filePath("fehlt/bild.png"), PictureFormat::Png, 1);
+        FileAnswer answer(*form, dir.filePath("fehlt/bild.png"), PictureFormat::Png, 1);
         Command(*form, "savePicture")->trigger();
         QCOMPARE(errors.texts.size(), 1);
         QVERIFY2(errors.texts.front().contains("existiert nicht"), qPrintable(errors.texts.front()));
@@ -193,13 +197,13 @@ private slots:
     void animationStopsWhereLaufStopsAtADistanceText() {
         ErrorRecorder errors;
         const QString path = dir.filePath("kaputt.gif");
-        FileAnswer answer(path, PictureFormat::Gif, 1);
+        FileAnswer answer(*form, path, PictureFormat::Gif, 1);
         form->Edit_w2->setText("abc");
-        const SimulationState before = form->sim;
+        const SimulationState before = form->lesson().sim;
         Command(*form, "saveAnimation")->trigger();
         QCOMPARE(errors.texts, QStringList{"'abc' ist kein gültiger Gleitkommawert."});
         QVERIFY(!QFileInfo::exists(path));
-        QVERIFY(SameState(form->sim, before));
+        QVERIFY(SameState(form->lesson().sim, before));
         QCOMPARE(form->Edit_w2->text(), QStringLiteral("abc"));
     }
 
@@ -209,7 +213,7 @@ private slots:
         REQUIRE_PROGRAM("pdftoppm");
         const QString path = dir.filePath("druck.pdf");
         QPageLayout::Orientation offered = QPageLayout::Portrait;
-        SetPictureDialogs({{}, [&](QWidget*, QPrinter& printer) {
+        SetPictureDialogs(*form, {{}, [&](QWidget*, QPrinter& printer) {
                                offered = printer.pageLayout().orientation();
                                printer.setOutputFormat(QPrinter::PdfFormat);
                                printer.setOutputFileName(path);
@@ -217,12 +221,12 @@ private slots:
                            }});
         QTest::mouseClick(form->b_step, Qt::LeftButton);
         QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
-        SetPictureDialogs({});
+        SetPictureDialogs(*form, {});
         QCOMPARE(offered, QPageLayout::Landscape);
         const PdfInfo info = ReadPdfInfo(path);
         QCOMPARE(info.pages, 1);
         QVERIFY(info.width > info.height);
-        const PageCheck check = CheckPage(RenderPdfPage(path, 300), ComposePicture(ContentOf(*form), 1));
+        const PageCheck check = CheckPage(RenderPdfPage(path, 300), ComposePicture(ContentOf(form->lesson()), 1));
         QCOMPARE(check.mapAndPanelMismatches, 0);
         QVERIFY(check.valuesInk > 100);  // the values line is printed too
     }

@@ -16,10 +16,7 @@ namespace {
 PictureContent ContentAfter(int presses, int steps = 8, const QString& w1 = "1,00",
                             const QString& w2 = "1,00") {
     PictureScene scene;
-    scene.text1 = w1;
-    scene.text2 = w2;
-    scene.StartUp(steps);
-    PressStep(scene, presses);
+    ShowAfterPresses(scene, w1, w2, steps, presses);
     return scene.Content();
 }
 
@@ -125,11 +122,8 @@ private slots:
         QFETCH(int, hundredths);
         QFETCH(int, scale);
         PictureScene scene;
-        scene.text1 = "1,3";
-        scene.text2 = "2,2";
-        scene.StartUp(steps);
-        PressStep(scene, presses);
-        scene.sim.delay_ms = delayMs;
+        ShowAfterPresses(scene, "1,3", "2,2", steps, presses);
+        scene.lesson().sim.delay_ms = delayMs;
         const GifContents gif = ReadGif(AnimationBytes(scene, scale));
         QVERIFY(gif.ok);
         QVERIFY(gif.loopsForever);

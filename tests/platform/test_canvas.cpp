@@ -1,5 +1,5 @@
-#include "platform/canvas.h"
-#include "platform/paint_box.h"
+#include "drawing/canvas.h"
+#include "controls/paint_box.h"
 
 #include <QtTest>
 
@@ -172,14 +172,14 @@ private slots:
         QCOMPARE(log[2].text, QStringLiteral("90"));
     }
 
-    void paintBoxShowsItsPictureOnScreenAfterAFlush() {
+    void paintBoxShowsItsPicture() {
         QWidget window;
         auto* box = new TPaintBox(&window, 30, 20);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         box->Canvas().Brush.setColor(QColor(0, 128, 0));
         box->Canvas().Rectangle(0, 0, 30, 20);
-        TPaintBox::flushAll();
+        QTest::qWait(10);
         const QImage shown = box->grab().toImage();
         QCOMPARE(shown.pixel(15, 10), qRgb(0, 128, 0));
         // A repaint of the window keeps the picture.

@@ -1,4 +1,4 @@
-#include "platform/error_display.h"
+#include "runtime/error_display.h"
 
 #include <QApplication>
 #include <QMessageBox>

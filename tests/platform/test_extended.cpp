@@ -2,7 +2,7 @@
 // and subnormals, checked against the x87 itself where the build has it and
 // against values worked out by hand everywhere.
 
-#include "platform/extended.h"
+#include "core/extended.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "platform/frame_placement.h"
+#include "runtime/frame_placement.h"
 
 #include <QtTest>
 

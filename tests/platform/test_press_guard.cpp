@@ -1,7 +1,7 @@
 // Presses sent through the window, as the window system delivers them, to
 // controls whose press opens a modal box.
-#include "platform/press_guard.h"
-#include "platform/up_down.h"
+#include "runtime/press_guard.h"
+#include "controls/up_down.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "platform/thin_line.h"
+#include "drawing/thin_line.h"
 
 #include <QtTest>
 

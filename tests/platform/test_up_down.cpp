@@ -1,4 +1,4 @@
-#include "platform/up_down.h"
+#include "controls/up_down.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

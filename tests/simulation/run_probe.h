@@ -4,18 +4,18 @@
 
 #include <functional>
 
-// Calls `onPump` every time the program lets events through (the ends of
-// the wave rows and of each pass of a run), until stopped or destroyed.
-class PumpProbe {
+// Calls `onTurn` on every turn of the event loop, between any two events
+// (so between the passes of a run), until stopped or destroyed.
+class LoopProbe {
 public:
-    explicit PumpProbe(std::function<void()> onPump) : onPump_(std::move(onPump)) {
+    explicit LoopProbe(std::function<void()> onTurn) : onTurn_(std::move(onTurn)) {
         timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { onPump_(); });
+        QObject::connect(&timer_, &QTimer::timeout, [this] { onTurn_(); });
         timer_.start();
     }
     void stop() { timer_.stop(); }
 
 private:
-    std::function<void()> onPump_;
+    std::function<void()> onTurn_;
     QTimer timer_;
 };

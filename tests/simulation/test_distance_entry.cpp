@@ -1,7 +1,7 @@
-#include "platform/button.h"
-#include "platform/error_display.h"
-#include "platform/paint_box.h"
-#include "platform/up_down.h"
+#include "controls/button.h"
+#include "runtime/error_display.h"
+#include "controls/paint_box.h"
+#include "controls/up_down.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ class TestDistanceEntry : public QObject {
 
     QLineEdit* field(int i) { return i == 1 ? form->Edit_w1 : form->Edit_w2; }
     TUpDown* upDown(int i) { return i == 1 ? form->UpDown1 : form->UpDown2; }
-    double& w(int i) { return i == 1 ? form->sim.w1 : form->sim.w2; }
+    double& w(int i) { return i == 1 ? form->lesson().sim.w1 : form->lesson().sim.w2; }
 
     void moveFocusTo(QWidget* widget) {
         widget->setFocus(Qt::TabFocusReason);
@@ -69,7 +69,7 @@ private slots:
         QFETCH(double, value);
         form->Edit_w1->setText(typed);
         form->Edit_w2->setText(typed);
-        form->ReadDistances();
+        form->lesson().ReadDistances();
         for (int i : {1, 2}) {
             QCOMPARE(field(i)->text(), shown);
             QCOMPARE(upDown(i)->Position(), position);
@@ -82,21 +82,21 @@ private slots:
         form->Edit_w1->setText("0,5");
         form->Edit_w2->setText("abc");
         form->UpDown2->setPosition(123);
-        QVERIFY_THROWS_EXCEPTION(EConvertError, form->ReadDistances());
+        QVERIFY_THROWS_EXCEPTION(EConvertError, form->lesson().ReadDistances());
         QCOMPARE(form->Edit_w1->text(), "1,00");
         QCOMPARE(form->UpDown1->Position(), 100);
-        QCOMPARE(form->sim.w1, 1.0);
+        QCOMPARE(form->lesson().sim.w1, 1.0);
         QCOMPARE(form->Edit_w2->text(), "abc");
         QCOMPARE(form->UpDown2->Position(), 123);
-        QCOMPARE(form->sim.w2, 1.0);
+        QCOMPARE(form->lesson().sim.w2, 1.0);
 
-        form->sim.w1 = 2.0;
+        form->lesson().sim.w1 = 2.0;
         form->Edit_w1->setText("x");
         form->Edit_w2->setText("7");
-        QVERIFY_THROWS_EXCEPTION(EConvertError, form->ReadDistances());
-        QCOMPARE(form->sim.w1, 2.0);
+        QVERIFY_THROWS_EXCEPTION(EConvertError, form->lesson().ReadDistances());
+        QCOMPARE(form->lesson().sim.w1, 2.0);
         QCOMPARE(form->Edit_w2->text(), "7");
-        QCOMPARE(form->sim.w2, 1.0);
+        QCOMPARE(form->lesson().sim.w2, 1.0);
     }
 
     // The panel is drawn with the stepped value, which may lie just outside
@@ -157,7 +157,7 @@ private slots:
     // A click on source 2 leaves w2 = 0 and its text 0,00. The arrow reads
     // both fields first: 0,00 becomes 1,00, and the step goes from there.
     void upperArrowAfterAClickOnSource2() {
-        form->PB2MouseDown(Qt::LeftButton, {}, 0, 150);
+        form->lesson().ClickMap(QPoint(0, 150));
         QCOMPARE(form->Edit_w2->text(), "0,00");
         QCOMPARE(form->UpDown2->Position(), 0);
         CanvasRecording panel(form->PB1->Canvas());
@@ -166,10 +166,10 @@ private slots:
         QCOMPARE(AxisEnds(panel.ops, 130), QList<int>{241});  // 1.01
         QCOMPARE(AxisEnds(panel.ops, 50), QList<int>{334});   // 1.67 from its text
         QCOMPARE(form->Edit_w2->text(), "1,01");
-        QCOMPARE(form->sim.w2, 1.01);
+        QCOMPARE(form->lesson().sim.w2, 1.01);
         QCOMPARE(form->UpDown2->Position(), 101);
         QCOMPARE(form->Edit_w1->text(), "1,67");
-        QCOMPARE(form->sim.w1, 1.67);
+        QCOMPARE(form->lesson().sim.w1, 1.67);
         QCOMPARE(form->UpDown1->Position(), 167);
         QCOMPARE(constructedPoint(map.ops), std::optional<QPoint>(QPoint(58, 131)));
     }
@@ -177,14 +177,14 @@ private slots:
     // After a click into the far corner the position stands above the
     // arrows' range: up does nothing, down steps from the text held in range.
     void positionsBeyondTheRange() {
-        form->PB2MouseDown(Qt::LeftButton, {}, 199, 199);
+        form->lesson().ClickMap(QPoint(199, 199));
         QCOMPARE(form->UpDown1->Position(), 414);
-        const double clicked = form->sim.w1;
+        const double clicked = form->lesson().sim.w1;
         ErrorRecorder errors;
         CanvasRecording panel(form->PB1->Canvas());
         form->UpDown1->press(TUpDown::btNext);
         QVERIFY(panel.ops.empty());
-        QCOMPARE(form->sim.w1, clicked);
+        QCOMPARE(form->lesson().sim.w1, clicked);
         QCOMPARE(form->Edit_w1->text(), "4,14");
         form->UpDown1->press(TUpDown::btPrev);
         QCOMPARE(AxisEnds(panel.ops, 50), QList<int>{519});  // 2.99
@@ -223,8 +223,8 @@ private slots:
         QCOMPARE(errors.texts, QStringList{"'" + typed + kNotANumber});
         QVERIFY(panel.ops.empty());
         QVERIFY(map.ops.empty());
-        QCOMPARE(form->sim.w1, 1.0);
-        QCOMPARE(form->sim.w2, 1.0);
+        QCOMPARE(form->lesson().sim.w1, 1.0);
+        QCOMPARE(form->lesson().sim.w2, 1.0);
         QCOMPARE(field(i)->text(), typed);
         QCOMPARE(field(3 - i)->text(), "1,00");
 
@@ -288,17 +288,17 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), otherField);
         QCOMPARE(form->Edit_w1->text(), "2.5");
-        QCOMPARE(form->sim.w1, 1.0);
+        QCOMPARE(form->lesson().sim.w1, 1.0);
 
         other.hide();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(QApplication::focusWidget(), form->Edit_w1);
-        QCOMPARE(form->sim.w1, 1.0);
+        QCOMPARE(form->lesson().sim.w1, 1.0);
 
         moveFocusTo(form->Edit_w2);
         QCOMPARE(form->Edit_w1->text(), "2,5");
-        QCOMPARE(form->sim.w1, 2.5);
+        QCOMPARE(form->lesson().sim.w1, 2.5);
         QCOMPARE(errors.texts, QStringList());
     }
 };

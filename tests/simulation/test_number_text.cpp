@@ -1,6 +1,6 @@
-#include "platform/error_display.h"
-#include "simulation/distance_rules.h"
-#include "simulation/number_text.h"
+#include "runtime/error_display.h"
+#include "core/distance_rules.h"
+#include "lesson/number_text.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

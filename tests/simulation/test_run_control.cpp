@@ -1,9 +1,7 @@
-#include "platform/application.h"
-#include "platform/button.h"
-#include "platform/event_pump.h"
-#include "platform/paint_box.h"
-#include "platform/radio_group.h"
-#include "platform/up_down.h"
+#include "controls/button.h"
+#include "controls/paint_box.h"
+#include "controls/radio_group.h"
+#include "controls/up_down.h"
 #include "run_probe.h"
 #include "support/test_support.h"
 
@@ -12,16 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <mutex>
-#include <thread>
 
 namespace {
 bool clearsThePanel(const CanvasOp& op) {
@@ -54,32 +46,9 @@ bool wholeFrameSinceLastClear(const std::vector<CanvasOp>& ops) {
            drawn(CanvasOp::Rectangle, 2, 169);
 }
 
-// Ends the test program if a run never returns, instead of hanging.
-class Watchdog {
-public:
-    explicit Watchdog(int seconds)
-        : thread_([this, seconds] {
-              std::unique_lock<std::mutex> lock(mutex_);
-              if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return over_; })) {
-                  std::fprintf(stderr, "FAIL: the run did not end within %d s\n", seconds);
-                  std::_Exit(1);
-              }
-          }) {}
-    ~Watchdog() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            over_ = true;
-        }
-        done_.notify_all();
-        thread_.join();
-    }
+// Waits up to 20 s for the run to end.
+#define RUN_ENDS() QTRY_VERIFY_WITH_TIMEOUT(!form->lesson().RunInProgress(), 20000)
 
-private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool over_ = false;
-    std::thread thread_;
-};
 }  // namespace
 
 class TestRunControl : public QObject {
@@ -98,52 +67,56 @@ private slots:
         for (int want : expected) {
             CanvasRecording rec(form->PB1->Canvas());
             QTest::mouseClick(form->b_step, Qt::LeftButton);
-            QCOMPARE(form->sim.step, want);
-            QCOMPARE(form->sim.step_prev, want);
+            QCOMPARE(form->lesson().sim.step, want);
+            QCOMPARE(form->lesson().sim.step_prev, want);
             QVERIFY(!rec.ops.empty() && clearsThePanel(rec.ops.front()));
         }
     }
 
     void runShowsTheFollowingStepsAndStopLeavesTheLastFrame() {
         QList<int> seen;
-        PumpProbe probe([&] {
-            if (seen.isEmpty() || seen.last() != form->sim.step) seen << form->sim.step;
+        LoopProbe probe([&] {
+            // Step 0 is the start picture, seen before the first pass.
+            if (form->lesson().sim.step == 0) return;
+            if (seen.isEmpty() || seen.last() != form->lesson().sim.step) seen << form->lesson().sim.step;
             if (seen.size() == 4) form->B_stop->click();
         });
-        QTest::mouseClick(form->b_lauf, Qt::LeftButton);  // returns when the run ends
+        QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        RUN_ENDS();
         probe.stop();
         QCOMPARE(seen.mid(0, 4), (QList<int>{1, 2, 3, 4}));
-        QVERIFY(!form->sim.running);
-        QVERIFY(!form->RunInProgress());
-        QCOMPARE(form->sim.step_prev, form->sim.step);
+        QVERIFY(!form->lesson().sim.running);
+        QVERIFY(!form->lesson().RunInProgress());
+        QCOMPARE(form->lesson().sim.step_prev, form->lesson().sim.step);
         const QImage last = form->PB1->picture().copy();
         QTest::qWait(50);
         QCOMPARE(form->PB1->picture(), last);
     }
 
     void stopWithoutARunChangesNothing() {
-        const SimulationState before = form->sim;
+        const SimulationState before = form->lesson().sim;
         const QImage picture = form->PB1->picture().copy();
         QTest::mouseClick(form->B_stop, Qt::LeftButton);
-        QCOMPARE(form->sim.step, before.step);
-        QCOMPARE(form->sim.running, before.running);
+        QCOMPARE(form->lesson().sim.step, before.step);
+        QCOMPARE(form->lesson().sim.running, before.running);
         QCOMPARE(form->PB1->picture(), picture);
     }
 
     void stepDuringARunEndsItOneStepFurther() {
         int lastDrawnByRun = -1;
         bool pressed = false;
-        PumpProbe probe([&] {
-            if (!pressed && form->sim.step == 2 && form->sim.step_prev == 2) {
+        LoopProbe probe([&] {
+            if (!pressed && form->lesson().sim.step == 2 && form->lesson().sim.step_prev == 2) {
                 pressed = true;
-                lastDrawnByRun = form->sim.step;
+                lastDrawnByRun = form->lesson().sim.step;
                 form->b_step->click();
             }
         });
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        RUN_ENDS();
         QVERIFY(pressed);
-        QVERIFY(!form->RunInProgress());
-        QCOMPARE(form->sim.step, lastDrawnByRun + 1);
+        QVERIFY(!form->lesson().RunInProgress());
+        QCOMPARE(form->lesson().sim.step, lastDrawnByRun + 1);
     }
 
     // Choosing 16 steps mid-run draws step 0 at once; the run then turns the
@@ -152,24 +125,25 @@ private slots:
         std::vector<CanvasOp> ops;
         bool switched = false;
         QList<int> after;
-        PumpProbe probe([&] {
-            if (!switched && form->sim.step == 3) {
+        LoopProbe probe([&] {
+            if (!switched && form->lesson().sim.step == 3) {
                 switched = true;
                 form->RG_1->item(3)->click();
-                QCOMPARE(form->sim.n_steps, 16);
-                QCOMPARE(form->sim.step, 0);
+                QCOMPARE(form->lesson().sim.n_steps, 16);
+                QCOMPARE(form->lesson().sim.step, 0);
                 return;
             }
-            if (switched && (after.isEmpty() || after.last() != form->sim.step)) {
-                after << form->sim.step;
-                if (form->sim.step == 1 && ops.empty()) form->PB1->Canvas().setRecorder(&ops);
-                if (form->sim.step == 2) {
+            if (switched && (after.isEmpty() || after.last() != form->lesson().sim.step)) {
+                after << form->lesson().sim.step;
+                if (form->lesson().sim.step == 1 && ops.empty()) form->PB1->Canvas().setRecorder(&ops);
+                if (form->lesson().sim.step == 2) {
                     form->PB1->Canvas().setRecorder(nullptr);
                     form->B_stop->click();
                 }
             }
         });
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        RUN_ENDS();
         QCOMPARE(after.mid(0, 3), (QList<int>{0, 1, 2}));
         // Step 2 of 16 stands at 45 degrees: tip (Trunc(50 - 29 sin 45°), Trunc(50 - 29 cos 45°)).
         QCOMPARE(firstSourceHandTip(ops), QPoint(29, 29));
@@ -178,105 +152,115 @@ private slots:
     void scrollBarSetsTheLabelAndTheNextPause() {
         form->Scroll_lauf->setValue(1000);
         QCOMPARE(form->L_lauf->text(), QStringLiteral("1000"));
-        QCOMPARE(form->sim.delay_ms, 1000);
+        QCOMPARE(form->lesson().sim.delay_ms, 1000);
         form->Scroll_lauf->setValue(10);
         QCOMPARE(form->L_lauf->text(), QStringLiteral("10"));
-        QCOMPARE(form->sim.delay_ms, 10);
+        QCOMPARE(form->lesson().sim.delay_ms, 10);
 
         QElapsedTimer clock;
         qint64 changedAt = -1, nextPassAt = -1;
         int stepAtChange = -1;
-        PumpProbe probe([&] {
-            if (changedAt < 0 && form->sim.step == 2 && form->sim.step_prev == 2) {
+        LoopProbe probe([&] {
+            if (changedAt < 0 && form->lesson().sim.step == 2 && form->lesson().sim.step_prev == 2) {
                 form->Scroll_lauf->setValue(300);
                 clock.start();
                 changedAt = 0;
-                stepAtChange = form->sim.step;
-            } else if (changedAt == 0 && nextPassAt < 0 && form->sim.step_prev == stepAtChange + 1) {
+                stepAtChange = form->lesson().sim.step;
+            } else if (changedAt == 0 && nextPassAt < 0 && form->lesson().sim.step_prev == stepAtChange + 1) {
                 nextPassAt = clock.elapsed();
                 form->B_stop->click();
             }
         });
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        RUN_ENDS();
         QVERIFY(nextPassAt >= 300);
         QVERIFY(nextPassAt < 1000);
     }
 
-    // Every "lauf" during a run restarts the picture, but the run stays one
-    // loop deep; one "stop" ends the animation.
-    void manyLaufClicksDuringARunDoNotNest() {
+    // Every "lauf" during a run restarts the picture, but there is one run
+    // all along: one "stop" ends the animation, and nothing draws after it.
+    void manyLaufClicksDuringARunKeepOneRun() {
         const int clicks = 10000;
-        int deepest = 0;
         bool queued = false;
-        PumpProbe probe([&] {
-            deepest = std::max(deepest, form->RunDepth());
-            if (!queued) {
-                queued = true;
-                for (int i = 0; i < clicks; ++i)
-                    QMetaObject::invokeMethod(form->b_lauf, "click", Qt::QueuedConnection);
-                QMetaObject::invokeMethod(form->B_stop, "click", Qt::QueuedConnection);
-            }
+        LoopProbe probe([&] {
+            if (queued || form->lesson().sim.step != 2) return;
+            queued = true;
+            for (int i = 0; i < clicks; ++i)
+                QMetaObject::invokeMethod(form->b_lauf, "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(form->B_stop, "click", Qt::QueuedConnection);
         });
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        RUN_ENDS();
         probe.stop();
-        QCOMPARE(deepest, 1);
-        QVERIFY(!form->RunInProgress());
-        QVERIFY(!form->sim.running);
+        QVERIFY(queued);
+        QVERIFY(!form->lesson().sim.running);
+        const QImage last = form->PB1->picture().copy();
+        QTest::qWait(100);
+        QCOMPARE(form->PB1->picture(), last);
     }
 
-    // "lauf" and "stop" handled in one round of pending events, while a row
-    // is drawn or after the pause: the run ends on a whole frame, not on a
-    // cleared or half drawn panel.
-    void laufAndStopInOneRoundEndOnAWholeFrame_data() {
-        QTest::addColumn<bool>("whileARowIsDrawn");
-        QTest::newRow("while a row is drawn") << true;
-        QTest::newRow("after the pause") << false;
-    }
-    void laufAndStopInOneRoundEndOnAWholeFrame() {
-        QFETCH(bool, whileARowIsDrawn);
+    // "lauf" and "stop" handled in one go: the run ends on a whole frame,
+    // not on the panel "lauf" cleared.
+    void laufAndStopInOneGoEndOnAWholeFrame() {
         CanvasRecording panel(form->PB1->Canvas());
         bool queued = false;
-        PumpProbe probe([&] {
-            const bool inFrame = form->sim.step_prev != form->sim.step;
-            if (queued || form->sim.step != 2 || inFrame != whileARowIsDrawn) return;
+        LoopProbe probe([&] {
+            if (queued || form->lesson().sim.step != 2) return;
             queued = true;
             QMetaObject::invokeMethod(form->b_lauf, "click", Qt::QueuedConnection);
             QMetaObject::invokeMethod(form->B_stop, "click", Qt::QueuedConnection);
         });
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        RUN_ENDS();
         probe.stop();
         QVERIFY(queued);
-        QVERIFY(!form->RunInProgress());
         QVERIFY(wholeFrameSinceLastClear(panel.ops));
-        QCOMPARE(form->sim.step_prev, form->sim.step);
+        QCOMPARE(form->lesson().sim.step_prev, form->lesson().sim.step);
     }
 
-    // Queued input (a burst of arrow keys in the first field) nests its
-    // handlers, each of which redraws and lets events through, up to the
-    // pump's cap; a "lauf" handled that deep starts its run there. The run
-    // must still hear "stop".
-    void runStartedAtTheDeepestNestingStillStops() {
+    // A run started behind a burst of queued input (arrow presses, each of
+    // which redraws) hears "stop" like any other.
+    void runStartedBehindABurstOfInputStops() {
+        for (int i = 0; i < 200; ++i)
+            QMetaObject::invokeMethod(form->UpDown1->arrow(TUpDown::btNext), "click",
+                                      Qt::QueuedConnection);
+        QMetaObject::invokeMethod(form->b_lauf, "click", Qt::QueuedConnection);
         int passes = 0;
-        int runDepthOfPumps = -1;
-        std::function<void()> nest = [&] {
-            if (ProcessMessagesDepth() < kMaxProcessMessagesDepth) {
-                QTimer::singleShot(0, nest);
-                ProcessMessages();
-                return;
-            }
-            runDepthOfPumps = ProcessMessagesDepth();
-            PumpProbe probe([&] {
-                if (form->RunInProgress() && form->sim.step_prev == form->sim.step && ++passes == 3)
-                    form->B_stop->click();
-            });
-            Watchdog watchdog(60);
-            form->b_lauf->click();  // returns when the run ends
-        };
-        QTimer::singleShot(0, nest);
-        QTRY_VERIFY_WITH_TIMEOUT(runDepthOfPumps >= 0 && !form->RunInProgress(), 30000);
-        QCOMPARE(runDepthOfPumps, kMaxProcessMessagesDepth);
-        QVERIFY(passes >= 3);
-        QVERIFY(!form->sim.running);
+        int lastStep = -1;
+        LoopProbe probe([&] {
+            const SimulationState& s = form->lesson().sim;
+            if (!form->lesson().RunInProgress() || s.step == lastStep) return;
+            lastStep = s.step;
+            if (++passes == 3) form->B_stop->click();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(passes >= 3, 30000);
+        QVERIFY(!form->lesson().RunInProgress());
+        QVERIFY(!form->lesson().sim.running);
+        QCOMPARE(form->UpDown1->Position(), 300);
+    }
+
+    // At the slowest pace "stop", "step" and "Ende" do not wait for the
+    // pause: the run has ended when the click returns.
+    void theSlowestPaceEndsAtOnce_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("stop") << 0;
+        QTest::newRow("step") << 1;
+        QTest::newRow("Ende") << 2;
+    }
+    void theSlowestPaceEndsAtOnce() {
+        QFETCH(int, how);
+        form->Scroll_lauf->setValue(1000);
+        QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        QTRY_COMPARE(form->lesson().sim.step, 1);
+        QTest::qWait(50);  // inside the pause
+        QElapsedTimer clock;
+        clock.start();
+        QAbstractButton* button[] = {form->B_stop, form->b_step, form->b_ende};
+        QTest::mouseClick(button[how], Qt::LeftButton);
+        QVERIFY(!form->lesson().RunInProgress());
+        QVERIFY(clock.elapsed() < 500);
+        QCOMPARE(form->lesson().sim.step, how == 1 ? 2 : 1);
+        QCOMPARE(form->isVisible(), how != 2);
     }
 
     // A window closed while a held arrow keeps redrawing stays closed.
@@ -299,32 +283,36 @@ private slots:
     }
     void endeAndTheWindowsCloseEndARunWithinOnePass() {
         QFETCH(int, how);
+        QSignalSpy ended(form.get(), &TForm1::ended);
         int stepAtEnd = -1;
-        PumpProbe probe([&] {
-            if (stepAtEnd < 0 && form->sim.step == 2) {
-                stepAtEnd = form->sim.step;
+        LoopProbe probe([&] {
+            if (stepAtEnd < 0 && form->lesson().sim.step == 2) {
+                stepAtEnd = form->lesson().sim.step;
                 if (how == 0) form->b_ende->click();
                 if (how == 1) form->Ende1->trigger();
                 if (how == 2) form->close();
             }
         });
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
-        QCOMPARE(form->sim.step, stepAtEnd);  // no further pass began
-        QVERIFY(!form->RunInProgress());
+        RUN_ENDS();
+        QTest::qWait(50);
+        QCOMPARE(form->lesson().sim.step, stepAtEnd);  // no further pass began
         QVERIFY(!form->isVisible());
-        QVERIFY(Application::Terminated());
+        // The program ends with its window.
+        QCOMPARE(ended.count(), 1);
     }
 
     void unreadableDistanceStartsNoRun() {
         ErrorRecorder errors;
         form->Edit_w1->setText(QStringLiteral("abc"));
         const QImage picture = form->PB1->picture().copy();
-        const int step = form->sim.step;
+        const int step = form->lesson().sim.step;
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        QTest::qWait(50);
         QCOMPARE(errors.texts, QStringList{QStringLiteral("'abc' ist kein gültiger Gleitkommawert.")});
-        QCOMPARE(form->sim.step, step);
+        QCOMPARE(form->lesson().sim.step, step);
         QCOMPARE(form->PB1->picture(), picture);
-        QVERIFY(!form->RunInProgress());
+        QVERIFY(!form->lesson().RunInProgress());
     }
 };
 

@@ -1,8 +1,8 @@
-#include "platform/button.h"
-#include "platform/error_display.h"
-#include "platform/paint_box.h"
-#include "platform/up_down.h"
-#include "source_map/source_map_geometry.h"
+#include "controls/button.h"
+#include "runtime/error_display.h"
+#include "controls/paint_box.h"
+#include "controls/up_down.h"
+#include "drawing/map_geometry.h"
 #include "support/test_support.h"
 
 #include <QLineEdit>
@@ -85,7 +85,7 @@ private slots:
         form->Edit_w2->setText(text2);
         const QImage before = form->PB2->picture().copy();
         CanvasRecording recording(map());
-        form->DrawSourceTriangle();
+        form->lesson().DrawSourceTriangle();
         if (p == QPoint(-1, -1)) {
             QVERIFY(recording.ops.empty());
             QCOMPARE(form->PB2->picture(), before);
@@ -124,7 +124,7 @@ private slots:
     // both sources, each source's circles in its two shades.
     void background() {
         CanvasRecording recording(map());
-        form->DrawSourceMap();
+        form->lesson().DrawSourceMap();
         const std::vector<CanvasOp>& ops = recording.ops;
         QCOMPARE(ops.size(), size_t(1 + 2 + 6 + 2 + 6));
         const CanvasOp& frame = ops[0];
@@ -167,7 +167,7 @@ private slots:
         const int startRows = topFrameRows(form->PB2->picture());
         {
             CanvasRecording recording(map());
-            form->PB2MouseDown(Qt::LeftButton, {}, 60, 50);
+            form->lesson().ClickMap(QPoint(60, 50));
             QCOMPARE(opsOfKind(recording.ops, CanvasOp::Rectangle).front().penWidth, 2);
         }
         QVERIFY(topFrameRows(form->PB2->picture()) < startRows);
@@ -239,8 +239,8 @@ private slots:
             QCOMPARE(line->width, 2);
         }
 
-        QVERIFY(std::fabs(form->sim.w1 - w1) < 1e-9);
-        QVERIFY(std::fabs(form->sim.w2 - w2) < 1e-9);
+        QVERIFY(std::fabs(form->lesson().sim.w1 - w1) < 1e-9);
+        QVERIFY(std::fabs(form->lesson().sim.w2 - w2) < 1e-9);
         QCOMPARE(form->Edit_w1->text(), text1);
         QCOMPARE(form->Edit_w2->text(), text2);
         QCOMPARE(form->UpDown1->Position(), position1);
@@ -257,7 +257,7 @@ private slots:
         CanvasRecording panel(form->PB1->Canvas());
         // w2 = sqrt(2^2 + 1^2) / 60 = 0.0372..., 140 w2 = 5.2 -> 5; the
         // text 0,04 would give 6.
-        form->PB2MouseDown(Qt::LeftButton, {}, 2, 149);
+        form->lesson().ClickMap(QPoint(2, 149));
         QCOMPARE(form->Edit_w2->text(), "0,04");
         QCOMPARE(AxisEnds(panel.ops, 130), QList<int>{105});
     }
@@ -274,7 +274,7 @@ private slots:
         form->Edit_w2->setText(text);
         ErrorRecorder errors;
         CanvasRecording recording(map());
-        RunHandler([this] { form->DrawSourceTriangle(); });
+        RunHandler([this] { form->lesson().DrawSourceTriangle(); });
         QCOMPARE(errors.texts, QStringList{box});
         QVERIFY(recording.ops.empty());
     }

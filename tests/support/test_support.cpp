@@ -1,6 +1,10 @@
 #include "support/test_support.h"
 
-#include "platform/error_display.h"
+#include "app/program_window.h"
+
+#include "runtime/error_display.h"
+
+#include <QTest>
 
 ErrorRecorder::ErrorRecorder() {
     SetErrorPresenter([this](const QString& title, const QString& text) {
@@ -11,7 +15,12 @@ ErrorRecorder::ErrorRecorder() {
 
 ErrorRecorder::~ErrorRecorder() { SetErrorPresenter(nullptr); }
 
-std::unique_ptr<TForm1> StartMainWindow() { return std::make_unique<TForm1>(); }
+std::unique_ptr<TForm1> StartMainWindow() {
+    auto form = MakeProgramWindow();
+    // The program's event loop then shows the window and makes it active.
+    if (!QTest::qWaitForWindowActive(form.get())) qWarning("the main window did not become active");
+    return form;
+}
 
 CanvasRecording::CanvasRecording(TCanvas& canvas) : canvas_(canvas) { canvas_.setRecorder(&ops); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main_window/form1.h"
-#include "platform/canvas.h"
+#include "window/form1.h"
+#include "drawing/canvas.h"
 
 #include <QList>
 #include <QString>

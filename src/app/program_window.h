@@ -1,0 +1,9 @@
+#pragma once
+
+#include "window/form1.h"
+
+#include <memory>
+
+// The main window as the program opens it: the window, started, with the
+// picture commands on its phasor panel.
+std::unique_ptr<TForm1> MakeProgramWindow();

@@ -1,0 +1,55 @@
+#include "controls/paint_box.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+TPaintBox::TPaintBox(QWidget* parent, int width, int height)
+    : QWidget(parent), image_(width, height, QImage::Format_RGB32) {
+    setFixedSize(width, height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Until the program draws, the area shows the window's own colour.
+    image_.fill(palette().color(QPalette::Window));
+    canvas_ = std::make_unique<TCanvas>(&image_);
+    canvas_->setChangeListener([this](const QRect& area) { markDirty(area); });
+}
+
+TPaintBox::~TPaintBox() { canvas_.reset(); }
+
+void TPaintBox::markDirty(const QRect& area) {
+    const QRect visible = area & image_.rect();
+    if (visible.isEmpty()) return;
+    if (dirty_.isEmpty()) update();
+    dirty_ |= visible;
+}
+
+QRect TPaintBox::toWidgetRect(const QRect& pictureArea) const {
+    // The widget may be larger than the picture on scaled screens.
+    const qreal sx = qreal(width()) / image_.width(), sy = qreal(height()) / image_.height();
+    return QRectF(pictureArea.x() * sx, pictureArea.y() * sy, pictureArea.width() * sx,
+                  pictureArea.height() * sy)
+        .toAlignedRect();
+}
+
+void TPaintBox::paintEvent(QPaintEvent* event) {
+    if (!dirty_.isEmpty()) {
+        if (event->region().contains(toWidgetRect(dirty_)))
+            dirty_ = QRect();
+        else
+            update(toWidgetRect(dirty_));  // still to be shown
+    }
+    QPainter painter(this);
+    // Nearest-neighbour scaling keeps every picture pixel a sharp block on
+    // screens with a device pixel ratio above 1.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), image_);
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    emit mousePressed(event->button(), event->modifiers(), static_cast<int>(std::floor(p.x())),
+                      static_cast<int>(std::floor(p.y())));
+}

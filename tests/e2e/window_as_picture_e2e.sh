@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The window and the command line's picture after the same actions: start,
+# two distances typed for which P cannot be constructed, "step" pressed k
+# times. The map keeps the pen width the start left it, so the first press
+# draws its frame 2 px wide and the second 4 px; the picture must show the
+# same after every press, through more than a period.
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+
+W1="1,10"
+W2="2,95"
+PRESSES=10   # a period of 8 and two beyond
+
+# screen_is_picture <shot> <picture>: the screen's map and panel are the
+# picture's, pixel for pixel
+screen_is_picture() {
+  convert "$WORK/$1.png" -crop "650x522+$PB2_X+$PB2_Y" +repage "$WORK/$1_cut.png"
+  [ "$("$PROBE" diff "$WORK/$1_cut.png" "$2" 0 0 200 200)" -eq 0 ] &&
+    [ "$("$PROBE" diff "$WORK/$1_cut.png" "$2" 0 222 650 300)" -eq 0 ]
+}
+
+start_window_manager
+start_program
+locate_panels
+
+type_into_field 1 "$W1"
+type_into_field 2 "$W2"
+for k in $(seq 1 $PRESSES); do
+  "$LURENTA" --picture "$WORK/picture$k.png" --w1 "$W1" --w2 "$W2" --step "$k" ||
+    fail "the command line refused step $k"
+  xdotool mousemove "$(client_x 733)" "$(client_y 364)" click 1   # step
+  # The window draws the press at once; up to 5 s for it to reach the
+  # screen, and the next press only once it has.
+  same=""
+  for _ in $(seq 1 25); do
+    shot "step$k"
+    if screen_is_picture "step$k" "$WORK/picture$k.png"; then same=yes; break; fi
+    sleep 0.2
+  done
+  [ -n "$same" ] || fail "after $k presses of step the window differs from --picture --step $k"
+done
+
+xdotool mousemove "$(client_x 733)" "$(client_y 508)" click 1   # Ende
+wait_for_exit
+echo "PASS: the window and the picture agree after 1 to $PRESSES presses of step"
