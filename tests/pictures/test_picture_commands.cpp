@@ -6,7 +6,7 @@
 #include "controls/button.h"
 #include "controls/main_menu.h"
 #include "controls/paint_box.h"
-#include "simulation/run_probe.h"
+#include "lesson/run_probe.h"
 #include "support/test_support.h"
 
 #include <QAction>

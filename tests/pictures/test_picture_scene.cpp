@@ -3,7 +3,7 @@
 #include "controls/button.h"
 #include "controls/paint_box.h"
 #include "controls/radio_group.h"
-#include "simulation/run_probe.h"
+#include "lesson/run_probe.h"
 #include "support/test_support.h"
 
 #include <QLineEdit>

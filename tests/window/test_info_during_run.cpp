@@ -1,5 +1,5 @@
 #include "window/about_box.h"
-#include "information/modal_driver.h"
+#include "window/modal_driver.h"
 #include "core/simulation_state.h"
 #include "controls/button.h"
 #include "controls/paint_box.h"

@@ -1,6 +1,6 @@
 #include "window/about_box.h"
 #include "window/dialog_placement.h"
-#include "information/modal_driver.h"
+#include "window/modal_driver.h"
 #include "controls/button.h"
 #include "support/test_support.h"
 

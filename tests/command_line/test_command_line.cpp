@@ -1,4 +1,4 @@
-#include "picture_checks.h"
+#include "pictures/picture_checks.h"
 #include "support/required_program.h"
 #include "pictures/picture_layout.h"
 #include "pictures/picture_scene.h"
