@@ -214,6 +214,7 @@ void Lesson::DrawFrameSequence() {
     DrawWaveRow(phasor::kBlueRowY, phasor::kRowRadius, sim.w2, phasor::Blue());
     DrawSuperposition(phasor::kSumRowY, phasor::kRowRadius, sim.w1, sim.w2);
     wholeFrameShown_ = true;
+    panelDrawnWith_ = {sim.w1, sim.w2, sim.n_steps, sim.step};
 }
 
 void Lesson::RedrawAll() {

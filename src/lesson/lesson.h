@@ -86,6 +86,17 @@ public:
     LessonHost& Host() const { return host_; }
     const QImage& MapImage() const { return map_.image; }
     const QImage& PanelImage() const { return panel_.image; }
+    // The values the panel's last whole frame was drawn with. They differ
+    // from `sim` after a distance was typed (and not yet drawn) or held
+    // within its range after an arrow drew the panel beyond it; a picture's
+    // caption must state what its panel shows.
+    struct DrawnValues {
+        double w1 = 0;
+        double w2 = 0;
+        int n_steps = 0;
+        int step = 0;
+    };
+    const DrawnValues& PanelDrawnWith() const { return panelDrawnWith_; }
     TCanvas& MapCanvas() const { return map_.canvas; }
     TCanvas& PanelCanvas() const { return panel_.canvas; }
     PanelTarget Panel();
@@ -112,4 +123,5 @@ private:
     // Whether the panel shows a whole frame: not after it was cleared, again
     // once a frame has been drawn on it.
     bool wholeFrameShown_ = false;
+    DrawnValues panelDrawnWith_;
 };

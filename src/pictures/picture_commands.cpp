@@ -79,7 +79,14 @@ void PrintPicture(const CommandPlace& place) {
     printer.setDocName(QStringLiteral("Lurenta"));
     UsePictureLayout(printer);
     if (!ChoosePrinter(place, printer)) return;
-    PaintOnPage(printer, ComposePicture(content, kPageScale));
+    if (PaintOnPage(printer, ComposePicture(content, kPageScale))) return;
+    if (!printer.outputFileName().isEmpty())
+        throw HandlerError(QStringLiteral("Das Bild kann nicht gedruckt werden: Die Datei „%1“ "
+                                          "kann nicht geschrieben werden")
+                               .arg(printer.outputFileName()));
+    throw HandlerError(QStringLiteral("Das Bild kann nicht gedruckt werden: Der Drucker „%1“ "
+                                      "ist nicht bereit")
+                           .arg(printer.printerName()));
 }
 
 QAction* AddCommand(const CommandPlace& place, const QString& text, const char* name,

@@ -42,8 +42,9 @@ void UsePictureLayout(QPagedPaintDevice& device) {
                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
 }
 
-void PaintOnPage(QPagedPaintDevice& device, const QImage& picture) {
-    QPainter painter(&device);
+bool PaintOnPage(QPagedPaintDevice& device, const QImage& picture) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
     // Without smoothing the picture pixels stay squares; a PDF viewer is
     // told not to blur them either. Lossless: a PDF would otherwise get a
     // JPEG, with blurred edges and shifted colours.
@@ -52,6 +53,7 @@ void PaintOnPage(QPagedPaintDevice& device, const QImage& picture) {
     // The device's own coordinates start at the margins.
     const QRect page(0, 0, device.width(), device.height());
     painter.drawImage(FittedOnPage(picture.size(), page), picture);
+    return painter.end();
 }
 
 QByteArray PngBytes(const QImage& picture) {
@@ -71,7 +73,8 @@ QByteArray PdfBytes(const PictureContent& content, int scale) {
         writer.setCreator(QStringLiteral("Lurenta"));
         writer.setTitle(QStringLiteral("Lurenta"));
         UsePictureLayout(writer);
-        PaintOnPage(writer, ComposePicture(content, std::max(scale, kPageScale)));
+        // Into memory: nothing can refuse the painting but a lack of it.
+        if (!PaintOnPage(writer, ComposePicture(content, std::max(scale, kPageScale)))) return {};
     }
     return bytes;
 }

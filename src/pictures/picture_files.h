@@ -29,8 +29,9 @@ inline constexpr int kPageScale = 4;
 QRect FittedOnPage(QSize picture, QRect page);
 
 // Draws the picture on the device's current page, fitted inside its margins,
-// without smoothing.
-void PaintOnPage(QPagedPaintDevice& device, const QImage& picture);
+// without smoothing. False where the device cannot be painted on (a printer
+// that takes nothing, a file that cannot be written).
+[[nodiscard]] bool PaintOnPage(QPagedPaintDevice& device, const QImage& picture);
 
 // The page the program prints and writes PDF on: A4 landscape, 15 mm
 // margins.

@@ -23,9 +23,10 @@ QImage Blocks(const QImage& image, int scale) {
 PictureContent ContentOf(const Lesson& lesson) {
     // copy(): a plain copy would share the pixels the lesson's canvases keep
     // drawing into.
-    const SimulationState& sim = lesson.sim;
-    return PictureContent{lesson.MapImage().copy(), lesson.PanelImage().copy(), sim.w1, sim.w2,
-                          sim.n_steps, sim.step};
+    // The caption states what the panel shows.
+    const Lesson::DrawnValues& drawn = lesson.PanelDrawnWith();
+    return PictureContent{lesson.MapImage().copy(), lesson.PanelImage().copy(), drawn.w1, drawn.w2,
+                          drawn.n_steps, drawn.step};
 }
 
 QPoint MapPlace() { return QPoint(0, 0); }

@@ -6,6 +6,7 @@
 #include "controls/button.h"
 #include "controls/main_menu.h"
 #include "controls/paint_box.h"
+#include "controls/up_down.h"
 #include "lesson/run_probe.h"
 #include "support/test_support.h"
 
@@ -192,6 +193,62 @@ private slots:
         QCOMPARE(errors.texts.size(), 1);
         QVERIFY2(errors.texts.front().contains("existiert nicht"), qPrintable(errors.texts.front()));
         QVERIFY(!QFileInfo::exists(dir.filePath("fehlt")));
+    }
+
+    // A picture states the values its panel was drawn with: not distances
+    // typed (and left) since, nor a distance held within its range after an
+    // arrow drew the panel beyond it.
+    void captionStatesWhatThePanelShows_data() {
+        QTest::addColumn<bool>("typedAfterStep");
+        QTest::addColumn<double>("w1");
+        QTest::addColumn<double>("w2");
+        QTest::addColumn<int>("step");
+        QTest::newRow("typed after step") << true << 1.5 << 1.0 << 1;
+        QTest::newRow("lower arrow at 1,00") << false << 0.99 << 1.0 << 0;
+    }
+    void captionStatesWhatThePanelShows() {
+        QFETCH(bool, typedAfterStep);
+        QFETCH(double, w1);
+        QFETCH(double, w2);
+        QFETCH(int, step);
+        auto leaveWith = [&](QLineEdit* field, const QString& text) {
+            field->setFocus(Qt::TabFocusReason);
+            field->setText(text);
+            form->b_step->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+        };
+        if (typedAfterStep) {
+            form->Edit_w1->setText(QStringLiteral("1,50"));
+            QTest::mouseClick(form->b_step, Qt::LeftButton);
+            leaveWith(form->Edit_w1, QStringLiteral("1,00"));
+            leaveWith(form->Edit_w2, QStringLiteral("2,00"));
+        } else {
+            form->UpDown1->press(TUpDown::btPrev);
+        }
+        const QString path = dir.filePath("caption.png");
+        FileAnswer answer(*form, path, PictureFormat::Png, 1);
+        Command(*form, "savePicture")->trigger();
+        PictureContent shown = ContentOf(form->lesson());
+        shown.w1 = w1;
+        shown.w2 = w2;
+        shown.n_steps = 8;
+        shown.step = step;
+        QCOMPARE(Loaded(path), ComposePicture(shown, 1));
+    }
+
+    // A print that cannot start is told, not passed over.
+    void aPrintThatCannotStartIsReported() {
+        ErrorRecorder errors;
+        SetPictureDialogs(*form, {{}, [&](QWidget*, QPrinter& printer) {
+                                      printer.setOutputFormat(QPrinter::PdfFormat);
+                                      printer.setOutputFileName(dir.filePath("fehlt/druck.pdf"));
+                                      return true;
+                                  }});
+        Command(*form, "printPicture")->trigger();
+        SetPictureDialogs(*form, {});
+        QCOMPARE(errors.texts.size(), 1);
+        QVERIFY2(errors.texts.front().startsWith("Das Bild kann nicht gedruckt werden"),
+                 qPrintable(errors.texts.front()));
     }
 
     void animationStopsWhereLaufStopsAtADistanceText() {
