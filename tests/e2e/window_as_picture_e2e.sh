@@ -5,7 +5,7 @@
 # draws its frame 2 px wide and the second 4 px; the picture must show the
 # same after every press, through more than a period.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/on_virtual_screen.sh" 1280x1024 bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 
@@ -31,15 +31,9 @@ for k in $(seq 1 $PRESSES); do
   "$LURENTA" --picture "$WORK/picture$k.png" --w1 "$W1" --w2 "$W2" --step "$k" ||
     fail "the command line refused step $k"
   xdotool mousemove "$(client_x 733)" "$(client_y 364)" click 1   # step
-  # The window draws the press at once; up to 5 s for it to reach the
-  # screen, and the next press only once it has.
-  same=""
-  for _ in $(seq 1 25); do
-    shot "step$k"
-    if screen_is_picture "step$k" "$WORK/picture$k.png"; then same=yes; break; fi
-    sleep 0.2
-  done
-  [ -n "$same" ] || fail "after $k presses of step the window differs from --picture --step $k"
+  # The next press only once this one is on the screen.
+  shot_until "step$k" "after $k presses of step the window differs from --picture --step $k" \
+    screen_is_picture "step$k" "$WORK/picture$k.png"
 done
 
 xdotool mousemove "$(client_x 733)" "$(client_y 508)" click 1   # Ende
