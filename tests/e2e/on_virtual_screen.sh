@@ -7,7 +7,9 @@ set -uo pipefail
 size=$1
 shift
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+# -noreset: by default the server resets whenever its last client leaves,
+# and a client that connects during that moment is refused.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$dir"' EXIT
 for _ in $(seq 1 200); do
@@ -18,9 +20,10 @@ done
 grep -q '^[0-9][0-9]*$' "$dir/display" || { echo "FAIL: Xvfb named no display" >&2; exit 1; }
 export DISPLAY=:$(cat "$dir/display")
 # The server takes connections before anything is started on it.
+answers=""
 for _ in $(seq 1 200); do
-  xdpyinfo >/dev/null 2>&1 && break
+  xdpyinfo >/dev/null 2>&1 && { answers=yes; break; }
   sleep 0.1
 done
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb on $DISPLAY takes no connections" >&2; cat "$dir/log" >&2; exit 1; }
+[ -n "$answers" ] || { echo "FAIL: Xvfb on $DISPLAY takes no connections" >&2; cat "$dir/log" >&2; exit 1; }
 "$@"

@@ -28,6 +28,12 @@ restored() {
   wait_until "not restored" settled "$WIN"
 }
 frame_is() { [ "$(outer_frame "$1")" = "$2" ]; }
+# The whole outer frame lies on the screen.
+on_the_screen() {
+  local x y w h
+  read -r x y w h < <(outer_frame "$1")
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le $SCREEN_W ] && [ $((y + h)) -le $SCREEN_H ]
+}
 expect_frame() {  # expect_frame <what> <window> <x y w h>
   poll frame_is "$2" "$3" ||
     fail "$1: outer frame $(outer_frame "$2"), want $3 (wmctrl: $(wmctrl -lG | grep -i lurenta | tr '\n' ';'))"
@@ -80,10 +86,8 @@ expect_frame "restore after a move" "$WIN" "$mx $my $mw $mh"
 # Pushed partly off the screen, it comes back whole on the screen.
 move_frame "$WIN" 1400 900
 maximized; restored
-read -r x y w h < <(outer_frame "$WIN")
-echo "restore after leaving the screen: $x $y $w $h"
-[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le $SCREEN_W ] && [ $((y + h)) -le $SCREEN_H ] ||
-  fail "restored window not within the screen: $x $y $w $h"
+poll on_the_screen "$WIN" || fail "restored window not within the screen: $(outer_frame "$WIN")"
+echo "restore after leaving the screen: $(outer_frame "$WIN")"
 
 # The information dialog: its outer frame centred on the screen.
 maximized
@@ -108,10 +112,8 @@ wait_for_exit
 # keeps the whole window, title bar included, on the screen.
 QT_SCALE_FACTOR=2 start_program
 restored
-read -r x y w h < <(outer_frame "$WIN")
-echo "first restore at scale 2: $x $y $w $h"
-[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le $SCREEN_W ] && [ $((y + h)) -le $SCREEN_H ] ||
-  fail "restored window at scale 2 not within the screen: $x $y $w $h"
+poll on_the_screen "$WIN" || fail "restored window at scale 2 not within the screen: $(outer_frame "$WIN")"
+echo "first restore at scale 2: $(outer_frame "$WIN")"
 wmctrl -i -c "$WIN"
 wait_for_exit
 echo "PASS: window places in a real window"
