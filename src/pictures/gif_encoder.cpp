@@ -63,6 +63,15 @@ private:
     std::unordered_map<QRgb, GifByteType> index_;
 };
 
+// giflib keeps its own copy of a frame's colour table and drops it
+// unfreed when the next frame comes without one, or when the file is
+// closed: the copy is freed here before either.
+void DropFrameColourMap(GifFileType* gif) {
+    if (!gif->Image.ColorMap) return;
+    GifFreeMapObject(gif->Image.ColorMap);
+    gif->Image.ColorMap = nullptr;
+}
+
 struct MapFreer {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
@@ -134,7 +143,9 @@ class GifWriter::Encoder {
 public:
     explicit Encoder(int delay_ms) : hundredths_(GifDelayHundredths(delay_ms)) {}
     ~Encoder() {
-        if (gif_) EGifCloseFile(gif_, nullptr);
+        if (!gif_) return;
+        DropFrameColourMap(gif_);
+        EGifCloseFile(gif_, nullptr);
     }
 
     bool Add(const QImage& frame) {
@@ -152,6 +163,7 @@ public:
                                           : Difference(previous_, current_, size_.width());
         // Where nothing changed, one pixel keeps the frame's time.
         if (changed.isEmpty()) changed = QRect(0, 0, 1, 1);
+        DropFrameColourMap(gif_);
         if (!PutDelay(gif_, hundredths_) ||
             EGifPutImageDesc(gif_, changed.x(), changed.y(), changed.width(), changed.height(),
                              false, own.get()) != GIF_OK)
@@ -167,6 +179,7 @@ public:
     QByteArray Finish() {
         if (failed_ || !gif_) return {};
         // Closing writes the trailer; only then are the bytes complete.
+        DropFrameColourMap(gif_);
         const int closed = EGifCloseFile(gif_, nullptr);
         gif_ = nullptr;
         if (closed != GIF_OK) return {};
