@@ -5,5 +5,5 @@
 #include <memory>
 
 // The main window as the program opens it: the window, started, with the
-// picture commands on its phasor panel.
+// picture commands and the presentation view on its phasor panel.
 std::unique_ptr<TForm1> MakeProgramWindow();

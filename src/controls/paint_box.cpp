@@ -24,6 +24,7 @@ void TPaintBox::markDirty(const QRect& area) {
     if (visible.isEmpty()) return;
     if (dirty_.isEmpty()) update();
     dirty_ |= visible;
+    emit pictureChanged(visible);
 }
 
 QRect TPaintBox::toWidgetRect(const QRect& pictureArea) const {

@@ -21,6 +21,9 @@ public:
     const QImage& picture() const { return image_; }
 
 signals:
+    // Picture pixels that a drawing call changed; other views of the
+    // picture follow it by this.
+    void pictureChanged(const QRect& area);
     // Window coordinates of the press, in picture pixels.
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
 

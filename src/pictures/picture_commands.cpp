@@ -109,7 +109,7 @@ void SetPictureDialogs(QWidget& window, PictureDialogs dialogs) {
     if (PictureCommandsState* state = StateOf(window)) state->dialogs = std::move(dialogs);
 }
 
-void AddPictureCommands(QWidget& window, QWidget& panel, const Lesson& lesson) {
+QMenu& AddPictureCommands(QWidget& window, QWidget& panel, const Lesson& lesson) {
     auto* state = new PictureCommandsState(&window);
     state->setObjectName(QStringLiteral("pictureCommandsState"));
     const CommandPlace place{window, *state, lesson};
@@ -131,4 +131,5 @@ void AddPictureCommands(QWidget& window, QWidget& panel, const Lesson& lesson) {
     panel.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&panel, &QWidget::customContextMenuRequested, menu,
                      [&panel, menu](const QPoint& at) { menu->popup(panel.mapToGlobal(at)); });
+    return *menu;
 }

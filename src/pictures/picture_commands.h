@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QMenu;
 class QPrinter;
 class QWidget;
 class Lesson;
@@ -20,9 +21,9 @@ class Lesson;
 // and printPicture, and the entries of the phasor panel's context menu
 // panelMenu (the source map keeps every mouse button for choosing P). The
 // menu bar stays as it is.
-// `window` gets the actions, `panel` the context menu; `lesson` is what they
-// show.
-void AddPictureCommands(QWidget& window, QWidget& panel, const Lesson& lesson);
+// `window` gets the actions, `panel` the context menu, which is returned for
+// further entries; `lesson` is what they show.
+QMenu& AddPictureCommands(QWidget& window, QWidget& panel, const Lesson& lesson);
 
 // What the user chose in the file dialog.
 struct PictureFileChoice {

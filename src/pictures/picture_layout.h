@@ -1,11 +1,14 @@
 #pragma once
 
+#include "lesson/lesson.h"
+
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
-class Lesson;
+class QPainter;
 
 // What a picture shows: the source map and the phasor panel as drawn, and
 // the values they are drawn for, written beside them.
@@ -36,10 +39,21 @@ QSize PictureSize();
 
 // The values as the picture writes them, one line each, in German, the
 // distances in the fields' number text.
+QStringList ValuesLines(const Lesson::DrawnValues& values);
 QStringList ValuesLines(const PictureContent& content);
 
+// The free place right of the map where the values stand, at scale 1.
+QRect ValuesArea();
+
+// The pixels of `area` of a drawing (map or panel) placed at `place`, each
+// an exact scale x scale block.
+void DrawBlocks(QPainter& painter, const QImage& drawing, QPoint place, int scale,
+                const QRect& area);
+// The value lines in the values area on a white ground, in a font of the
+// scale's size, in black and without smoothing so that the picture keeps
+// the drawings' few colours.
+void DrawValues(QPainter& painter, const QStringList& lines, int scale);
+
 // The picture at the scale: a white ground, map and panel with each pixel an
-// exact block (no smoothing), and right of the map the values, written in a
-// font of that scale's size, in black and without smoothing so that the
-// picture keeps the drawings' few colours.
+// exact block (no smoothing), and right of the map the values.
 QImage ComposePicture(const PictureContent& content, int scale);

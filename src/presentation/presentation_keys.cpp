@@ -1,0 +1,55 @@
+#include "presentation/presentation_keys.h"
+
+ViewCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
+    // The keypad's keys count as the main block's.
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return ViewCommand::None;
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Right:
+        return ViewCommand::Step;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return ViewCommand::Lauf;
+    case Qt::Key_S:
+        return ViewCommand::Stop;
+    case Qt::Key_Up:
+        return ViewCommand::DistanceUp;
+    case Qt::Key_Down:
+        return ViewCommand::DistanceDown;
+    case Qt::Key_1:
+        return ViewCommand::Steps4;
+    case Qt::Key_2:
+        return ViewCommand::Steps8;
+    case Qt::Key_3:
+        return ViewCommand::Steps12;
+    case Qt::Key_4:
+        return ViewCommand::Steps16;
+    case Qt::Key_Escape:
+    case Qt::Key_F11:
+        return ViewCommand::Leave;
+    default:
+        return ViewCommand::None;
+    }
+}
+
+int StepsChosenBy(ViewCommand command) {
+    switch (command) {
+    case ViewCommand::Steps4:
+        return 4;
+    case ViewCommand::Steps8:
+        return 8;
+    case ViewCommand::Steps12:
+        return 12;
+    case ViewCommand::Steps16:
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+QString KeysLine() {
+    return QStringLiteral("Leertaste oder →: step   ·   Eingabetaste: lauf   ·   S: stop   ·   "
+                          "↑ ↓: Entfernung 2   ·   1 bis 4: 4, 8, 12, 16 Schritte   ·   "
+                          "Esc oder F11: zurück zum Fenster");
+}

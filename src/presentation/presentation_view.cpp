@@ -1,0 +1,213 @@
+#include "presentation/presentation_view.h"
+
+#include "presentation/presentation_scale.h"
+#include "pictures/picture_layout.h"
+#include "window/form1.h"
+#include "drawing/window_style.h"
+#include "controls/button.h"
+#include "controls/paint_box.h"
+#include "controls/radio_group.h"
+#include "controls/up_down.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+// A plain, dark ground: on a projector the picture's white stands out and
+// the rest of the wall stays dark.
+const QColor kGround(32, 32, 32);
+const QColor kFootLineGround(0, 0, 0, 200);
+constexpr int kFootLineFontPx = 13;
+}  // namespace
+
+PresentationView::PresentationView(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
+    setObjectName(QStringLiteral("presentationView"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setWindowTitle(QStringLiteral("Lurenta – Vollbild"));
+    setAccessibleName(QStringLiteral("Zeigeraddition im Vollbild"));
+    setAccessibleDescription(
+        QStringLiteral("Quellenkarte, Zeigerdiagramm und Werte, bildschirmfüllend. Ein Mausklick "
+                       "in die Karte wählt den Punkt P. Tasten: ") +
+        KeysLine());
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::ArrowCursor);
+
+    Follow(form.PB2, &LivePicture::MapChanged);
+    Follow(form.PB1, &LivePicture::PanelChanged);
+    // The window closed ("Ende", its close box): the view goes with it.
+    connect(&form, &TForm1::ended, this, &QWidget::close);
+
+    footTimer_.setSingleShot(true);
+    footTimer_.setInterval(kFootLineMs);
+    connect(&footTimer_, &QTimer::timeout, this, &PresentationView::FadeFootLine);
+    fade_.setStartValue(1.0);
+    fade_.setEndValue(0.0);
+    fade_.setDuration(kFadeMs);
+    connect(&fade_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        footOpacity_ = value.toReal();
+        update(FootLineRect());
+    });
+}
+
+void PresentationView::Follow(const TPaintBox* box, void (LivePicture::*changed)(const QRect&)) {
+    connect(box, &TPaintBox::pictureChanged, this, [this, changed](const QRect& area) {
+        if (!live_) return;
+        ((*live_).*changed)(area);
+        // Once the operation that draws has returned: a frame is drawn
+        // again as a whole, and the values it was drawn with are known.
+        if (refreshDue_) return;
+        refreshDue_ = true;
+        QMetaObject::invokeMethod(this, &PresentationView::Refresh, Qt::QueuedConnection);
+    });
+}
+
+void PresentationView::Open() {
+    setGeometry(form_.screen()->geometry());
+    showFullScreen();
+    raise();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+    footOpacity_ = 1.0;
+    fade_.stop();
+    footTimer_.start();
+}
+
+void PresentationView::resizeEvent(QResizeEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const int scale = PresentationScale(pixels);
+    if (!live_ || live_->Scale() != scale) live_.emplace(form_.lesson(), scale);
+    origin_ = PresentationOrigin(pixels, scale);
+    // On a screen scaled by a whole factor the picture starts on a whole
+    // pixel of the view, so that its blocks meet the screen's pixels.
+    const int whole = std::max(1, static_cast<int>(std::lround(ratio)));
+    origin_ = QPoint(origin_.x() / whole * whole, origin_.y() / whole * whole);
+    update();
+}
+
+void PresentationView::Refresh() {
+    refreshDue_ = false;
+    if (live_) update(OnView(live_->Update()));
+}
+
+QRect PresentationView::OnView(const QRect& picturePixels) const {
+    if (picturePixels.isEmpty()) return {};
+    const qreal ratio = devicePixelRatioF();
+    const QRectF pixels(origin_ + picturePixels.topLeft(), picturePixels.size());
+    return QRectF(pixels.topLeft() / ratio, pixels.size() / ratio).toAlignedRect();
+}
+
+QRect PresentationView::FootLineRect() const {
+    const int px = kFootLineFontPx * std::max(1, static_cast<int>(Scale() / devicePixelRatioF()));
+    return QRect(0, height() - 2 * px, width(), 2 * px);
+}
+
+void PresentationView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    QRect picture;
+    if (live_) {
+        // Source and target of the same size in device pixels: copied, not
+        // scaled.
+        const QImage& image = live_->Image();
+        picture = OnView(image.rect());
+        painter.drawImage(QRectF(picture), image, QRectF(image.rect()));
+    }
+    for (const QRect& ground : event->region() - picture) painter.fillRect(ground, kGround);
+
+    if (footOpacity_ <= 0 || !event->rect().intersects(FootLineRect())) return;
+    const QRect line = FootLineRect();
+    painter.setOpacity(footOpacity_);
+    painter.fillRect(line, kFootLineGround);
+    QFont font = WindowFont();
+    font.setPixelSize(line.height() / 2);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(line, Qt::AlignCenter, KeysLine());
+}
+
+bool PresentationView::event(QEvent* event) {
+    // Every key is the view's: none reaches the window's shortcuts (Ctrl+S
+    // would open a save dialog behind the full screen).
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void PresentationView::keyPressEvent(QKeyEvent* event) {
+    // Whoever presses a key has read the line.
+    FadeFootLine();
+    const ViewCommand command = CommandForKey(event->key(), event->modifiers());
+    if (command == ViewCommand::None) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Carry(command);
+}
+
+// Each key acts as the window's own control, so that the window's handlers,
+// fields, arrows and step choice stay the ones that count.
+void PresentationView::Carry(ViewCommand command) {
+    switch (command) {
+    case ViewCommand::Step:
+        form_.b_step->click();
+        break;
+    case ViewCommand::Lauf:
+        form_.b_lauf->click();
+        break;
+    case ViewCommand::Stop:
+        form_.B_stop->click();
+        break;
+    case ViewCommand::DistanceUp:
+        form_.UpDown2->press(TUpDown::btNext);
+        break;
+    case ViewCommand::DistanceDown:
+        form_.UpDown2->press(TUpDown::btPrev);
+        break;
+    case ViewCommand::Steps4:
+    case ViewCommand::Steps8:
+    case ViewCommand::Steps12:
+    case ViewCommand::Steps16:
+        form_.RG_1->item(StepsChosenBy(command) / 4 - 1)->click();
+        break;
+    case ViewCommand::Leave:
+        close();
+        break;
+    case ViewCommand::None:
+        break;
+    }
+}
+
+void PresentationView::mousePressEvent(QMouseEvent* event) {
+    if (!live_) return;
+    const QPointF pixel = event->position() * devicePixelRatioF() - QPointF(origin_);
+    const auto mapPixel = live_->MapPixelAt(
+        QPoint(static_cast<int>(std::floor(pixel.x())), static_cast<int>(std::floor(pixel.y()))));
+    if (!mapPixel) return;
+    // As a press on the window's map at that pixel.
+    emit form_.PB2->mousePressed(event->button(), event->modifiers(), mapPixel->x(),
+                                 mapPixel->y());
+}
+
+void PresentationView::FadeFootLine() {
+    footTimer_.stop();
+    if (footOpacity_ <= 0 || fade_.state() == QAbstractAnimation::Running) return;
+    fade_.setStartValue(footOpacity_);
+    fade_.start();
+}
+
+void PresentationView::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // Back to the window as it was: it takes the keyboard again, and Qt
+    // gives the focus back to the control that had it.
+    if (!form_.Ended()) form_.activateWindow();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "presentation/live_picture.h"
+#include "presentation/presentation_keys.h"
+
+#include <QPoint>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <optional>
+
+class TForm1;
+
+// The lesson of the main window full screen, as its pictures show it (map,
+// panel and values), at the largest whole scale that fits the screen and in
+// the middle of a plain ground. It is the window's own lesson: what the
+// window does shows here at once, and the keys and a click into the map act
+// through the window's controls, so that the window shows what is done
+// here. A line at the foot tells the keys; it fades after a few seconds or
+// with the first key.
+class PresentationView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PresentationView(TForm1& form);
+
+    // Full screen on the screen the window is on, with the keyboard.
+    void Open();
+
+    // The scale and where the picture's top left stands, in device pixels
+    // of the view.
+    int Scale() const { return live_ ? live_->Scale() : 1; }
+    QPoint PictureOrigin() const { return origin_; }
+    bool FootLineShown() const { return footOpacity_ > 0; }
+
+    // How long the foot line stays before it fades, and the fading.
+    static constexpr int kFootLineMs = 6000;
+    static constexpr int kFadeMs = 600;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Follow(const class TPaintBox* box, void (LivePicture::*changed)(const QRect&));
+    void Refresh();
+    void Carry(ViewCommand command);
+    void FadeFootLine();
+    QRect OnView(const QRect& picturePixels) const;
+    QRect FootLineRect() const;
+
+    TForm1& form_;
+    std::optional<LivePicture> live_;
+    QPoint origin_;
+    bool refreshDue_ = false;
+    qreal footOpacity_ = 1.0;
+    QTimer footTimer_;
+    QVariantAnimation fade_;
+};

@@ -1,0 +1,253 @@
+#include "presentation/presentation_command.h"
+#include "presentation/presentation_scale.h"
+#include "presentation/presentation_view.h"
+#include "pictures/picture_layout.h"
+#include "controls/paint_box.h"
+#include "controls/radio_group.h"
+#include "controls/up_down.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+// The projector screen of these tests: the picture at scale 2 stands at
+// ((1920 - 2 * 650) / 2, (1080 - 2 * 522) / 2).
+const QSize kScreen(1920, 1080);
+const QPoint kOrigin(310, 18);
+
+// The view as the screen shows it.
+QImage Shown(PresentationView& view) {
+    return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether every pixel of a drawing of the window (map or panel) is an exact
+// 2 x 2 block of the shown image, the drawing's top left at `place`; names
+// the first pixel that is not.
+QString DiffersFromBlocks(const QImage& shown, const QImage& drawing, const QPoint& place) {
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QPoint at = place + QPoint(2 * x + dx, 2 * y + dy);
+                    if (shown.pixel(at) != drawing.pixel(x, y))
+                        return QStringLiteral("pixel (%1, %2) at screen (%3, %4)")
+                            .arg(x)
+                            .arg(y)
+                            .arg(at.x())
+                            .arg(at.y());
+                }
+    return {};
+}
+}  // namespace
+
+class TestPresentationView : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+
+    // The view opened with F11 on the window, at the projector's size, the
+    // foot line gone.
+    PresentationView& OpenOnProjector() {
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        auto* view = form->findChild<PresentationView*>();
+        if (!view) qFatal("F11 opened no view");
+        if (!QTest::qWaitForWindowActive(view)) qWarning("the view did not become active");
+        view->setWindowState(Qt::WindowNoState);
+        view->resize(kScreen);
+        QTest::keyClick(view, Qt::Key_Shift);  // a key that does nothing fades the line
+        if (!QTest::qWaitFor([view] { return !view->FootLineShown(); }))
+            qWarning("the foot line did not fade");
+        return *view;
+    }
+
+private slots:
+    void init() {
+        form = StartMainWindow();
+        form->Scroll_lauf->setValue(10);  // short runs
+    }
+    void cleanup() { form.reset(); }
+
+    void scaleFitsTheScreen_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("1024x768") << QSize(1024, 768) << 1 << QPoint(187, 123);
+        QTest::newRow("1280x800") << QSize(1280, 800) << 1 << QPoint(315, 139);
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 2 << QPoint(310, 18);
+        QTest::newRow("1920x1200") << QSize(1920, 1200) << 2 << QPoint(310, 78);
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << 4 << QPoint(620, 36);
+        QTest::newRow("exactly twice") << QSize(1300, 1044) << 2 << QPoint(0, 0);
+        QTest::newRow("a pixel short of twice") << QSize(1299, 1044) << 1 << QPoint(324, 261);
+        QTest::newRow("smaller than the picture") << QSize(640, 480) << 1 << QPoint(0, 0);
+        QTest::newRow("no screen") << QSize(0, 0) << 1 << QPoint(0, 0);
+    }
+    void scaleFitsTheScreen() {
+        QFETCH(QSize, screen);
+        QFETCH(int, scale);
+        QFETCH(QPoint, origin);
+        QCOMPARE(PresentationScale(screen), scale);
+        QCOMPARE(PresentationOrigin(screen, scale), origin);
+    }
+
+    // The picture of the lesson, kept up to date over the operations that
+    // change the map, the panel or the values, in exact blocks on a plain
+    // ground.
+    void viewShowsTheLessonsPictureInBlocks_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("opened") << QString();
+        QTest::newRow("three steps") << "Space, Right, Space";
+        QTest::newRow("second distance up and down") << "Up, Up, Down";
+        QTest::newRow("16 steps, then a step") << "4, Space";
+        QTest::newRow("run, stopped") << "Return";
+    }
+    void viewShowsTheLessonsPictureInBlocks() {
+        QFETCH(QString, keys);
+        PresentationView& view = OpenOnProjector();
+        QCOMPARE(view.Scale(), 2);
+        QTest::keySequence(&view, QKeySequence(keys));
+        if (form->lesson().RunInProgress()) {
+            const int step = form->lesson().sim.step;
+            QTRY_VERIFY(form->lesson().sim.step != step);
+            QTest::keyClick(&view, Qt::Key_S);
+            QVERIFY(!form->lesson().RunInProgress());
+        }
+        // The window's map and panel, where the picture at scale 2 has them.
+        QTRY_COMPARE(DiffersFromBlocks(Shown(view), form->PB1->picture(), kOrigin + QPoint(0, 444)),
+                     QString());
+        const QImage shown = Shown(view);
+        QCOMPARE(DiffersFromBlocks(shown, form->PB2->picture(), kOrigin), QString());
+        // The values too: the whole picture, as saved at scale 2.
+        const QImage picture = ComposePicture(ContentOf(form->lesson()), 2);
+        QCOMPARE(shown.copy(QRect(kOrigin, picture.size())), picture);
+        const QColor ground = shown.pixelColor(kOrigin - QPoint(1, 1));
+        QCOMPARE(shown.pixelColor(0, 0), ground);
+        QCOMPARE(shown.pixelColor(kScreen.width() - 1, kScreen.height() - 1), ground);
+        QVERIFY(ground != QColor(Qt::white));
+    }
+
+    // Each key acts as the window's own control does: the window shows what
+    // was done in the view.
+    void keysActAsTheWindowsControls_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("stepsPerPeriod");
+        QTest::addColumn<int>("arrowMoves");  // hundredths the second distance moved
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("viewOpen");
+        QTest::newRow("space: step") << "Space" << 1 << 8 << 0 << false << true;
+        QTest::newRow("right: step") << "Right, Right" << 2 << 8 << 0 << false << true;
+        QTest::newRow("enter: lauf") << "Return" << -1 << 8 << 0 << true << true;
+        QTest::newRow("keypad enter: lauf") << "Enter" << -1 << 8 << 0 << true << true;
+        QTest::newRow("s: stop") << "Return, S" << -1 << 8 << 0 << false << true;
+        QTest::newRow("up: arrow up") << "Up, Up" << 0 << 8 << 2 << false << true;
+        QTest::newRow("down: arrow down") << "Up, Up, Down" << 0 << 8 << 1 << false << true;
+        QTest::newRow("1: 4 steps") << "1" << 0 << 4 << 0 << false << true;
+        QTest::newRow("3: 12 steps") << "3" << 0 << 12 << 0 << false << true;
+        QTest::newRow("4, then 2: 8 steps") << "4, 2" << 0 << 8 << 0 << false << true;
+        QTest::newRow("ctrl+s: nothing") << "Ctrl+S" << 0 << 8 << 0 << false << true;
+        QTest::newRow("escape: back") << "Escape" << 0 << 8 << 0 << false << false;
+        QTest::newRow("f11: back") << "F11" << 0 << 8 << 0 << false << false;
+        QTest::newRow("during a run, escape: back") << "Return, Escape" << -1 << 8 << 0 << true
+                                                    << false;
+    }
+    void keysActAsTheWindowsControls() {
+        QFETCH(QString, keys);
+        QFETCH(int, step);
+        QFETCH(int, stepsPerPeriod);
+        QFETCH(int, arrowMoves);
+        QFETCH(bool, running);
+        QFETCH(bool, viewOpen);
+        const int position = form->UpDown2->Position();
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        QPointer<PresentationView> view = form->findChild<PresentationView*>();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QTest::keySequence(view, QKeySequence(keys));
+        QTRY_COMPARE(!view.isNull() && view->isVisible(), viewOpen);
+
+        const Lesson& lesson = form->lesson();
+        // "stop" right after "lauf" ends the run once it has drawn a frame.
+        QTRY_COMPARE(lesson.RunInProgress(), running);
+        if (running) {
+            // The run goes on, with or without the view.
+            const int now = lesson.sim.step;
+            QTRY_VERIFY(lesson.sim.step != now);
+        }
+        if (step >= 0) QCOMPARE(lesson.sim.step, step);
+        QCOMPARE(lesson.sim.n_steps, stepsPerPeriod);
+        QCOMPARE(form->RG_1->ItemIndex(), stepsPerPeriod / 4 - 1);
+        QCOMPARE(form->UpDown2->Position(), position + arrowMoves);
+        QCOMPARE(form->Edit_w2->text(),
+                 QLocale(QLocale::German).toString((position + arrowMoves) / 100.0, 'f', 2));
+    }
+
+    // A click into the big map chooses P at the map pixel under the
+    // pointer, as a click on the window's map there does; elsewhere a
+    // click does nothing.
+    void clickIntoTheMapChoosesP_data() {
+        QTest::addColumn<QPoint>("at");          // on the view
+        QTest::addColumn<QPoint>("mapPixel");    // (-1, -1): none
+        QTest::newRow("inside a block") << kOrigin + QPoint(2 * 150 + 1, 2 * 60 + 1) << QPoint(150, 60);
+        QTest::newRow("top left block") << kOrigin << QPoint(0, 0);
+        QTest::newRow("last map pixel") << kOrigin + QPoint(399, 399) << QPoint(199, 199);
+        QTest::newRow("right of the map") << kOrigin + QPoint(400, 100) << QPoint(-1, -1);
+        QTest::newRow("left of the picture") << kOrigin + QPoint(-1, 100) << QPoint(-1, -1);
+        QTest::newRow("the panel") << kOrigin + QPoint(100, 500) << QPoint(-1, -1);
+    }
+    void clickIntoTheMapChoosesP() {
+        QFETCH(QPoint, at);
+        QFETCH(QPoint, mapPixel);
+        PresentationView& view = OpenOnProjector();
+        const auto other = StartMainWindow();
+        if (mapPixel.x() >= 0) emit other->PB2->mousePressed(Qt::LeftButton, {}, mapPixel.x(), mapPixel.y());
+        QTest::mouseClick(&view, Qt::LeftButton, {}, at);
+        QCOMPARE(form->lesson().sim.w1, other->lesson().sim.w1);
+        QCOMPARE(form->lesson().sim.w2, other->lesson().sim.w2);
+        QCOMPARE(form->PB2->picture(), other->PB2->picture());
+        QCOMPARE(form->Edit_w1->text(), other->Edit_w1->text());
+    }
+
+    // A key that meets a text that is no number shows the window's error.
+    void errorOfAKeyIsTheWindows() {
+        ErrorRecorder errors;
+        form->Edit_w2->setText(QStringLiteral("abc"));
+        PresentationView& view = OpenOnProjector();
+        QTest::keyClick(&view, Qt::Key_Return);
+        QCOMPARE(errors.texts, QStringList{"'abc' ist kein gültiger Gleitkommawert."});
+        QVERIFY(!form->lesson().RunInProgress());
+    }
+
+    // The foot line tells the keys until the first key, and the view names
+    // itself and its keys for screen readers; it opens from the panel's
+    // context menu too.
+    void viewTellsItsKeys() {
+        auto* entry = form->findChild<QAction*>(QStringLiteral("presentationViewAction"));
+        QVERIFY(entry);
+        QVERIFY(form->findChild<QMenu*>(QStringLiteral("panelMenu"))->actions().contains(entry));
+        entry->trigger();
+        auto* view = form->findChild<PresentationView*>();
+        QVERIFY(view);
+        QVERIFY(view->isFullScreen());
+        QCOMPARE(view->accessibleName(), QStringLiteral("Zeigeraddition im Vollbild"));
+        for (const char* key : {"step", "lauf", "stop", "Esc"})
+            QVERIFY2(view->accessibleDescription().contains(QLatin1String(key)), key);
+        QVERIFY(view->FootLineShown());
+        QTest::keyClick(view, Qt::Key_2);
+        QTRY_VERIFY(!view->FootLineShown());
+    }
+
+    void viewClosesWithTheWindow() {
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        QPointer<PresentationView> view = form->findChild<PresentationView*>();
+        QVERIFY(view);
+        form->close();
+        QTRY_VERIFY(view.isNull() || !view->isVisible());
+    }
+};
+
+QTEST_MAIN(TestPresentationView)
+#include "test_presentation_view.moc"
