@@ -216,8 +216,12 @@ outer_frame() {
   echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
+# A click into distance field 1 or 2: the focus goes there.
+click_into_field() {  # click_into_field <1|2>
+  xdotool mousemove "$(client_x $((263 + 16 + 25)))" "$(client_y $((24 + ($1 - 1) * 72 + 24 + 14)))" click 1
+}
 # A field's text replaced by typing: click into it, select all, type.
 type_into_field() {  # type_into_field <1|2> <text>
-  xdotool mousemove "$(client_x $((263 + 16 + 25)))" "$(client_y $((24 + ($1 - 1) * 72 + 24 + 14)))" click 1
+  click_into_field "$1"
   xdotool key ctrl+a type -- "$2"
 }
