@@ -2,6 +2,7 @@
 
 #include "window/control_layout.h"
 #include "lesson/lesson.h"
+#include "drawing/pixel_blocks.h"
 #include "drawing/window_style.h"
 #include "lesson/number_text.h"
 
@@ -38,11 +39,39 @@ QSize PictureSize() {
     return (map | panel).size();
 }
 
+namespace {
+constexpr int kValuesLineCount = 4;
+}  // namespace
+
+QString ValuesLine(const Lesson::DrawnValues& values, int line) {
+    switch (line) {
+    case 0:
+        return QStringLiteral("Entfernung 1: %1 λ").arg(NumberText(values.w1));
+    case 1:
+        return QStringLiteral("Entfernung 2: %1 λ").arg(NumberText(values.w2));
+    case 2:
+        return QStringLiteral("Schritte pro Periode: %1").arg(values.n_steps);
+    default:
+        return QStringLiteral("Schritt: %1").arg(values.step);
+    }
+}
+
 QStringList ValuesLines(const Lesson::DrawnValues& values) {
-    return {QStringLiteral("Entfernung 1: %1 λ").arg(NumberText(values.w1)),
-            QStringLiteral("Entfernung 2: %1 λ").arg(NumberText(values.w2)),
-            QStringLiteral("Schritte pro Periode: %1").arg(values.n_steps),
-            QStringLiteral("Schritt: %1").arg(values.step)};
+    QStringList lines;
+    for (int line = 0; line < kValuesLineCount; ++line) lines << ValuesLine(values, line);
+    return lines;
+}
+
+QList<int> ChangedValuesLines(const Lesson::DrawnValues& before, const Lesson::DrawnValues& after) {
+    // Compared as the lines show them: the distances in their number text
+    // (two values may read the same), which is only worked out where the
+    // numbers differ at all.
+    QList<int> changed;
+    if (before.w1 != after.w1 && NumberText(before.w1) != NumberText(after.w1)) changed << 0;
+    if (before.w2 != after.w2 && NumberText(before.w2) != NumberText(after.w2)) changed << 1;
+    if (before.n_steps != after.n_steps) changed << 2;
+    if (before.step != after.step) changed << 3;
+    return changed;
 }
 
 QStringList ValuesLines(const PictureContent& content) {
@@ -54,39 +83,39 @@ QRect ValuesArea() {
     return QRect(QPoint(left, 0), QPoint(PictureSize().width() - 1, PanelPlace().y() - 1));
 }
 
-void DrawBlocks(QPainter& painter, const QImage& drawing, QPoint place, int scale,
-                const QRect& area) {
-    const QRect part = area & drawing.rect();
-    if (part.isEmpty()) return;
-    // Scaled as an image of its own: nearest-neighbour scaling of a whole
-    // image by a whole factor gives exact blocks.
-    painter.drawImage((place + part.topLeft()) * scale,
-                      drawing.copy(part).scaled(part.size() * scale, Qt::IgnoreAspectRatio,
-                                                Qt::FastTransformation));
+QRect ValuesLineBand(int line) {
+    const QRect area = ValuesArea();
+    return QRect(area.left(), kValuesTop + line * kValuesLineHeight, area.width(),
+                 kValuesLineHeight) &
+           area;
 }
 
-void DrawValues(QPainter& painter, const QStringList& lines, int scale) {
-    const QRect area = ValuesArea();
-    painter.fillRect(QRect(area.topLeft() * scale, area.size() * scale), Qt::white);
+void DrawValuesLine(QPainter& painter, int line, const QString& text, int scale) {
+    const QRect band = ValuesLineBand(line);
+    painter.fillRect(QRect(band.topLeft() * scale, band.size() * scale), Qt::white);
     QFont font = WindowFont();
     font.setPixelSize(kValuesFontPx * scale);
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const int x = (area.left() + kValuesGap) * scale;
-    int y = kValuesTop * scale + painter.fontMetrics().ascent();
-    for (const QString& line : lines) {
-        painter.drawText(QPoint(x, y), line);
-        y += kValuesLineHeight * scale;
-    }
+    painter.drawText(QPoint((band.left() + kValuesGap) * scale,
+                            band.top() * scale + painter.fontMetrics().ascent()),
+                     text);
+}
+
+void DrawValues(QPainter& painter, const QStringList& lines, int scale) {
+    const QRect area = ValuesArea();
+    painter.fillRect(QRect(area.topLeft() * scale, area.size() * scale), Qt::white);
+    for (int line = 0; line < lines.size(); ++line)
+        DrawValuesLine(painter, line, lines[line], scale);
 }
 
 QImage ComposePicture(const PictureContent& content, int scale) {
     QImage picture(PictureSize() * scale, QImage::Format_RGB32);
     picture.fill(Qt::white);
+    DrawPixelBlocks(picture, MapPlace() * scale, content.map, content.map.rect(), scale);
+    DrawPixelBlocks(picture, PanelPlace() * scale, content.panel, content.panel.rect(), scale);
     QPainter painter(&picture);
-    DrawBlocks(painter, content.map, MapPlace(), scale, content.map.rect());
-    DrawBlocks(painter, content.panel, PanelPlace(), scale, content.panel.rect());
     DrawValues(painter, ValuesLines(content), scale);
     return picture;
 }

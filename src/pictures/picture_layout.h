@@ -41,18 +41,20 @@ QSize PictureSize();
 // distances in the fields' number text.
 QStringList ValuesLines(const Lesson::DrawnValues& values);
 QStringList ValuesLines(const PictureContent& content);
+// One of those lines, and the lines that differ between two sets of values.
+QString ValuesLine(const Lesson::DrawnValues& values, int line);
+QList<int> ChangedValuesLines(const Lesson::DrawnValues& before, const Lesson::DrawnValues& after);
 
-// The free place right of the map where the values stand, at scale 1.
+// The free place right of the map where the values stand, at scale 1, and
+// the band of line `line` in it.
 QRect ValuesArea();
+QRect ValuesLineBand(int line);
 
-// The pixels of `area` of a drawing (map or panel) placed at `place`, each
-// an exact scale x scale block.
-void DrawBlocks(QPainter& painter, const QImage& drawing, QPoint place, int scale,
-                const QRect& area);
 // The value lines in the values area on a white ground, in a font of the
 // scale's size, in black and without smoothing so that the picture keeps
-// the drawings' few colours.
+// the drawings' few colours; or one of them, in its band.
 void DrawValues(QPainter& painter, const QStringList& lines, int scale);
+void DrawValuesLine(QPainter& painter, int line, const QString& text, int scale);
 
 // The picture at the scale: a white ground, map and panel with each pixel an
 // exact block (no smoothing), and right of the map the values.

@@ -1,5 +1,6 @@
 #include "presentation/live_picture.h"
 
+#include "drawing/pixel_blocks.h"
 #include "pictures/picture_layout.h"
 
 #include <QPainter>
@@ -8,33 +9,34 @@ LivePicture::LivePicture(const Lesson& lesson, int scale)
     : lesson_(lesson),
       scale_(scale),
       image_(ComposePicture(ContentOf(lesson), scale)),
-      valuesShown_(ValuesLines(lesson.PanelDrawnWith())) {}
+      valuesShown_(lesson.PanelDrawnWith()) {}
 
 QRect LivePicture::Scaled(const QRect& area, const QPoint& place) const {
     return QRect((place + area.topLeft()) * scale_, area.size() * scale_);
 }
 
-QRect LivePicture::Update() {
-    QRect changed;
-    QPainter painter(&image_);
-    const QRect map = mapDirty_ & lesson_.MapImage().rect();
-    if (!map.isEmpty()) {
-        DrawBlocks(painter, lesson_.MapImage(), MapPlace(), scale_, map);
-        changed |= Scaled(map, MapPlace());
-    }
-    const QRect panel = panelDirty_ & lesson_.PanelImage().rect();
-    if (!panel.isEmpty()) {
-        DrawBlocks(painter, lesson_.PanelImage(), PanelPlace(), scale_, panel);
-        changed |= Scaled(panel, PanelPlace());
-    }
+QRect LivePicture::DrawPart(const QImage& drawing, const QPoint& place, const QRect& area) {
+    const QRect part = area & drawing.rect();
+    if (part.isEmpty()) return {};
+    DrawPixelBlocks(image_, (place + part.topLeft()) * scale_, drawing, part, scale_);
+    return Scaled(part, place);
+}
+
+QRegion LivePicture::Update() {
+    QRegion changed;
+    changed += DrawPart(lesson_.MapImage(), MapPlace(), mapDirty_);
+    changed += DrawPart(lesson_.PanelImage(), PanelPlace(), panelDirty_);
     mapDirty_ = panelDirty_ = QRect();
-    // The values the panel was drawn with change with its frames, not with
-    // each drawing call.
-    const QStringList values = ValuesLines(lesson_.PanelDrawnWith());
-    if (values != valuesShown_) {
-        valuesShown_ = values;
-        DrawValues(painter, values, scale_);
-        changed |= Scaled(ValuesArea(), QPoint(0, 0));
+    // The values change with the panel's frames, mostly the step alone:
+    // only the lines that changed are written again.
+    const Lesson::DrawnValues& values = lesson_.PanelDrawnWith();
+    const QList<int> lines = ChangedValuesLines(valuesShown_, values);
+    valuesShown_ = values;
+    if (lines.isEmpty()) return changed;
+    QPainter painter(&image_);
+    for (int line : lines) {
+        DrawValuesLine(painter, line, ValuesLine(values, line), scale_);
+        changed += Scaled(ValuesLineBand(line), QPoint(0, 0));
     }
     return changed;
 }

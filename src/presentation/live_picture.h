@@ -5,12 +5,16 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
+#include <QStringList>
 
 #include <optional>
 
-// The lesson's picture at a whole scale, kept in step with the lesson's
-// drawings: only what changed is drawn again, so keeping it costs in
-// proportion to what a frame changes, not to the picture's size.
+// The lesson's picture (map, panel and values, as a saved picture has
+// them) at a whole scale, kept in step with the lesson's drawings: only
+// what the lesson drew on is scaled again, and only the lines of values
+// that changed are written again, so keeping it costs in proportion to
+// what a frame changes.
 class LivePicture {
 public:
     LivePicture(const Lesson& lesson, int scale);
@@ -19,24 +23,25 @@ public:
     const QImage& Image() const { return image_; }
 
     // Areas of the map or the panel (in their own pixels) that the lesson
-    // has drawn on since the last Update.
+    // has drawn on.
     void MapChanged(const QRect& area) { mapDirty_ |= area; }
     void PanelChanged(const QRect& area) { panelDirty_ |= area; }
-
-    // Draws the changed areas, and the values where they changed, again;
-    // returns the area of the picture (in its own pixels) that changed.
-    QRect Update();
+    // Brings the picture up to date; returns what changed since the last
+    // call, in picture pixels.
+    QRegion Update();
 
     // The map pixel that a pixel of the picture shows, if it shows one.
     std::optional<QPoint> MapPixelAt(const QPoint& picturePixel) const;
 
 private:
     QRect Scaled(const QRect& area, const QPoint& place) const;
+    // Draws the part of a drawing placed at `place`; returns where.
+    QRect DrawPart(const QImage& drawing, const QPoint& place, const QRect& area);
 
     const Lesson& lesson_;
     int scale_;
     QImage image_;
     QRect mapDirty_;
     QRect panelDirty_;
-    QStringList valuesShown_;
+    Lesson::DrawnValues valuesShown_;
 };

@@ -94,7 +94,8 @@ void PresentationView::resizeEvent(QResizeEvent*) {
 
 void PresentationView::Refresh() {
     refreshDue_ = false;
-    if (live_) update(OnView(live_->Update()));
+    if (!live_) return;
+    for (const QRect& part : live_->Update()) update(OnView(part));
 }
 
 QRect PresentationView::OnView(const QRect& picturePixels) const {
@@ -104,6 +105,13 @@ QRect PresentationView::OnView(const QRect& picturePixels) const {
     return QRectF(pixels.topLeft() / ratio, pixels.size() / ratio).toAlignedRect();
 }
 
+QRect PresentationView::InPicture(const QRect& onView) const {
+    const qreal ratio = devicePixelRatioF();
+    const QRectF pixels(QPointF(onView.topLeft()) * ratio - QPointF(origin_),
+                        QSizeF(onView.size()) * ratio);
+    return pixels.toAlignedRect();
+}
+
 QRect PresentationView::FootLineRect() const {
     const int px = kFootLineFontPx * std::max(1, static_cast<int>(Scale() / devicePixelRatioF()));
     return QRect(0, height() - 2 * px, width(), 2 * px);
@@ -111,14 +119,23 @@ QRect PresentationView::FootLineRect() const {
 
 void PresentationView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     QRect picture;
     if (live_) {
-        // Source and target of the same size in device pixels: copied, not
-        // scaled.
         const QImage& image = live_->Image();
         picture = OnView(image.rect());
-        painter.drawImage(QRectF(picture), image, QRectF(image.rect()));
+        painter.save();
+        // In the picture's own pixels, which are the screen's: copied, not
+        // scaled.
+        const qreal ratio = devicePixelRatioF();
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.translate(origin_);
+        // Part by part: the parts of a frame lie far apart (the panel's
+        // left, the values), their bounding box would be most of the screen.
+        for (const QRect& part : event->region()) {
+            const QRect area = InPicture(part) & image.rect();
+            painter.drawImage(area.topLeft(), image, area);
+        }
+        painter.restore();
     }
     for (const QRect& ground : event->region() - picture) painter.fillRect(ground, kGround);
 
@@ -207,6 +224,8 @@ void PresentationView::FadeFootLine() {
 
 void PresentationView::closeEvent(QCloseEvent* event) {
     event->accept();
+    // Nothing more to draw until the view is gone.
+    live_.reset();
     // Back to the window as it was: it takes the keyboard again, and Qt
     // gives the focus back to the control that had it.
     if (!form_.Ended()) form_.activateWindow();

@@ -50,7 +50,9 @@ private:
     void Refresh();
     void Carry(ViewCommand command);
     void FadeFootLine();
+    // Picture pixels to the view's coordinates and back.
     QRect OnView(const QRect& picturePixels) const;
+    QRect InPicture(const QRect& onView) const;
     QRect FootLineRect() const;
 
     TForm1& form_;

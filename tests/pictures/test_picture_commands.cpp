@@ -76,8 +76,9 @@ private slots:
         QVERIFY(menu);
         QStringList entries;
         for (QAction* entry : menu->actions()) entries << entry->text();
+        // After a separator, the program's window adds its presentation view.
         QCOMPARE(entries, (QStringList{"Bild kopieren", "Bild speichern …",
-                                       "Animation speichern …", "Drucken …"}));
+                                       "Animation speichern …", "Drucken …", "", "Vollbild"}));
 
         QCOMPARE(Command(*form, "copyPicture")->shortcut(), QKeySequence("Ctrl+Shift+C"));
         QCOMPARE(Command(*form, "savePicture")->shortcut(), QKeySequence("Ctrl+S"));

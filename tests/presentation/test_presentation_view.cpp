@@ -1,3 +1,4 @@
+#include "presentation/live_picture.h"
 #include "presentation/presentation_command.h"
 #include "presentation/presentation_scale.h"
 #include "presentation/presentation_view.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -26,14 +28,15 @@ QImage Shown(PresentationView& view) {
 }
 
 // Whether every pixel of a drawing of the window (map or panel) is an exact
-// 2 x 2 block of the shown image, the drawing's top left at `place`; names
-// the first pixel that is not.
-QString DiffersFromBlocks(const QImage& shown, const QImage& drawing, const QPoint& place) {
+// scale x scale block of the shown image, the drawing's top left at
+// `place`; names the first pixel that is not.
+QString DiffersFromBlocks(const QImage& shown, const QImage& drawing, const QPoint& place,
+                          int scale) {
     for (int y = 0; y < drawing.height(); ++y)
         for (int x = 0; x < drawing.width(); ++x)
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) {
-                    const QPoint at = place + QPoint(2 * x + dx, 2 * y + dy);
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx) {
+                    const QPoint at = place + QPoint(scale * x + dx, scale * y + dy);
                     if (shown.pixel(at) != drawing.pixel(x, y))
                         return QStringLiteral("pixel (%1, %2) at screen (%3, %4)")
                             .arg(x)
@@ -51,13 +54,13 @@ class TestPresentationView : public QObject {
 
     // The view opened with F11 on the window, at the projector's size, the
     // foot line gone.
-    PresentationView& OpenOnProjector() {
+    PresentationView& OpenOnProjector(const QSize& screen = kScreen) {
         QTest::keyClick(form.get(), Qt::Key_F11);
         auto* view = form->findChild<PresentationView*>();
         if (!view) qFatal("F11 opened no view");
         if (!QTest::qWaitForWindowActive(view)) qWarning("the view did not become active");
         view->setWindowState(Qt::WindowNoState);
-        view->resize(kScreen);
+        view->resize(screen);
         QTest::keyClick(view, Qt::Key_Shift);  // a key that does nothing fades the line
         if (!QTest::qWaitFor([view] { return !view->FootLineShown(); }))
             qWarning("the foot line did not fade");
@@ -98,35 +101,89 @@ private slots:
     // ground.
     void viewShowsTheLessonsPictureInBlocks_data() {
         QTest::addColumn<QString>("keys");
-        QTest::newRow("opened") << QString();
-        QTest::newRow("three steps") << "Space, Right, Space";
-        QTest::newRow("second distance up and down") << "Up, Up, Down";
-        QTest::newRow("16 steps, then a step") << "4, Space";
-        QTest::newRow("run, stopped") << "Return";
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("opened") << QString() << kScreen << 2 << kOrigin;
+        QTest::newRow("three steps") << "Space, Right, Space" << kScreen << 2 << kOrigin;
+        QTest::newRow("second distance up and down") << "Up, Up, Down" << kScreen << 2 << kOrigin;
+        QTest::newRow("16 steps, then a step") << "4, Space" << kScreen << 2 << kOrigin;
+        QTest::newRow("run, stopped") << "Return" << kScreen << 2 << kOrigin;
+        // 3 x 650 = 1950 and 3 x 522 = 1566: a factor that is no power of 2.
+        QTest::newRow("2560x1600, a step") << "Space" << QSize(2560, 1600) << 3 << QPoint(305, 17);
     }
     void viewShowsTheLessonsPictureInBlocks() {
         QFETCH(QString, keys);
-        PresentationView& view = OpenOnProjector();
-        QCOMPARE(view.Scale(), 2);
+        QFETCH(QSize, screen);
+        QFETCH(int, scale);
+        QFETCH(QPoint, origin);
+        PresentationView& view = OpenOnProjector(screen);
+        QCOMPARE(view.Scale(), scale);
         QTest::keySequence(&view, QKeySequence(keys));
         if (form->lesson().RunInProgress()) {
             const int step = form->lesson().sim.step;
             QTRY_VERIFY(form->lesson().sim.step != step);
             QTest::keyClick(&view, Qt::Key_S);
-            QVERIFY(!form->lesson().RunInProgress());
+            QTRY_VERIFY(!form->lesson().RunInProgress());
         }
-        // The window's map and panel, where the picture at scale 2 has them.
-        QTRY_COMPARE(DiffersFromBlocks(Shown(view), form->PB1->picture(), kOrigin + QPoint(0, 444)),
-                     QString());
+        // The whole picture, as saved at the scale, values included, once
+        // the view has caught up with the lesson.
+        const QImage picture = ComposePicture(ContentOf(form->lesson()), scale);
+        QTRY_COMPARE(Shown(view).copy(QRect(origin, picture.size())), picture);
+        // The window's map and panel in exact blocks, where the picture has
+        // them (the panel 222 pixels below the map's top).
         const QImage shown = Shown(view);
-        QCOMPARE(DiffersFromBlocks(shown, form->PB2->picture(), kOrigin), QString());
-        // The values too: the whole picture, as saved at scale 2.
-        const QImage picture = ComposePicture(ContentOf(form->lesson()), 2);
-        QCOMPARE(shown.copy(QRect(kOrigin, picture.size())), picture);
-        const QColor ground = shown.pixelColor(kOrigin - QPoint(1, 1));
+        QCOMPARE(DiffersFromBlocks(shown, form->PB2->picture(), origin, scale), QString());
+        QCOMPARE(DiffersFromBlocks(shown, form->PB1->picture(), origin + QPoint(0, 222 * scale),
+                                   scale),
+                 QString());
+        const QColor ground = shown.pixelColor(origin - QPoint(1, 1));
         QCOMPARE(shown.pixelColor(0, 0), ground);
-        QCOMPARE(shown.pixelColor(kScreen.width() - 1, kScreen.height() - 1), ground);
+        QCOMPARE(shown.pixelColor(screen.width() - 1, screen.height() - 1), ground);
         QVERIFY(ground != QColor(Qt::white));
+    }
+
+    // A screen that is only ever drawn where the live picture reports a
+    // change ends up as the whole picture: nothing the lesson draws is
+    // missed, the values included.
+    void changesCoverWhatTheLessonDrew_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("steps") << "Space, Space, Space" << 2;
+        QTest::newRow("arrows") << "Up, Down, Down" << 2;
+        QTest::newRow("steps per period") << "3, Space, 1" << 3;
+        QTest::newRow("a run") << "Return" << 2;
+    }
+    void changesCoverWhatTheLessonDrew() {
+        QFETCH(QString, keys);
+        QFETCH(int, scale);
+        LivePicture live(form->lesson(), scale);
+        connect(form->PB2, &TPaintBox::pictureChanged, this,
+                [&live](const QRect& area) { live.MapChanged(area); });
+        connect(form->PB1, &TPaintBox::pictureChanged, this,
+                [&live](const QRect& area) { live.PanelChanged(area); });
+        // The screen starts as the picture stands and then takes only the
+        // parts reported as changed, after each key and each pass.
+        QImage screen = live.Image().copy();
+        auto catchUp = [&] {
+            QPainter painter(&screen);
+            for (const QRect& part : live.Update()) painter.drawImage(part.topLeft(), live.Image(), part);
+        };
+        PresentationView& view = OpenOnProjector();
+        const QKeySequence sequence(keys);
+        for (int i = 0; i < sequence.count(); ++i) {
+            QTest::keyClick(&view, sequence[i].key());
+            catchUp();
+        }
+        for (int pass = 0; pass < 5 && form->lesson().RunInProgress(); ++pass) {
+            const int step = form->lesson().sim.step;
+            QTRY_VERIFY(form->lesson().sim.step != step);
+            catchUp();
+        }
+        QTest::keyClick(&view, Qt::Key_S);
+        QTRY_VERIFY(!form->lesson().RunInProgress());
+        catchUp();
+        QCOMPARE(screen, ComposePicture(ContentOf(form->lesson()), scale));
     }
 
     // Each key acts as the window's own control does: the window shows what

@@ -1,0 +1,92 @@
+// What the presentation view adds to a run: the processor time of the
+// program's thread per frame (drawing the next step and bringing it to the
+// screen), for the window alone and with the view open on top of it. The
+// frames follow each other without a pause, so that the event loop's own
+// waiting does not hide the drawing. The time the thread waits is not
+// counted, so the figures hold on a busy machine too.
+//
+//   presentation_cost [frames]
+// Meant for a real X screen, e.g. (one line)
+//   bash tests/e2e/on_virtual_screen.sh 1920x1080 bash -c
+//     'openbox --sm-disable & sleep 1; build/benchmarks/presentation_cost 2000'
+#include "app/program_window.h"
+#include "presentation/presentation_command.h"
+#include "presentation/presentation_scale.h"
+#include "presentation/presentation_view.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+namespace {
+double ThreadCpuMicroseconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+void Pause(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Processor time per frame, in microseconds: the median of blocks of 50
+// frames, each block's time over its frames.
+double FrameCost(Lesson& lesson, int frames) {
+    constexpr int kBlock = 50;
+    std::vector<double> blocks;
+    for (int done = 0; done < frames; done += kBlock) {
+        const double start = ThreadCpuMicroseconds();
+        for (int i = 0; i < kBlock; ++i) {
+            lesson.RunPass();
+            // The frame to the screen: the view's catching up, then the
+            // repaints that asks for.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
+        blocks.push_back((ThreadCpuMicroseconds() - start) / kBlock);
+    }
+    std::sort(blocks.begin(), blocks.end());
+    return blocks[blocks.size() / 2];
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const int frames = argc > 1 ? std::max(100, std::atoi(argv[1])) : 1000;
+    const auto form = MakeProgramWindow();
+    Pause(500);  // the window on the screen
+    Lesson& lesson = form->lesson();
+    lesson.sim.n_steps = 16;
+
+    FrameCost(lesson, 100);  // the curves of a period, once
+    // Alternately, so that a change in the machine's load meets both.
+    std::vector<double> alone, withView;
+    for (int round = 0; round < 3; ++round) {
+        alone.push_back(FrameCost(lesson, frames));
+        PresentationView& view = OpenPresentationView(*form);
+        Pause(500);
+        withView.push_back(FrameCost(lesson, frames));
+        view.close();
+        Pause(500);
+    }
+    alone.push_back(FrameCost(lesson, frames));
+
+    const QSize screen = form->screen()->size() * form->devicePixelRatio();
+    std::printf("screen %dx%d, view scale %d\n", screen.width(), screen.height(),
+                PresentationScale(screen));
+    std::printf("processor time per frame, window alone:");
+    for (double t : alone) std::printf(" %.0f", t);
+    std::printf(" us\nwith the view open:");
+    for (double t : withView) std::printf(" %.0f", t);
+    std::printf(" us\n");
+    return 0;
+}
