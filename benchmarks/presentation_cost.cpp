@@ -1,4 +1,5 @@
-// What the presentation view adds to a run: the processor time of the
+// What the presentation view adds to a run: the frames a real run at the
+// shortest pause draws in two seconds, and the processor time of the
 // program's thread per frame (drawing the next step and bringing it to the
 // screen), for the window alone and with the view open on top of it. The
 // frames follow each other without a pause, so that the event loop's own
@@ -10,11 +11,13 @@
 //   bash tests/e2e/on_virtual_screen.sh 1920x1080 bash -c
 //     'openbox --sm-disable & sleep 1; build/benchmarks/presentation_cost 2000'
 #include "app/program_window.h"
+#include "controls/button.h"
 #include "presentation/presentation_command.h"
 #include "presentation/presentation_scale.h"
 #include "presentation/presentation_view.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QScreen>
 #include <QEventLoop>
 #include <QTimer>
@@ -36,6 +39,27 @@ void Pause(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Frames a run of "lauf" at the shortest pause (10 ms) draws in two
+// seconds: what the view costs shows here only where it stretches the
+// pauses.
+int RunFrames(TForm1& form) {
+    form.Scroll_lauf->setValue(10);
+    int frames = 0;
+    int last = form.lesson().sim.step;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (form.lesson().sim.step != last) ++frames;
+        last = form.lesson().sim.step;
+    });
+    probe.start();
+    form.b_lauf->click();
+    Pause(2000);
+    form.B_stop->click();
+    Pause(100);
+    return frames;
 }
 
 // Processor time per frame, in microseconds: the median of blocks of 50
@@ -79,6 +103,10 @@ int main(int argc, char* argv[]) {
         Pause(500);
     }
     alone.push_back(FrameCost(lesson, frames));
+    const int runAlone = RunFrames(*form);
+    OpenPresentationView(*form);
+    Pause(500);
+    const int runWithView = RunFrames(*form);
 
     const QSize screen = form->screen()->size() * form->devicePixelRatio();
     std::printf("screen %dx%d, view scale %d\n", screen.width(), screen.height(),
@@ -88,5 +116,7 @@ int main(int argc, char* argv[]) {
     std::printf(" us\nwith the view open:");
     for (double t : withView) std::printf(" %.0f", t);
     std::printf(" us\n");
+    std::printf("frames of a run at 10 ms in 2 s: window alone %d, with the view open %d\n",
+                runAlone, runWithView);
     return 0;
 }
