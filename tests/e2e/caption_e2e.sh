@@ -8,9 +8,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 source "$(dirname "$0")/lib.sh"
 
-start_window_manager
-start_program
-locate_panels
+open_lesson
 
 "$LURENTA" --picture "$WORK/drawn.png" --w1 1,50 --w2 1,00 --step 1 || fail "the command line refused"
 type_into_field 1 "1,50"

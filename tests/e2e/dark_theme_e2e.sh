@@ -28,9 +28,7 @@ ForegroundNormal=239,240,241
 COLOURS
 export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME="$WORK/config"
 
-start_window_manager
-start_program
-locate_panels
+open_lesson
 shot dark
 
 # The theme is in force: the window's own colour left of the panel is the

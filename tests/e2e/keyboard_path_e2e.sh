@@ -8,9 +8,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 source "$(dirname "$0")/lib.sh"
 
-start_window_manager
-start_program
-locate_panels
+open_lesson
 CLIENT_X=$((PB1_X - 24))
 CLIENT_Y=$((PB1_Y - 230))
 

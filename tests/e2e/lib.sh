@@ -79,6 +79,14 @@ start_program() {
   wait_until "the window 'Lurenta' does not get the keyboard" main_window_active
 }
 
+# open_lesson: what most tests start from: the window manager, the program
+# with its main window active, and the panels found on the screen.
+open_lesson() {
+  start_window_manager
+  start_program
+  locate_panels
+}
+
 # active_titled <title>: the active window has that exact name; sets ACTIVE.
 active_titled() {
   ACTIVE=$(xdotool getactivewindow 2>/dev/null) &&

@@ -40,9 +40,7 @@ type_into() {  # type_into <field> <text>
   xdotool key ctrl+a type "$2"
 }
 
-start_window_manager
-start_program
-locate_panels
+open_lesson
 
 # The start picture, and three steps on.
 shot start

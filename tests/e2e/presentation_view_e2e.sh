@@ -56,9 +56,7 @@ view_still_for() { shot "$2"; sleep "$1"; shot "$3"; ! view_panel_changed "$2" "
 map_diff() { "$PROBE" diff "$WORK/$1.png" "$WORK/$2.png" "$PB2_X" "$PB2_Y" 200 200; }
 map_changed() { [ "$(map_diff "$1" "$2")" -gt 0 ]; }
 
-start_window_manager
-start_program
-locate_panels
+open_lesson
 [ "$(program_windows)" -eq 1 ] || fail "$(program_windows) windows at the start"
 
 # The focus in field 2, then F11: the view covers the screen.

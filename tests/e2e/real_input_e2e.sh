@@ -40,9 +40,7 @@ speed_still() {
   crop_same label_before scroll2 656 48 40 14 && crop_same scroll1 scroll2 568 24 193 73
 }
 
-start_window_manager
-start_program
-locate_panels
+open_lesson
 
 # 1. "2.5" (a full stop) in the first field, the upper arrow held for 1.5 s:
 #    one error box, no cascade, and none after OK either.

@@ -6,9 +6,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 source "$(dirname "$0")/lib.sh"
 
-start_window_manager
-start_program
-locate_panels
+open_lesson
 
 shot before_run
 click_control 696 408 75 25   # lauf

@@ -43,9 +43,7 @@ expect_answer() {  # expect_answer <when>
 # No box (a box left from the random input is closed) and no run.
 still_and_no_box() { close_error_boxes; no_error_box && still_for 0.5 quiet1 quiet2; }
 
-start_window_manager
-start_program
-locate_panels
+open_lesson
 
 # Speed to its fastest: focus the scroll bar and press Home.
 at $((568 + 16 + 80)) $((24 + 40 + 8))

@@ -26,9 +26,7 @@ shows() {
   shot_until "$name" "$what" "$check" "$name" "$@"
 }
 
-start_window_manager
-start_program
-locate_panels
+open_lesson
 
 # Start picture: the red source hand points up from (50, 21) to (50, 50);
 # the red curve passes (170, 80); the point circle of the second row has its

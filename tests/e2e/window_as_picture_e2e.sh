@@ -21,9 +21,7 @@ screen_is_picture() {
     [ "$("$PROBE" diff "$WORK/$1_cut.png" "$2" 0 222 650 300)" -eq 0 ]
 }
 
-start_window_manager
-start_program
-locate_panels
+open_lesson
 
 type_into_field 1 "$W1"
 type_into_field 2 "$W2"
