@@ -19,11 +19,7 @@ type_into_field 1 "1,00"
 type_into_field 2 "2,00"
 xdotool key Tab
 xdotool key ctrl+s
-wait_for_dialog "Bild speichern"
-xdotool key ctrl+a type "$WORK/saved.png"
-xdotool key Return
-saved() { [ -s "$WORK/saved.png" ]; }
-wait_until "the picture was not saved" saved
+save_in_dialog "Bild speichern" "$WORK/saved.png"
 [ "$("$PROBE" diff "$WORK/saved.png" "$WORK/drawn.png" 0 0 650 522)" -eq 0 ] ||
   fail "the saved picture is not the picture of what the panel shows (caption or drawing)"
 wait_until "the main window does not get the keyboard back" main_window_active

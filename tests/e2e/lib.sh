@@ -99,6 +99,28 @@ wait_for_dialog() {
   DIALOG=$ACTIVE
 }
 
+# save_in_dialog <title> <path>: the path typed into the file dialog of
+# that title once it has the keyboard, and confirmed, until the file is
+# there. Where the dialog is still active after a while (a completion list
+# took the Return, or the keys came before its field had the focus), the
+# path is typed and confirmed again, as a user would.
+save_in_dialog() {
+  local deadline
+  wait_for_dialog "$1"
+  xdotool key ctrl+a type -- "$2"
+  xdotool key Return
+  deadline=$((SECONDS + 20))
+  until [ -s "$2" ]; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      fail "the picture was not saved to $2 (waited 20 s; active window: $(xdotool getactivewindow getwindowname 2>/dev/null))"
+    sleep 0.5
+    if [ ! -s "$2" ] && window_active "$DIALOG"; then
+      xdotool key ctrl+a type -- "$2"
+      xdotool key Return
+    fi
+  done
+}
+
 shot() {  # shot <name>: a screenshot of the whole screen
   import -window root "$WORK/$1.png"
 }

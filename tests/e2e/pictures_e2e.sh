@@ -81,10 +81,7 @@ convert "$WORK/running.png" -crop "114x161+$((PB1_X - 24 + 263))+$((PB1_Y - 230 
 xdotool mousemove $((PB1_X + 500)) $((PB1_Y + 250)) click 3
 wait_until "no menu during the run" more_windows_than "$alone"
 xdotool key Down Down Return
-wait_for_dialog "Bild speichern"
-xdotool key ctrl+a type "$WORK/lauf.png"
-xdotool key Return
-wait_until "the picture was not saved" test -s "$WORK/lauf.png"
+save_in_dialog "Bild speichern" "$WORK/lauf.png"
 wait_until "the save dialog stays open" windows_are "$alone"
 shot after1
 shot_until after2 "the run stopped after saving" panel_changed after1 after2
