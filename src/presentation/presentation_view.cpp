@@ -1,7 +1,6 @@
 #include "presentation/presentation_view.h"
 
 #include "presentation/presentation_scale.h"
-#include "pictures/picture_layout.h"
 #include "window/form1.h"
 #include "drawing/window_style.h"
 #include "controls/button.h"
