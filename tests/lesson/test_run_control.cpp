@@ -162,8 +162,11 @@ private slots:
         int stepAtChange = -1;
         LoopProbe probe([&] {
             if (changedAt < 0 && form->lesson().sim.step == 2 && form->lesson().sim.step_prev == 2) {
-                form->Scroll_lauf->setValue(300);
+                // The clock first: started after the new pause, it would miss
+                // the moments between, and a pass exactly on time would read
+                // as 299 ms.
                 clock.start();
+                form->Scroll_lauf->setValue(300);
                 changedAt = 0;
                 stepAtChange = form->lesson().sim.step;
             } else if (changedAt == 0 && nextPassAt < 0 && form->lesson().sim.step_prev == stepAtChange + 1) {
