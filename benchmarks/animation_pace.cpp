@@ -24,7 +24,8 @@ struct Pace {
 
 Pace measure(TForm1& form, int delayMs, int periods) {
     form.Scroll_lauf->setValue(delayMs);
-    const int nSteps = form.lesson().sim.n_steps;
+    const SimulationState& sim = form.lesson().engine().State();
+    const int nSteps = sim.n_steps;
     QElapsedTimer clock;
     clock.start();
     qint64 firstWrap = -1, lastWrap = -1, stopDue = -1;
@@ -34,7 +35,7 @@ Pace measure(TForm1& form, int delayMs, int periods) {
     probe.setInterval(0);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         // A period is complete each time a pass for step 0 has ended.
-        const bool atZero = form.lesson().sim.step == 0 && form.lesson().sim.step_prev == 0;
+        const bool atZero = sim.step == 0 && sim.step_prev == 0;
         if (atZero && !wasZero && stopDue < 0) {
             const qint64 now = clock.nsecsElapsed();
             if (firstWrap < 0) firstWrap = now;
@@ -45,7 +46,8 @@ Pace measure(TForm1& form, int delayMs, int periods) {
             }
         }
         wasZero = atZero;
-        if (stopDue >= 0 && clock.nsecsElapsed() >= stopDue && form.lesson().sim.running)
+        if (stopDue >= 0 && clock.nsecsElapsed() >= stopDue &&
+            form.lesson().engine().Run() == lesson::RunState::Running)
             form.B_stop->click();
     });
     probe.start();
@@ -71,8 +73,9 @@ int main(int argc, char* argv[]) {
     for (int delay : {10, 200}) {
         const int k = periods > 0 ? periods : (delay == 10 ? 50 : 5);
         const Pace p = measure(form, delay, k);
-        std::printf("%-8d %-8d %-12d %-12.2f %-8.4f %.1f\n", form.lesson().sim.n_steps, delay,
-                    form.lesson().sim.n_steps * delay, p.periodMs, p.ratio, p.stopLatencyMs);
+        const int nSteps = form.lesson().engine().State().n_steps;
+        std::printf("%-8d %-8d %-12d %-12.2f %-8.4f %.1f\n", nSteps, delay, nSteps * delay,
+                    p.periodMs, p.ratio, p.stopLatencyMs);
     }
     return 0;
 }

@@ -1,11 +1,12 @@
-// How long one frame of the phasor panel takes, as the run loop draws it:
-// advance the step, draw the frame sequence into the panel, remember the
-// step. The shortest pause between two frames is 10 ms.
+// How long one frame of the phasor panel takes, as a run draws it: advance
+// the step, draw the frame's three rows into the panel, remember the step.
+// The shortest pause between two frames is 10 ms.
 //
 // Variants per distance (both distances the same):
-//   Frame            the frame sequence of the main window, with the
-//                    handling of pending events after each wave row (which
-//                    also brings the panel to the offscreen screen);
+//   Frame            the frame drawn into a panel that the main window's
+//                    paint box shows, then the changed area shown and the
+//                    pending events handled (which brings the panel to the
+//                    offscreen screen);
 //   WaveRows         the two wave rows only, without the superposition row;
 //   DrawingOnly      the three rows drawn into a picture of their own, with
 //                    no window and no event handling.
@@ -13,10 +14,14 @@
 // Before them, in the fresh process, the slowest frame of a run's first
 // period, while the kept curves and directions fill, for each division with
 // a distance of its own (each division has curves of its own).
+//
+// The distances are set directly, as no command gives a run distances
+// beyond 1..3 (1e12 stands for a press far off the map).
 
 #include "window/form1.h"
-#include "drawing/panel_drawing.h"
-#include "drawing/canvas.h"
+#include "controls/paint_box.h"
+#include "core/drawing/panel_drawing.h"
+#include "lesson/lesson_controller.h"
 
 #include <QApplication>
 #include <QImage>
@@ -29,6 +34,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace {
 TForm1* window = nullptr;
@@ -39,37 +45,76 @@ struct Distance {
 };
 const Distance kDistances[] = {{"1", 1.0}, {"3", 3.0}, {"1e12", 1e12}, {"-1e12", -1e12}};
 
-void Prepare(TForm1& form, double w, int n_steps = 8) {
-    form.lesson().sim.w1 = w;
-    form.lesson().sim.w2 = w;
-    form.lesson().sim.n_steps = n_steps;
-    form.lesson().RedrawAll();
+// A phasor panel with what the lesson keeps for it: pixels, canvas
+// settings, the kept curves and the state its drawings read.
+struct Panel {
+    raster::PixelBuffer pixels{650, 300};
+    raster::CanvasState canvasState;
+    phasor::ElongationTable curves;
+    SimulationState sim;
+
+    // The panel cleared and the frame of step 0 drawn.
+    void Prepare(double w, int n_steps) {
+        curves = {};
+        sim = {};
+        sim.w1 = sim.w2 = w;
+        sim.n_steps = n_steps;
+        sim.trace_px = 140;
+        raster::Canvas canvas(pixels, canvasState);
+        phasor::ClearPanel(Target(canvas));
+        Frame();
+    }
+    PanelTarget Target(raster::Canvas& canvas) {
+        return PanelTarget{canvas, pixels.size(), pixels.rect(), &curves};
+    }
+    // The next step's frame over the last one; returns the pixels it changed.
+    raster::Rect NextFrame(bool withSuperposition = true) {
+        sim.step = AdvanceStep(sim.step, sim.n_steps);
+        return Frame(withSuperposition);
+    }
+    raster::Rect Frame(bool withSuperposition = true) {
+        raster::Canvas canvas(pixels, canvasState);
+        const PanelTarget target = Target(canvas);
+        phasor::DrawWaveRow(target, sim, phasor::kRedRowY, phasor::kRowRadius, sim.w1, phasor::Red());
+        phasor::DrawWaveRow(target, sim, phasor::kBlueRowY, phasor::kRowRadius, sim.w2,
+                            phasor::Blue());
+        if (withSuperposition)
+            phasor::DrawSuperposition(target, sim, phasor::kSumRowY, phasor::kRowRadius, sim.w1,
+                                      sim.w2);
+        sim.step_prev = sim.step;
+        return canvas.TakeChangedArea();
+    }
+};
+
+Panel* panel = nullptr;
+
+// The window's phasor panel shows the benchmark's panel.
+void Prepare(double w, int n_steps = 8) {
+    panel->Prepare(w, n_steps);
+    window->PB1->setPicture(ImageOf(panel->pixels));
 }
 
-void NextStep(SimulationState& sim) { sim.step = AdvanceStep(sim.step, sim.n_steps); }
+// What the window does with a frame drawn: the changed area shown, and the
+// events that brings handled.
+void Show(const raster::Rect& area) {
+    window->PB1->showChanged(QRectOf(area));
+    QCoreApplication::processEvents();
+}
 
 void BM_Frame(benchmark::State& state, double w) {
-    Prepare(*window, w);
-    for (auto _ : state) {
-        NextStep(window->lesson().sim);
-        window->lesson().DrawFrameSequence();
-        window->lesson().sim.step_prev = window->lesson().sim.step;
-    }
+    Prepare(w);
+    for (auto _ : state) Show(panel->NextFrame());
 }
 
 void BM_WaveRows(benchmark::State& state, double w) {
-    Prepare(*window, w);
-    for (auto _ : state) {
-        NextStep(window->lesson().sim);
-        window->lesson().DrawWaveRow(50, 30, window->lesson().sim.w1, phasor::Red());
-        window->lesson().DrawWaveRow(130, 30, window->lesson().sim.w2, phasor::Blue());
-        window->lesson().sim.step_prev = window->lesson().sim.step;
-    }
+    Prepare(w);
+    for (auto _ : state) Show(panel->NextFrame(false));
 }
 
 void BM_DrawingOnly(benchmark::State& state, double w) {
-    QImage picture(650, 300, QImage::Format_RGB32);
-    TCanvas canvas(&picture);
+    raster::PixelBuffer picture(650, 300);
+    raster::CanvasState canvasState;
+    raster::Canvas canvas(picture, canvasState);
     phasor::ElongationTable curves;
     const PanelTarget target{canvas, picture.size(), picture.rect(), &curves};
     SimulationState sim;
@@ -78,7 +123,7 @@ void BM_DrawingOnly(benchmark::State& state, double w) {
     sim.trace_px = 140;
     phasor::ClearPanel(target);
     for (auto _ : state) {
-        NextStep(sim);
+        sim.step = AdvanceStep(sim.step, sim.n_steps);
         for (const auto& [y, dist, colour] :
              {std::tuple{50, sim.w1, phasor::Red()}, std::tuple{130, sim.w2, phasor::Blue()}}) {
             phasor::DrawSourcePhasor(target, sim, y, 30, colour);
@@ -98,20 +143,18 @@ double ThreadCpuMicroseconds() {
     return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
 }
 
-void ReportFirstPeriods(TForm1& form) {
+void ReportFirstPeriods() {
     const struct {
         int n_steps;
         double w;
     } runs[] = {{8, 3.0}, {16, 3.0}, {4, 1.0}, {12, 1.0}};
     for (const auto& run : runs) {
-        Prepare(form, run.w, run.n_steps);
+        Prepare(run.w, run.n_steps);
         double slowest = 0, slowestCpu = 0;
         for (int frame = 0; frame < run.n_steps; ++frame) {
             const auto start = std::chrono::steady_clock::now();
             const double startCpu = ThreadCpuMicroseconds();
-            NextStep(form.lesson().sim);
-            form.lesson().DrawFrameSequence();
-            form.lesson().sim.step_prev = form.lesson().sim.step;
+            Show(panel->NextFrame());
             const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
             slowest = std::max(slowest, took.count());
             slowestCpu = std::max(slowestCpu, ThreadCpuMicroseconds() - startCpu);
@@ -136,9 +179,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The panel outlives the window that shows it.
+    auto ownPanel = std::make_unique<Panel>();
+    panel = ownPanel.get();
     auto form = std::make_unique<TForm1>();
     window = form.get();
-    ReportFirstPeriods(*form);
+    ReportFirstPeriods();
     Register("Frame", BM_Frame);
     Register("WaveRows", BM_WaveRows);
     Register("DrawingOnly", BM_DrawingOnly);

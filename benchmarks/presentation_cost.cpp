@@ -2,9 +2,10 @@
 // shortest pause draws in two seconds, and the processor time of the
 // program's thread per frame (drawing the next step and bringing it to the
 // screen), for the window alone and with the view open on top of it. The
-// frames follow each other without a pause, so that the event loop's own
-// waiting does not hide the drawing. The time the thread waits is not
-// counted, so the figures hold on a busy machine too.
+// frames are those of a run at the shortest pause; the time the thread
+// waits (in the pauses, or for a busy machine) is not counted, so the
+// waiting does not hide the drawing and the figures hold on a busy machine
+// too.
 //
 //   presentation_cost [frames]
 // Meant for a real X screen, e.g. (one line)
@@ -47,12 +48,13 @@ void Pause(int ms) {
 int RunFrames(TForm1& form) {
     form.Scroll_lauf->setValue(10);
     int frames = 0;
-    int last = form.lesson().sim.step;
+    const SimulationState& sim = form.lesson().engine().State();
+    int last = sim.step;
     QTimer probe;
     probe.setInterval(0);
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (form.lesson().sim.step != last) ++frames;
-        last = form.lesson().sim.step;
+        if (sim.step != last) ++frames;
+        last = sim.step;
     });
     probe.start();
     form.b_lauf->click();
@@ -62,22 +64,41 @@ int RunFrames(TForm1& form) {
     return frames;
 }
 
-// Processor time per frame, in microseconds: the median of blocks of 50
-// frames, each block's time over its frames.
-double FrameCost(Lesson& lesson, int frames) {
+// Processor time per frame, in microseconds, of a run at the shortest
+// pause: the median of blocks of 50 frames, each block's time over its
+// frames. A block runs from the end of one pass to the end of the pass 50
+// frames later, so it holds 50 frames drawn and brought to the screen (the
+// view's catching up and the repaints that asks for).
+double FrameCost(TForm1& form, int frames) {
     constexpr int kBlock = 50;
+    LessonController& lesson = form.lesson();
+    form.Scroll_lauf->setValue(10);
     std::vector<double> blocks;
-    for (int done = 0; done < frames; done += kBlock) {
-        const double start = ThreadCpuMicroseconds();
-        for (int i = 0; i < kBlock; ++i) {
-            lesson.RunPass();
-            // The frame to the screen: the view's catching up, then the
-            // repaints that asks for.
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
-        }
-        blocks.push_back((ThreadCpuMicroseconds() - start) / kBlock);
-    }
+    int passes = 0;
+    int last = lesson.engine().State().step;
+    double blockStart = 0;
+    QEventLoop loop;
+    // Each pass announces the run's next pause once its frame is drawn.
+    const QMetaObject::Connection afterPass =
+        QObject::connect(&lesson, &LessonController::runChanged, &loop, [&] {
+            const int step = lesson.engine().State().step;
+            if (step == last) return;
+            last = step;
+            const double now = ThreadCpuMicroseconds();
+            if (passes++ > 0 && passes % kBlock == 1) {
+                blocks.push_back((now - blockStart) / kBlock);
+                if (int(blocks.size()) * kBlock >= frames) {
+                    lesson.Stop();
+                    loop.quit();
+                    return;
+                }
+            }
+            if (passes % kBlock == 1) blockStart = now;
+        });
+    lesson.StartRun();
+    loop.exec();
+    QObject::disconnect(afterPass);
+    while (lesson.RunInProgress()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::sort(blocks.begin(), blocks.end());
     return blocks[blocks.size() / 2];
 }
@@ -88,23 +109,22 @@ int main(int argc, char* argv[]) {
     const int frames = argc > 1 ? std::max(100, std::atoi(argv[1])) : 1000;
     const auto form = MakeProgramWindow();
     Pause(500);  // the window on the screen
-    Lesson& lesson = form->lesson();
-    lesson.sim.n_steps = 16;
+    form->lesson().ChooseSteps(16);
 
-    FrameCost(lesson, 100);  // the curves of a period, once
+    FrameCost(*form, 100);  // the curves of a period, once
     // Alternately, so that a change in the machine's load meets both.
     std::vector<double> alone, withView;
     for (int round = 0; round < 3; ++round) {
-        alone.push_back(FrameCost(lesson, frames));
-        PresentationView& view = OpenPresentationView(*form);
+        alone.push_back(FrameCost(*form, frames));
+        PresentationView& view = OpenPresentationView(*form, form->lesson());
         Pause(500);
-        withView.push_back(FrameCost(lesson, frames));
+        withView.push_back(FrameCost(*form, frames));
         view.close();
         Pause(500);
     }
-    alone.push_back(FrameCost(lesson, frames));
+    alone.push_back(FrameCost(*form, frames));
     const int runAlone = RunFrames(*form);
-    OpenPresentationView(*form);
+    OpenPresentationView(*form, form->lesson());
     Pause(500);
     const int runWithView = RunFrames(*form);
 

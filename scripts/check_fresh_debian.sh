@@ -32,7 +32,7 @@ LOG=$ROOTS/$SUITE.log
 mkdir -p "$CACHE"
 
 # The test tools that "run" must not install.
-TEST_TOOLS=(xdotool openbox imagemagick libbenchmark-dev clang libclang-rt-dev lintian qemu-user)
+TEST_TOOLS=(xdotool openbox imagemagick libbenchmark-dev libgtest-dev clang libclang-rt-dev lintian qemu-user)
 
 # The machine's own Debian source: the first deb822 stanza or sources.list
 # line that serves the main archive; the security archive beside it.

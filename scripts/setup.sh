@@ -26,7 +26,7 @@ if $with_tests; then
   packages+=(
     xdotool openbox x11-utils wmctrl xclip imagemagick poppler-utils
     sway grim wtype qt6-wayland
-    libbenchmark-dev
+    libbenchmark-dev libgtest-dev
     clang libclang-rt-dev
     desktop-file-utils appstream dpkg-dev file lintian
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
@@ -41,6 +41,6 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 tests=OFF
 $with_tests && tests=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURENTA_WERROR="$werror" \
+cmake --preset default -DLURENTA_WERROR="$werror" \
   -DLURENTA_TESTS="$tests" -DLURENTA_BENCHMARKS="$tests" >/dev/null
 cmake --build build -j"$(nproc)"

@@ -28,9 +28,7 @@ bash scripts/cross_check.sh
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
-CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-  -DLURENTA_SANITIZE=ON -DLURENTA_FUZZ=ON -DLURENTA_BENCHMARKS=OFF \
-  -DLURENTA_WERROR="$werror" >/dev/null
+cmake --preset sanitize -DLURENTA_WERROR="$werror" >/dev/null
 cmake --build build-sanitize -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0

@@ -7,6 +7,6 @@
 std::unique_ptr<TForm1> MakeProgramWindow() {
     auto form = std::make_unique<TForm1>();
     QMenu& panelMenu = AddPictureCommands(*form, *form->PB1, form->lesson());
-    AddPresentationView(*form, panelMenu);
+    AddPresentationView(*form, form->lesson(), panelMenu);
     return form;
 }

@@ -2,7 +2,9 @@
 
 #include "command_line/picture_request.h"
 #include "pictures/picture_files.h"
-#include "pictures/picture_scene.h"
+#include "core/picture/lesson_pictures.h"
+#include "lesson/handler_error.h"
+#include <QPalette>
 #include "runtime/error_display.h"
 
 #include <QApplication>
@@ -58,10 +60,14 @@ std::optional<QString> ValueOf(const QCommandLineParser& parser, const QString& 
 }
 
 QByteArray PictureBytes(const PictureRequest& request) {
-    PictureScene scene;
-    ShowAfterPresses(scene, request.w1, request.w2, request.steps, request.presses);
+    // Until its first drawing, the window shows its own colour.
+    lesson::Lesson scene(QApplication::palette().color(QPalette::Window).rgb());
+    const picture::LessonOptions& options = request.lesson;
+    if (const auto error = picture::ShowAfterPresses(scene, options.w1, options.w2, options.steps,
+                                                     options.presses))
+        throw EConvertError(QString::fromStdString(*error));
     if (request.format == PictureFormat::Gif) return AnimationBytes(scene, request.scale);
-    return StillPictureBytes(scene.Content(), request.format, request.scale);
+    return StillPictureBytes(picture::ContentOf(scene), request.format, request.scale);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/picture/picture_options.h"
 #include "pictures/picture_files.h"
 
 #include <QString>
@@ -14,10 +15,7 @@
 struct PictureRequest {
     QString path;
     PictureFormat format = PictureFormat::Png;
-    QString w1 = QStringLiteral("1,00");
-    QString w2 = QStringLiteral("1,00");
-    int steps = 8;
-    long long presses = 0;
+    picture::LessonOptions lesson;
     int scale = 1;
 };
 

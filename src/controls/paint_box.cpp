@@ -11,15 +11,18 @@ TPaintBox::TPaintBox(QWidget* parent, int width, int height)
     : QWidget(parent), image_(width, height, QImage::Format_RGB32) {
     setFixedSize(width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Until the program draws, the area shows the window's own colour.
+    // Until it is given a picture, the area shows the window's own colour.
     image_.fill(palette().color(QPalette::Window));
-    canvas_ = std::make_unique<TCanvas>(&image_);
-    canvas_->setChangeListener([this](const QRect& area) { markDirty(area); });
 }
 
-TPaintBox::~TPaintBox() { canvas_.reset(); }
+TPaintBox::~TPaintBox() = default;
 
-void TPaintBox::markDirty(const QRect& area) {
+void TPaintBox::setPicture(const QImage& picture) {
+    image_ = picture;
+    showChanged(image_.rect());
+}
+
+void TPaintBox::showChanged(const QRect& area) {
     const QRect visible = area & image_.rect();
     if (visible.isEmpty()) return;
     if (dirty_.isEmpty()) update();

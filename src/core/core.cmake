@@ -16,8 +16,18 @@ if(NOT MPFR_INCLUDE_DIR OR NOT MPFR_LIBRARY OR NOT GMP_LIBRARY)
   message(FATAL_ERROR "MPFR and GMP not found (Debian: libmpfr-dev)")
 endif()
 
-# lurenta_add_arithmetic_library(<name>): a static library of the arithmetic.
-function(lurenta_add_arithmetic_library name)
+# lurenta_expose(<target> <folder>): the target and whoever links it
+# include the headers of src/<folder> as "<folder>/…", and no other folder
+# of src/: an include of a folder that is not linked fails to build.
+function(lurenta_expose target folder)
+  set(root ${CMAKE_BINARY_DIR}/layers/${folder})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${LURENTA_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# lurenta_add_core_library(<name>): the static library of the engine.
+function(lurenta_add_core_library name)
   set(sources
     core/decimal_text.h
     core/decimal_text.cpp
@@ -32,10 +42,50 @@ function(lurenta_add_arithmetic_library name)
     core/point_construction.h
     core/point_construction.cpp
     core/simulation_state.h
+    core/raster/canvas.h
+    core/raster/canvas.cpp
+    core/raster/dejavu_sans_glyphs.cpp
+    core/raster/figures.h
+    core/raster/figures.cpp
+    core/raster/glyph_table.h
+    core/raster/lines.h
+    core/raster/lines.cpp
+    core/raster/pixel_buffer.h
+    core/raster/pixel_buffer.cpp
+    core/raster/span_writer.h
+    core/raster/text.h
+    core/raster/text.cpp
+    core/raster/text_drawing.h
+    core/drawing/map_drawing.h
+    core/drawing/map_drawing.cpp
+    core/drawing/map_geometry.h
+    core/drawing/map_geometry.cpp
+    core/drawing/panel_drawing.h
+    core/drawing/frame_drawing.cpp
+    core/drawing/panel_pen.h
+    core/drawing/panel_pen.cpp
+    core/drawing/superposition_row.cpp
+    core/drawing/wave_row.cpp
+    core/lesson/distance_text.h
+    core/lesson/distance_text.cpp
+    core/lesson/lesson.h
+    core/lesson/lesson.cpp
+    core/lesson/start_values.h
+    core/picture/lesson_pictures.h
+    core/picture/lesson_pictures.cpp
+    core/picture/picture.h
+    core/picture/picture_options.h
+    core/picture/picture_options.cpp
+    core/picture/picture.cpp
+    core/picture/pixel_blocks.h
+    core/picture/pixel_blocks.cpp
+    core/picture/ppm.h
+    core/picture/ppm.cpp
   )
   list(TRANSFORM sources PREPEND "${LURENTA_SOURCE_DIR}/")
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${LURENTA_SOURCE_DIR} ${MPFR_INCLUDE_DIR})
+  lurenta_expose(${name} core)
+  target_include_directories(${name} PUBLIC ${MPFR_INCLUDE_DIR})
   target_link_libraries(${name} PUBLIC ${MPFR_LIBRARY} ${GMP_LIBRARY})
   # Every double operation rounded by itself, as written: no fused
   # multiply-add where the processor has one.

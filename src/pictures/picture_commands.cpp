@@ -1,7 +1,8 @@
 #include "pictures/picture_commands.h"
 
 #include "pictures/picture_file_dialog.h"
-#include "pictures/picture_scene.h"
+#include "pictures/picture_files.h"
+#include "lesson/lesson_controller.h"
 #include "runtime/error_display.h"
 
 #include <QAction>
@@ -30,7 +31,7 @@ PictureCommandsState* StateOf(QWidget& window) {
 struct CommandPlace {
     QWidget& window;
     PictureCommandsState& state;
-    const Lesson& lesson;
+    const LessonController& lesson;
 };
 
 std::optional<PictureFileChoice> ChooseFile(const CommandPlace& place, PictureFileKind kind,
@@ -66,9 +67,11 @@ void SavePicture(const CommandPlace& place) {
 }
 
 void SaveAnimation(const CommandPlace& place) {
-    PictureScene scene(place.lesson);
+    // A lesson of its own, in the state of the window's: the window's run
+    // goes on untouched while the frames are drawn.
+    lesson::Lesson scene = place.lesson.engine();
     const auto choice =
-        ChooseFile(place, PictureFileKind::Animation, FrameTimeNote(scene.sim().delay_ms));
+        ChooseFile(place, PictureFileKind::Animation, FrameTimeNote(scene.State().delay_ms));
     if (!choice) return;
     Write(choice->path, AnimationBytes(scene, choice->scale));
 }
@@ -109,7 +112,7 @@ void SetPictureDialogs(QWidget& window, PictureDialogs dialogs) {
     if (PictureCommandsState* state = StateOf(window)) state->dialogs = std::move(dialogs);
 }
 
-QMenu& AddPictureCommands(QWidget& window, QWidget& panel, const Lesson& lesson) {
+QMenu& AddPictureCommands(QWidget& window, QWidget& panel, const LessonController& lesson) {
     auto* state = new PictureCommandsState(&window);
     state->setObjectName(QStringLiteral("pictureCommandsState"));
     const CommandPlace place{window, *state, lesson};

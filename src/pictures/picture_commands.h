@@ -10,7 +10,7 @@
 class QMenu;
 class QPrinter;
 class QWidget;
-class Lesson;
+class LessonController;
 
 // Gives the main window its picture commands, each taking the picture as
 // the window shows it when the command is chosen and changing nothing in the
@@ -23,7 +23,7 @@ class Lesson;
 // menu bar stays as it is.
 // `window` gets the actions, `panel` the context menu, which is returned for
 // further entries; `lesson` is what they show.
-QMenu& AddPictureCommands(QWidget& window, QWidget& panel, const Lesson& lesson);
+QMenu& AddPictureCommands(QWidget& window, QWidget& panel, const LessonController& lesson);
 
 // What the user chose in the file dialog.
 struct PictureFileChoice {

@@ -55,8 +55,8 @@ void AddRow(QFileDialog& dialog, QWidget* left, QWidget* right) {
 QComboBox* AddScaleChoice(QFileDialog& dialog, const QList<FileType>& types, int chosen) {
     auto* scale = new QComboBox(&dialog);
     scale->setObjectName(QStringLiteral("scale"));
-    const QSize size = PictureSize();
-    for (int s = kMinPictureScale; s <= kMaxPictureScale; ++s)
+    const QSize size(picture::PictureSize().width, picture::PictureSize().height);
+    for (int s = picture::kMinScale; s <= picture::kMaxScale; ++s)
         scale->addItem(QStringLiteral("%1 × (%2 × %3 Pixel)")
                            .arg(s)
                            .arg(size.width() * s)

@@ -15,7 +15,7 @@ QString FirstPictureFolder();
 // the program's run: the folder of the last file and the scale chosen.
 struct PictureFileMemory {
     QString folder = FirstPictureFolder();
-    int scale = kMinPictureScale;
+    int scale = picture::kMinScale;
 };
 
 // The save dialog: Qt's own file dialog, the same on every desktop, with

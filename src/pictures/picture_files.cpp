@@ -1,7 +1,10 @@
 #include "pictures/picture_files.h"
 
 #include "pictures/gif_encoder.h"
-#include "pictures/picture_scene.h"
+#include "core/picture/lesson_pictures.h"
+#include "core/lesson/lesson.h"
+#include "lesson/handler_error.h"
+#include "lesson/lesson_controller.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -84,12 +87,16 @@ QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format
     return PngBytes(ComposePicture(content, scale));
 }
 
-QByteArray AnimationBytes(PictureScene& scene, int scale) {
+QByteArray AnimationBytes(lesson::Lesson& scene, int scale) {
     // Each frame goes into the GIF as soon as it is drawn: only one is
     // ever held in full colour.
-    GifWriter gif(scene.sim().delay_ms);
+    GifWriter gif(scene.State().delay_ms);
     bool written = true;
-    ForEachPeriodFrame(scene, scale, [&](const QImage& frame) { written = written && gif.AddFrame(frame); });
+    const std::optional<std::string> error =
+        picture::ForEachPeriodFrame(scene, scale, [&](const raster::PixelBuffer& frame) {
+            written = written && gif.AddFrame(ImageOf(frame));
+        });
+    if (error) throw EConvertError(QString::fromStdString(*error));
     return written ? gif.Finish() : QByteArray();
 }
 

@@ -11,7 +11,9 @@
 #include <optional>
 
 class QPagedPaintDevice;
-class PictureScene;
+namespace lesson {
+class Lesson;
+}
 
 enum class PictureFormat { Png, Pdf, Gif };
 
@@ -42,10 +44,10 @@ void UsePictureLayout(QPagedPaintDevice& device);
 QByteArray PngBytes(const QImage& picture);
 QByteArray PdfBytes(const PictureContent& content, int scale);
 QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format, int scale);
-// An animated GIF of the period a run would draw next from the scene, each
-// frame shown for the scene's pause. Throws EConvertError where "lauf"
-// would stop at a distance text.
-QByteArray AnimationBytes(PictureScene& scene, int scale);
+// An animated GIF of the period a run would draw next from the lesson, each
+// frame shown for its pause. Throws EConvertError where "lauf" would stop at
+// a distance text.
+QByteArray AnimationBytes(lesson::Lesson& scene, int scale);
 
 // Writes the file whole or not at all: into a temporary file in the same
 // folder, renamed over the name only once complete, so an existing file is

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "lesson/lesson.h"
+#include "core/lesson/lesson.h"
+#include "core/raster/pixel_buffer.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
-#include <QStringList>
 
 #include <optional>
 
@@ -17,9 +17,10 @@
 // what a frame changes.
 class LivePicture {
 public:
-    LivePicture(const Lesson& lesson, int scale);
+    LivePicture(const lesson::Lesson& lesson, int scale);
 
     int Scale() const { return scale_; }
+    // Shares the picture's pixels.
     const QImage& Image() const { return image_; }
 
     // Areas of the map or the panel (in their own pixels) that the lesson
@@ -34,14 +35,15 @@ public:
     std::optional<QPoint> MapPixelAt(const QPoint& picturePixel) const;
 
 private:
-    QRect Scaled(const QRect& area, const QPoint& place) const;
+    QRect Scaled(const raster::Rect& area, raster::Point place) const;
     // Draws the part of a drawing placed at `place`; returns where.
-    QRect DrawPart(const QImage& drawing, const QPoint& place, const QRect& area);
+    QRect DrawPart(const raster::PixelBuffer& drawing, raster::Point place, const QRect& area);
 
-    const Lesson& lesson_;
+    const lesson::Lesson& lesson_;
     int scale_;
+    raster::PixelBuffer pixels_;
     QImage image_;
     QRect mapDirty_;
     QRect panelDirty_;
-    Lesson::DrawnValues valuesShown_;
+    lesson::DrawnValues valuesShown_;
 };

@@ -2,12 +2,11 @@
 
 #include "presentation/presentation_view.h"
 #include "runtime/error_display.h"
-#include "window/form1.h"
 
 #include <QAction>
 #include <QMenu>
 
-void AddPresentationView(TForm1& form, QMenu& panelMenu) {
+void AddPresentationView(QWidget& form, LessonController& lesson, QMenu& panelMenu) {
     auto* action = new QAction(QStringLiteral("Vollbild"), &form);
     action->setObjectName(QStringLiteral("presentationViewAction"));
     action->setShortcut(QKeySequence(Qt::Key_F11));
@@ -16,12 +15,12 @@ void AddPresentationView(TForm1& form, QMenu& panelMenu) {
     panelMenu.addSeparator();
     panelMenu.addAction(action);
     QObject::connect(action, &QAction::triggered, &form,
-                     [&form] { RunHandler([&] { OpenPresentationView(form); }); });
+                     [&form, &lesson] { RunHandler([&] { OpenPresentationView(form, lesson); }); });
 }
 
-PresentationView& OpenPresentationView(TForm1& form) {
+PresentationView& OpenPresentationView(QWidget& form, LessonController& lesson) {
     auto* view = form.findChild<PresentationView*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!view) view = new PresentationView(form);
+    if (!view) view = new PresentationView(form, lesson);
     view->Open();
     return *view;
 }

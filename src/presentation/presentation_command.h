@@ -2,13 +2,14 @@
 
 class PresentationView;
 class QMenu;
-class TForm1;
+class LessonController;
+class QWidget;
 
-// Gives the main window its presentation view: the window action
+// Gives a window its presentation view of `lesson`: the window action
 // "Vollbild" (F11, named presentationView), also an entry of the phasor
 // panel's context menu `panelMenu`.
-void AddPresentationView(TForm1& form, QMenu& panelMenu);
+void AddPresentationView(QWidget& window, LessonController& lesson, QMenu& panelMenu);
 
 // Opens the window's presentation view, or brings back the one that is
 // open.
-PresentationView& OpenPresentationView(TForm1& form);
+PresentationView& OpenPresentationView(QWidget& window, LessonController& lesson);

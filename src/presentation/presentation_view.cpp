@@ -1,12 +1,9 @@
 #include "presentation/presentation_view.h"
 
 #include "presentation/presentation_scale.h"
-#include "window/form1.h"
 #include "drawing/window_style.h"
-#include "controls/button.h"
-#include "controls/paint_box.h"
-#include "controls/radio_group.h"
-#include "controls/up_down.h"
+#include "lesson/lesson_controller.h"
+#include "runtime/error_display.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -25,7 +22,8 @@ const QColor kFootLineGround(0, 0, 0, 200);
 constexpr int kFootLineFontPx = 13;
 }  // namespace
 
-PresentationView::PresentationView(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
+PresentationView::PresentationView(QWidget& window, LessonController& lesson)
+    : QWidget(&window, Qt::Window), window_(window), lesson_(lesson) {
     setObjectName(QStringLiteral("presentationView"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,10 +36,10 @@ PresentationView::PresentationView(TForm1& form) : QWidget(&form, Qt::Window), f
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor);
 
-    Follow(form.PB2, &LivePicture::MapChanged);
-    Follow(form.PB1, &LivePicture::PanelChanged);
+    Follow(&LessonController::mapChanged, &LivePicture::MapChanged);
+    Follow(&LessonController::panelChanged, &LivePicture::PanelChanged);
     // The window closed ("Ende", its close box): the view goes with it.
-    connect(&form, &TForm1::ended, this, &QWidget::close);
+    window.installEventFilter(this);
 
     footTimer_.setSingleShot(true);
     footTimer_.setInterval(kFootLineMs);
@@ -55,8 +53,9 @@ PresentationView::PresentationView(TForm1& form) : QWidget(&form, Qt::Window), f
     });
 }
 
-void PresentationView::Follow(const TPaintBox* box, void (LivePicture::*changed)(const QRect&)) {
-    connect(box, &TPaintBox::pictureChanged, this, [this, changed](const QRect& area) {
+void PresentationView::Follow(void (LessonController::*drawn)(const QRect&),
+                              void (LivePicture::*changed)(const QRect&)) {
+    connect(&lesson_, drawn, this, [this, changed](const QRect& area) {
         if (!live_) return;
         ((*live_).*changed)(area);
         // Once the operation that draws has returned: a frame is drawn
@@ -68,7 +67,7 @@ void PresentationView::Follow(const TPaintBox* box, void (LivePicture::*changed)
 }
 
 void PresentationView::Open() {
-    setGeometry(form_.screen()->geometry());
+    setGeometry(window_.screen()->geometry());
     showFullScreen();
     raise();
     activateWindow();
@@ -82,7 +81,7 @@ void PresentationView::resizeEvent(QResizeEvent*) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     const int scale = PresentationScale(pixels);
-    if (!live_ || live_->Scale() != scale) live_.emplace(form_.lesson(), scale);
+    if (!live_ || live_->Scale() != scale) live_.emplace(lesson_.engine(), scale);
     origin_ = PresentationOrigin(pixels, scale);
     // On a screen scaled by a whole factor the picture starts on a whole
     // pixel of the view, so that its blocks meet the screen's pixels.
@@ -149,6 +148,11 @@ void PresentationView::paintEvent(QPaintEvent* event) {
     painter.drawText(line, Qt::AlignCenter, KeysLine());
 }
 
+bool PresentationView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Close) close();
+    return QWidget::eventFilter(watched, event);
+}
+
 bool PresentationView::event(QEvent* event) {
     // Every key is the view's: none reaches the window's shortcuts (Ctrl+S
     // would open a save dialog behind the full screen).
@@ -170,37 +174,39 @@ void PresentationView::keyPressEvent(QKeyEvent* event) {
     Carry(command);
 }
 
-// Each key acts as the window's own control, so that the window's handlers,
-// fields, arrows and step choice stay the ones that count.
+// Each key is a command to the lesson; the window follows what it changes
+// (fields, arrows, step choice) and shows its errors.
 void PresentationView::Carry(ViewCommand command) {
-    switch (command) {
-    case ViewCommand::Step:
-        form_.b_step->click();
-        break;
-    case ViewCommand::Lauf:
-        form_.b_lauf->click();
-        break;
-    case ViewCommand::Stop:
-        form_.B_stop->click();
-        break;
-    case ViewCommand::DistanceUp:
-        form_.UpDown2->press(TUpDown::btNext);
-        break;
-    case ViewCommand::DistanceDown:
-        form_.UpDown2->press(TUpDown::btPrev);
-        break;
-    case ViewCommand::Steps4:
-    case ViewCommand::Steps8:
-    case ViewCommand::Steps12:
-    case ViewCommand::Steps16:
-        form_.RG_1->item(StepsChosenBy(command) / 4 - 1)->click();
-        break;
-    case ViewCommand::Leave:
-        close();
-        break;
-    case ViewCommand::None:
-        break;
-    }
+    RunHandler([&] {
+        switch (command) {
+        case ViewCommand::Step:
+            lesson_.Step();
+            break;
+        case ViewCommand::Lauf:
+            lesson_.StartRun();
+            break;
+        case ViewCommand::Stop:
+            lesson_.Stop();
+            break;
+        case ViewCommand::DistanceUp:
+            lesson_.PressArrow(2, 0);
+            break;
+        case ViewCommand::DistanceDown:
+            lesson_.PressArrow(2, 1);
+            break;
+        case ViewCommand::Steps4:
+        case ViewCommand::Steps8:
+        case ViewCommand::Steps12:
+        case ViewCommand::Steps16:
+            lesson_.ChooseSteps(StepsChosenBy(command));
+            break;
+        case ViewCommand::Leave:
+            close();
+            break;
+        case ViewCommand::None:
+            break;
+        }
+    });
 }
 
 void PresentationView::mousePressEvent(QMouseEvent* event) {
@@ -210,8 +216,7 @@ void PresentationView::mousePressEvent(QMouseEvent* event) {
         QPoint(static_cast<int>(std::floor(pixel.x())), static_cast<int>(std::floor(pixel.y()))));
     if (!mapPixel) return;
     // As a press on the window's map at that pixel.
-    emit form_.PB2->mousePressed(event->button(), event->modifiers(), mapPixel->x(),
-                                 mapPixel->y());
+    RunHandler([&] { lesson_.PickPoint(*mapPixel); });
 }
 
 void PresentationView::FadeFootLine() {
@@ -227,5 +232,5 @@ void PresentationView::closeEvent(QCloseEvent* event) {
     live_.reset();
     // Back to the window as it was: it takes the keyboard again, and Qt
     // gives the focus back to the control that had it.
-    if (!form_.Ended()) form_.activateWindow();
+    if (window_.isVisible()) window_.activateWindow();
 }

@@ -10,19 +10,19 @@
 
 #include <optional>
 
-class TForm1;
+class LessonController;
 
-// The lesson of the main window full screen, as its pictures show it (map,
-// panel and values), at the largest whole scale that fits the screen and in
-// the middle of a plain ground. It is the window's own lesson: what the
-// window does shows here at once, and the keys and a click into the map act
-// through the window's controls, so that the window shows what is done
-// here. A line at the foot tells the keys; it fades after a few seconds or
-// with the first key.
+// A window's lesson full screen, as its pictures show it (map, panel and
+// values), at the largest whole scale that fits the screen and in the
+// middle of a plain ground. It is the window's own lesson: what the window
+// does shows here at once, and the keys and a click into the map are
+// commands to that lesson, which the window shows as well. A line at the
+// foot tells the keys; it fades after a few seconds or with the first key.
+// It closes with its window.
 class PresentationView : public QWidget {
     Q_OBJECT
 public:
-    explicit PresentationView(TForm1& form);
+    PresentationView(QWidget& window, LessonController& lesson);
 
     // Full screen on the screen the window is on, with the keyboard.
     void Open();
@@ -41,12 +41,14 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Follow(const class TPaintBox* box, void (LivePicture::*changed)(const QRect&));
+    void Follow(void (LessonController::*drawn)(const QRect&),
+                void (LivePicture::*changed)(const QRect&));
     void Refresh();
     void Carry(ViewCommand command);
     void FadeFootLine();
@@ -55,7 +57,8 @@ private:
     QRect InPicture(const QRect& onView) const;
     QRect FootLineRect() const;
 
-    TForm1& form_;
+    QWidget& window_;
+    LessonController& lesson_;
     std::optional<LivePicture> live_;
     QPoint origin_;
     bool refreshDue_ = false;

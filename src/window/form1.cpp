@@ -13,6 +13,7 @@
 #include "controls/radio_group.h"
 #include "controls/scroll_bar.h"
 #include "controls/up_down.h"
+#include "core/lesson/start_values.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -73,7 +74,7 @@ TForm1::~TForm1() = default;
 // The scroll bar's start value, then the lesson's start: its first drawing
 // brings the window on screen.
 void TForm1::StartUp() {
-    Scroll_lauf->setValue(200);
+    Scroll_lauf->setValue(lesson::kStartPauseMs);
     MakeVisible();
     lesson_->StartUp();
 }
@@ -95,9 +96,10 @@ void TForm1::CreateControls() {
     place(PB1, "PB1");
     PB2 = new TPaintBox(client, 200, 200);
     place(PB2, "PB2");
-    lesson_ = std::make_unique<Lesson>(static_cast<LessonHost&>(*this),
-                                       LessonSurface{PB2->Canvas(), PB2->picture()},
-                                       LessonSurface{PB1->Canvas(), PB1->picture()});
+    // Until the lesson draws, its areas show the window's own colour.
+    lesson_ = new LessonController(palette().color(QPalette::Window), this);
+    PB1->setPicture(lesson_->PanelImage());
+    PB2->setPicture(lesson_->MapImage());
 
     auto makeButton = [client](const char* name) {
         auto* button = new TButton(LayoutOf(name).text, client);
@@ -114,8 +116,8 @@ void TForm1::CreateControls() {
     GB_entf = new QGroupBox(LayoutOf("GB_entf").text, client);
     place(GB_entf, "GB_entf");
     fillWithMenuColour(GB_entf);
-    auto makeEdit = [this](const char* name) {
-        auto* edit = new QLineEdit(LayoutOf(name).text, GB_entf);
+    auto makeEdit = [this](const char* name, int source) {
+        auto* edit = new QLineEdit(lesson_->EntryText(source), GB_entf);
         place(edit, name);
         giveTextStyle(edit, LayoutOf(name));
         // No length limit (Qt's default is 32767): a long paste must reach
@@ -123,17 +125,17 @@ void TForm1::CreateControls() {
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     };
-    Edit_w1 = makeEdit("Edit_w1");
-    Edit_w2 = makeEdit("Edit_w2");
-    auto makeUpDown = [this](const char* name, int position) {
+    Edit_w1 = makeEdit("Edit_w1", 1);
+    Edit_w2 = makeEdit("Edit_w2", 2);
+    auto makeUpDown = [this](const char* name, int source) {
         auto* upDown = new TUpDown(GB_entf);
         place(upDown, name);
-        upDown->setRange(0, 350);
-        upDown->setPosition(position);
+        upDown->setRange(lesson::kArrowMinPosition, lesson::kArrowMaxPosition);
+        upDown->setPosition(lesson_->ArrowPosition(source));
         return upDown;
     };
-    UpDown1 = makeUpDown("UpDown1", 100);
-    UpDown2 = makeUpDown("UpDown2", 0);
+    UpDown1 = makeUpDown("UpDown1", 1);
+    UpDown2 = makeUpDown("UpDown2", 2);
 
     GB_lauf = new QGroupBox(LayoutOf("GB_lauf").text, client);
     place(GB_lauf, "GB_lauf");
@@ -143,10 +145,10 @@ void TForm1::CreateControls() {
     L_lauf->adjustSize();
     Scroll_lauf = new TScrollBar(Qt::Horizontal, GB_lauf);
     place(Scroll_lauf, "Scroll_lauf");
-    Scroll_lauf->setRange(10, 1000);
+    Scroll_lauf->setRange(lesson::kMinPauseMs, lesson::kMaxPauseMs);
     Scroll_lauf->setSingleStep(1);
     Scroll_lauf->setPageStep(1);
-    Scroll_lauf->setValue(10);
+    Scroll_lauf->setValue(lesson::kPauseBeforeStartUp);
     Scroll_lauf->setFocusPolicy(Qt::StrongFocus);
 
     RG_1 = new TRadioGroup(LayoutOf("RG_1").text,
@@ -154,7 +156,7 @@ void TForm1::CreateControls() {
                             QStringLiteral("12 Schritte"), QStringLiteral("16 Schritte")},
                            client);
     place(RG_1, "RG_1");
-    RG_1->setItemIndex(1);
+    RG_1->setItemIndex(lesson::ChoiceOfSteps(lesson::kStartStepCount));
 
     MainMenu1 = new TMainMenu(this);
     setMenuBar(MainMenu1);
@@ -178,9 +180,9 @@ void TForm1::ConnectHandlers() {
             RunHandler([&] { handler(arguments...); });
         });
     };
-    Lesson& lesson = *lesson_;
+    LessonController& lesson = *lesson_;
     on(b_ende, &QPushButton::clicked, [this](bool) { EndProgram(); });
-    on(b_lauf, &QPushButton::clicked, [&lesson](bool) { lesson.Lauf(); });
+    on(b_lauf, &QPushButton::clicked, [&lesson](bool) { lesson.StartRun(); });
     on(B_stop, &QPushButton::clicked, [&lesson](bool) { lesson.Stop(); });
     on(b_step, &QPushButton::clicked, [&lesson](bool) { lesson.Step(); });
     on(Scroll_lauf, &QScrollBar::valueChanged, [this, &lesson](int value) {
@@ -189,23 +191,48 @@ void TForm1::ConnectHandlers() {
         L_lauf->adjustSize();
     });
     on(RG_1, &TRadioGroup::clicked,
-       [this, &lesson] { lesson.ChooseSteps(RG_1->ItemIndex() * 4 + 4); });
+       [this, &lesson] { lesson.ChooseSteps(lesson::StepsOfChoice(RG_1->ItemIndex())); });
     on(Ende1, &QAction::triggered, [this](bool) { EndProgram(); });
     on(Info1, &QAction::triggered, [this](bool) { ShowInformation(); });
     // Any mouse button, any modifier chooses P.
     on(PB2, &TPaintBox::mousePressed,
        [&lesson](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-           lesson.ClickMap(QPoint(x, y));
+           lesson.PickPoint(QPoint(x, y));
        });
-    on(UpDown1, &TUpDown::clicked, [&lesson](int button) { lesson.UpDownClick(1, button); });
-    on(UpDown2, &TUpDown::clicked, [&lesson](int button) { lesson.UpDownClick(2, button); });
+    on(UpDown1, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(1, button); });
+    on(UpDown2, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(2, button); });
+    on(Edit_w1, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(1, text); });
+    on(Edit_w2, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(2, text); });
     // A field is left when the focus moves on to another control of this
     // window; the window merely losing activation does not count.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (!now || now->window() != this) return;
-        if (old == Edit_w1) RunHandler([this] { lesson_->TakeTypedDistance(1); });
-        if (old == Edit_w2) RunHandler([this] { lesson_->TakeTypedDistance(2); });
+        if (old == Edit_w1) RunHandler([this] { lesson_->LeaveEntry(1); });
+        if (old == Edit_w2) RunHandler([this] { lesson_->LeaveEntry(2); });
     });
+
+    // What the lesson changed, shown.
+    connect(&lesson, &LessonController::mapChanged, PB2, &TPaintBox::showChanged);
+    connect(&lesson, &LessonController::panelChanged, PB1, &TPaintBox::showChanged);
+    connect(&lesson, &LessonController::entriesChanged, this, &TForm1::ShowEntries);
+    connect(&lesson, &LessonController::settingsChanged, this, &TForm1::ShowSettings);
+    connect(&lesson, &LessonController::conversionFailed, this, &ShowDefaultError);
+    lesson.setHold([] { return QApplication::activeModalWidget() != nullptr; });
+}
+
+void TForm1::ShowEntries() {
+    for (int source = 1; source <= 2; ++source) {
+        const QString text = lesson_->EntryText(source);
+        if (FieldOf(source)->text() != text) FieldOf(source)->setText(text);
+        (source == 1 ? UpDown1 : UpDown2)->setPosition(lesson_->ArrowPosition(source));
+    }
+}
+
+void TForm1::ShowSettings() {
+    const SimulationState& state = lesson_->engine().State();
+    if (lesson::IsStepCount(state.n_steps))
+        RG_1->setItemIndex(lesson::ChoiceOfSteps(state.n_steps));
+    Scroll_lauf->setValue(state.delay_ms);
 }
 
 void TForm1::EndProgram() {
@@ -218,18 +245,6 @@ void TForm1::ShowInformation() {
     // waits here until the dialog is closed. Either result is fine.
     AboutBox->exec();
 }
-
-QString TForm1::DistanceText(int source) const { return FieldOf(source)->text(); }
-
-void TForm1::SetDistanceText(int source, const QString& text) { FieldOf(source)->setText(text); }
-
-void TForm1::SetUpDownPosition(int source, int position) {
-    (source == 1 ? UpDown1 : UpDown2)->setPosition(position);
-}
-
-void TForm1::ReportConversionError(const QString& message) { ShowDefaultError(message); }
-
-bool TForm1::ModalDialogOpen() const { return QApplication::activeModalWidget() != nullptr; }
 
 void TForm1::MakeVisible() {
     // Only at start-up: a window the user has closed stays closed while the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lesson/lesson.h"
+#include "lesson/lesson_controller.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -21,10 +21,9 @@ class TRadioGroup;
 class TUpDown;
 
 // The main window: the source map, the phasor panel and the controls that
-// drive them. It holds the controls, connects their signals to the lesson
-// bound to its two paint boxes, and answers the lesson's questions about
-// the distance fields.
-class TForm1 : public QMainWindow, private LessonHost {
+// drive them. It holds the controls, hands their input to the lesson and
+// shows what the lesson changed.
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // Creates the controls, connects the handlers and starts the lesson.
@@ -53,7 +52,7 @@ public:
     // The information dialog, made hidden with the window; "Info" shows it.
     TAboutBox* AboutBox = nullptr;
 
-    Lesson& lesson() { return *lesson_; }
+    LessonController& lesson() { return *lesson_; }
 
     // Whether the window has been closed: "Ende", the menu's "Ende" or the
     // close box. The program ends with it.
@@ -77,13 +76,12 @@ private:
     void ShowInformation();
 
     QLineEdit* FieldOf(int source) const { return source == 1 ? Edit_w1 : Edit_w2; }
-    QString DistanceText(int source) const override;
-    void SetDistanceText(int source, const QString& text) override;
-    void SetUpDownPosition(int source, int position) override;
-    void ReportConversionError(const QString& message) override;
-    bool ModalDialogOpen() const override;
+    // The fields and arrows as the lesson has them; the step choice and the
+    // pause likewise.
+    void ShowEntries();
+    void ShowSettings();
 
-    std::unique_ptr<Lesson> lesson_;
+    LessonController* lesson_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     bool shownOnce_ = false;
     bool restoredOnce_ = false;

@@ -1,7 +1,6 @@
 #include "pictures/picture_checks.h"
 #include "support/required_program.h"
 #include "pictures/picture_layout.h"
-#include "pictures/picture_scene.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,9 +28,7 @@ Outcome Run(const QStringList& arguments, const QProcessEnvironment& env =
 }
 
 QImage PictureAfter(const QString& w1, const QString& w2, int steps, int presses, int scale) {
-    PictureScene scene;
-    ShowAfterPresses(scene, w1, w2, steps, presses);
-    return ComposePicture(scene.Content(), scale);
+    return ComposePicture(picture::ContentOf(LessonAfterPresses(w1, w2, steps, presses)), scale);
 }
 
 QStringList FilesIn(const QString& folder) {

@@ -19,7 +19,8 @@ const QString kNotANumber = QStringLiteral("' ist kein gültiger Gleitkommawert.
 std::optional<QPoint> constructedPoint(const std::vector<CanvasOp>& ops) {
     std::optional<QPoint> p;
     for (const CanvasOp& op : ops)
-        if (op.kind == CanvasOp::LineTo && op.penColor == QColor(0, 150, 0) && op.x2 == 0 && op.y2 == 50)
+        if (op.kind == CanvasOp::LineTo && op.penColor == raster::Rgb(0, 150, 0) && op.x2 == 0 &&
+            op.y2 == 50)
             p = QPoint(op.x1, op.y1);
     return p;
 }
@@ -31,7 +32,8 @@ class TestDistanceEntry : public QObject {
 
     QLineEdit* field(int i) { return i == 1 ? form->Edit_w1 : form->Edit_w2; }
     TUpDown* upDown(int i) { return i == 1 ? form->UpDown1 : form->UpDown2; }
-    double& w(int i) { return i == 1 ? form->lesson().sim.w1 : form->lesson().sim.w2; }
+    const SimulationState& sim() { return form->lesson().engine().State(); }
+    double w(int i) { return i == 1 ? sim().w1 : sim().w2; }
 
     void moveFocusTo(QWidget* widget) {
         widget->setFocus(Qt::TabFocusReason);
@@ -45,7 +47,10 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
-    void readDistancesHoldsAndRewrites_data() {
+    // "lauf" reads both fields as typed and once more held in 1..3: the
+    // fields and arrows show the text and position written back, while the
+    // value itself stays unrounded.
+    void laufHoldsAndRewritesTheFields_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("position");
@@ -62,41 +67,54 @@ private slots:
         QTest::newRow("2,999") << "2,999" << "3,00" << 300 << 2.999;
         QTest::newRow("exponent") << "2e0" << "2,00" << 200 << 2.0;
     }
-    void readDistancesHoldsAndRewrites() {
+    void laufHoldsAndRewritesTheFields() {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(int, position);
         QFETCH(double, value);
         form->Edit_w1->setText(typed);
         form->Edit_w2->setText(typed);
-        form->lesson().ReadDistances();
+        ErrorRecorder errors;
+        QTest::mouseClick(form->b_lauf, Qt::LeftButton);
         for (int i : {1, 2}) {
             QCOMPARE(field(i)->text(), shown);
             QCOMPARE(upDown(i)->Position(), position);
             QCOMPARE(w(i), value);
         }
+        QCOMPARE(errors.texts, QStringList());
+        form->B_stop->click();
+        QTRY_VERIFY(!form->lesson().RunInProgress());
     }
 
-    // Whatever was done before the failing field stays done.
-    void readDistancesStopsAtTheFirstBadField() {
+    // "step" stops at the first field that is no number, with the error
+    // box; whatever was done before the failing field stays done.
+    void stepStopsAtTheFirstBadField() {
+        ErrorRecorder errors;
+        form->UpDown2->press(TUpDown::btNext);
+        QCOMPARE(form->UpDown2->Position(), 101);
+        const double w2 = sim().w2;
         form->Edit_w1->setText("0,5");
         form->Edit_w2->setText("abc");
-        form->UpDown2->setPosition(123);
-        QVERIFY_THROWS_EXCEPTION(EConvertError, form->lesson().ReadDistances());
+        QTest::mouseClick(form->b_step, Qt::LeftButton);
+        QCOMPARE(errors.texts, QStringList{"'abc" + kNotANumber});
         QCOMPARE(form->Edit_w1->text(), "1,00");
         QCOMPARE(form->UpDown1->Position(), 100);
-        QCOMPARE(form->lesson().sim.w1, 1.0);
+        QCOMPARE(sim().w1, 1.0);
         QCOMPARE(form->Edit_w2->text(), "abc");
-        QCOMPARE(form->UpDown2->Position(), 123);
-        QCOMPARE(form->lesson().sim.w2, 1.0);
+        QCOMPARE(form->UpDown2->Position(), 101);
+        QCOMPARE(sim().w2, w2);
+        QCOMPARE(sim().step, 0);
 
-        form->lesson().sim.w1 = 2.0;
+        form->Edit_w1->setText("2");
+        form->lesson().LeaveEntry(1);
+        QCOMPARE(sim().w1, 2.0);
         form->Edit_w1->setText("x");
         form->Edit_w2->setText("7");
-        QVERIFY_THROWS_EXCEPTION(EConvertError, form->lesson().ReadDistances());
-        QCOMPARE(form->lesson().sim.w1, 2.0);
+        QTest::mouseClick(form->b_step, Qt::LeftButton);
+        QCOMPARE(errors.texts, (QStringList{"'abc" + kNotANumber, "'x" + kNotANumber}));
+        QCOMPARE(sim().w1, 2.0);
         QCOMPARE(form->Edit_w2->text(), "7");
-        QCOMPARE(form->lesson().sim.w2, 1.0);
+        QCOMPARE(sim().w2, w2);
     }
 
     // The panel is drawn with the stepped value, which may lie just outside
@@ -136,8 +154,8 @@ private slots:
         const int rowY = i == 1 ? 50 : 130;
         const int otherRowY = i == 1 ? 130 : 50;
         field(i)->setText(typed);
-        CanvasRecording panel(form->PB1->Canvas());
-        CanvasRecording map(form->PB2->Canvas());
+        CanvasRecording panel(form->lesson());
+        CanvasRecording map(form->lesson(), CanvasRecording::Map);
         ErrorRecorder errors;
         upDown(i)->press(static_cast<TUpDown::Button>(button));
         QCOMPARE(errors.texts, QStringList());
@@ -154,37 +172,37 @@ private slots:
             QCOMPARE(constructedPoint(map.ops), std::optional<QPoint>(p));
     }
 
-    // A click on source 2 leaves w2 = 0 and its text 0,00. The arrow reads
+    // A press on source 2 leaves w2 = 0 and its text 0,00. The arrow reads
     // both fields first: 0,00 becomes 1,00, and the step goes from there.
     void upperArrowAfterAClickOnSource2() {
-        form->lesson().ClickMap(QPoint(0, 150));
+        form->lesson().PickPoint(QPoint(0, 150));
         QCOMPARE(form->Edit_w2->text(), "0,00");
         QCOMPARE(form->UpDown2->Position(), 0);
-        CanvasRecording panel(form->PB1->Canvas());
-        CanvasRecording map(form->PB2->Canvas());
+        CanvasRecording panel(form->lesson());
+        CanvasRecording map(form->lesson(), CanvasRecording::Map);
         form->UpDown2->press(TUpDown::btNext);
         QCOMPARE(AxisEnds(panel.ops, 130), QList<int>{241});  // 1.01
         QCOMPARE(AxisEnds(panel.ops, 50), QList<int>{334});   // 1.67 from its text
         QCOMPARE(form->Edit_w2->text(), "1,01");
-        QCOMPARE(form->lesson().sim.w2, 1.01);
+        QCOMPARE(sim().w2, 1.01);
         QCOMPARE(form->UpDown2->Position(), 101);
         QCOMPARE(form->Edit_w1->text(), "1,67");
-        QCOMPARE(form->lesson().sim.w1, 1.67);
+        QCOMPARE(sim().w1, 1.67);
         QCOMPARE(form->UpDown1->Position(), 167);
         QCOMPARE(constructedPoint(map.ops), std::optional<QPoint>(QPoint(58, 131)));
     }
 
-    // After a click into the far corner the position stands above the
+    // After a press into the far corner the position stands above the
     // arrows' range: up does nothing, down steps from the text held in range.
     void positionsBeyondTheRange() {
-        form->lesson().ClickMap(QPoint(199, 199));
+        form->lesson().PickPoint(QPoint(199, 199));
         QCOMPARE(form->UpDown1->Position(), 414);
-        const double clicked = form->lesson().sim.w1;
+        const double clicked = sim().w1;
         ErrorRecorder errors;
-        CanvasRecording panel(form->PB1->Canvas());
+        CanvasRecording panel(form->lesson());
         form->UpDown1->press(TUpDown::btNext);
         QVERIFY(panel.ops.empty());
-        QCOMPARE(form->lesson().sim.w1, clicked);
+        QCOMPARE(sim().w1, clicked);
         QCOMPARE(form->Edit_w1->text(), "4,14");
         form->UpDown1->press(TUpDown::btPrev);
         QCOMPARE(AxisEnds(panel.ops, 50), QList<int>{519});  // 2.99
@@ -217,14 +235,14 @@ private slots:
         field(i)->setText(typed);
         QCOMPARE(field(i)->text(), typed);
         ErrorRecorder errors;
-        CanvasRecording panel(form->PB1->Canvas());
-        CanvasRecording map(form->PB2->Canvas());
+        CanvasRecording panel(form->lesson());
+        CanvasRecording map(form->lesson(), CanvasRecording::Map);
         upDown(i)->press(TUpDown::btNext);
         QCOMPARE(errors.texts, QStringList{"'" + typed + kNotANumber});
         QVERIFY(panel.ops.empty());
         QVERIFY(map.ops.empty());
-        QCOMPARE(form->lesson().sim.w1, 1.0);
-        QCOMPARE(form->lesson().sim.w2, 1.0);
+        QCOMPARE(sim().w1, 1.0);
+        QCOMPARE(sim().w2, 1.0);
         QCOMPARE(field(i)->text(), typed);
         QCOMPARE(field(3 - i)->text(), "1,00");
 
@@ -259,8 +277,8 @@ private slots:
         moveFocusTo(field(i));
         field(i)->setText(typed);
         ErrorRecorder errors;
-        CanvasRecording panel(form->PB1->Canvas());
-        CanvasRecording map(form->PB2->Canvas());
+        CanvasRecording panel(form->lesson());
+        CanvasRecording map(form->lesson(), CanvasRecording::Map);
         moveFocusTo(form->b_step);
         QCOMPARE(errors.texts, error.isEmpty() ? QStringList() : QStringList{error});
         QCOMPARE(field(i)->text(), shown);
@@ -288,17 +306,17 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), otherField);
         QCOMPARE(form->Edit_w1->text(), "2.5");
-        QCOMPARE(form->lesson().sim.w1, 1.0);
+        QCOMPARE(sim().w1, 1.0);
 
         other.hide();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(QApplication::focusWidget(), form->Edit_w1);
-        QCOMPARE(form->lesson().sim.w1, 1.0);
+        QCOMPARE(sim().w1, 1.0);
 
         moveFocusTo(form->Edit_w2);
         QCOMPARE(form->Edit_w1->text(), "2,5");
-        QCOMPARE(form->lesson().sim.w1, 2.5);
+        QCOMPARE(sim().w1, 2.5);
         QCOMPARE(errors.texts, QStringList());
     }
 };

@@ -55,6 +55,8 @@ class TestRunControl : public QObject {
     Q_OBJECT
     std::unique_ptr<TForm1> form;
 
+    const SimulationState& sim() const { return form->lesson().engine().State(); }
+
 private slots:
     void init() {
         form = StartMainWindow();
@@ -65,10 +67,10 @@ private slots:
     void eightStepsCycleThroughAPeriodOnAClearedPanel() {
         const QList<int> expected{1, 2, 3, 4, 5, 6, 7, 0};
         for (int want : expected) {
-            CanvasRecording rec(form->PB1->Canvas());
+            CanvasRecording rec(form->lesson());
             QTest::mouseClick(form->b_step, Qt::LeftButton);
-            QCOMPARE(form->lesson().sim.step, want);
-            QCOMPARE(form->lesson().sim.step_prev, want);
+            QCOMPARE(sim().step, want);
+            QCOMPARE(sim().step_prev, want);
             QVERIFY(!rec.ops.empty() && clearsThePanel(rec.ops.front()));
         }
     }
@@ -77,28 +79,27 @@ private slots:
         QList<int> seen;
         LoopProbe probe([&] {
             // Step 0 is the start picture, seen before the first pass.
-            if (form->lesson().sim.step == 0) return;
-            if (seen.isEmpty() || seen.last() != form->lesson().sim.step) seen << form->lesson().sim.step;
+            if (sim().step == 0) return;
+            if (seen.isEmpty() || seen.last() != sim().step) seen << sim().step;
             if (seen.size() == 4) form->B_stop->click();
         });
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
         RUN_ENDS();
         probe.stop();
         QCOMPARE(seen.mid(0, 4), (QList<int>{1, 2, 3, 4}));
-        QVERIFY(!form->lesson().sim.running);
         QVERIFY(!form->lesson().RunInProgress());
-        QCOMPARE(form->lesson().sim.step_prev, form->lesson().sim.step);
+        QCOMPARE(sim().step_prev, sim().step);
         const QImage last = form->PB1->picture().copy();
         QTest::qWait(50);
         QCOMPARE(form->PB1->picture(), last);
     }
 
     void stopWithoutARunChangesNothing() {
-        const SimulationState before = form->lesson().sim;
+        const SimulationState before = sim();
         const QImage picture = form->PB1->picture().copy();
         QTest::mouseClick(form->B_stop, Qt::LeftButton);
-        QCOMPARE(form->lesson().sim.step, before.step);
-        QCOMPARE(form->lesson().sim.running, before.running);
+        QCOMPARE(sim().step, before.step);
+        QVERIFY(!form->lesson().RunInProgress());
         QCOMPARE(form->PB1->picture(), picture);
     }
 
@@ -106,9 +107,9 @@ private slots:
         int lastDrawnByRun = -1;
         bool pressed = false;
         LoopProbe probe([&] {
-            if (!pressed && form->lesson().sim.step == 2 && form->lesson().sim.step_prev == 2) {
+            if (!pressed && sim().step == 2 && sim().step_prev == 2) {
                 pressed = true;
-                lastDrawnByRun = form->lesson().sim.step;
+                lastDrawnByRun = sim().step;
                 form->b_step->click();
             }
         });
@@ -116,7 +117,7 @@ private slots:
         RUN_ENDS();
         QVERIFY(pressed);
         QVERIFY(!form->lesson().RunInProgress());
-        QCOMPARE(form->lesson().sim.step, lastDrawnByRun + 1);
+        QCOMPARE(sim().step, lastDrawnByRun + 1);
     }
 
     // Choosing 16 steps mid-run draws step 0 at once; the run then turns the
@@ -126,18 +127,18 @@ private slots:
         bool switched = false;
         QList<int> after;
         LoopProbe probe([&] {
-            if (!switched && form->lesson().sim.step == 3) {
+            if (!switched && sim().step == 3) {
                 switched = true;
                 form->RG_1->item(3)->click();
-                QCOMPARE(form->lesson().sim.n_steps, 16);
-                QCOMPARE(form->lesson().sim.step, 0);
+                QCOMPARE(sim().n_steps, 16);
+                QCOMPARE(sim().step, 0);
                 return;
             }
-            if (switched && (after.isEmpty() || after.last() != form->lesson().sim.step)) {
-                after << form->lesson().sim.step;
-                if (form->lesson().sim.step == 1 && ops.empty()) form->PB1->Canvas().setRecorder(&ops);
-                if (form->lesson().sim.step == 2) {
-                    form->PB1->Canvas().setRecorder(nullptr);
+            if (switched && (after.isEmpty() || after.last() != sim().step)) {
+                after << sim().step;
+                if (sim().step == 1 && ops.empty()) form->lesson().RecordPanel(&ops);
+                if (sim().step == 2) {
+                    form->lesson().RecordPanel(nullptr);
                     form->B_stop->click();
                 }
             }
@@ -152,24 +153,24 @@ private slots:
     void scrollBarSetsTheLabelAndTheNextPause() {
         form->Scroll_lauf->setValue(1000);
         QCOMPARE(form->L_lauf->text(), QStringLiteral("1000"));
-        QCOMPARE(form->lesson().sim.delay_ms, 1000);
+        QCOMPARE(sim().delay_ms, 1000);
         form->Scroll_lauf->setValue(10);
         QCOMPARE(form->L_lauf->text(), QStringLiteral("10"));
-        QCOMPARE(form->lesson().sim.delay_ms, 10);
+        QCOMPARE(sim().delay_ms, 10);
 
         QElapsedTimer clock;
         qint64 changedAt = -1, nextPassAt = -1;
         int stepAtChange = -1;
         LoopProbe probe([&] {
-            if (changedAt < 0 && form->lesson().sim.step == 2 && form->lesson().sim.step_prev == 2) {
+            if (changedAt < 0 && sim().step == 2 && sim().step_prev == 2) {
                 // The clock first: started after the new pause, it would miss
                 // the moments between, and a pass exactly on time would read
                 // as 299 ms.
                 clock.start();
                 form->Scroll_lauf->setValue(300);
                 changedAt = 0;
-                stepAtChange = form->lesson().sim.step;
-            } else if (changedAt == 0 && nextPassAt < 0 && form->lesson().sim.step_prev == stepAtChange + 1) {
+                stepAtChange = sim().step;
+            } else if (changedAt == 0 && nextPassAt < 0 && sim().step_prev == stepAtChange + 1) {
                 nextPassAt = clock.elapsed();
                 form->B_stop->click();
             }
@@ -186,7 +187,7 @@ private slots:
         const int clicks = 10000;
         bool queued = false;
         LoopProbe probe([&] {
-            if (queued || form->lesson().sim.step != 2) return;
+            if (queued || sim().step != 2) return;
             queued = true;
             for (int i = 0; i < clicks; ++i)
                 QMetaObject::invokeMethod(form->b_lauf, "click", Qt::QueuedConnection);
@@ -196,7 +197,7 @@ private slots:
         RUN_ENDS();
         probe.stop();
         QVERIFY(queued);
-        QVERIFY(!form->lesson().sim.running);
+        QVERIFY(!form->lesson().RunInProgress());
         const QImage last = form->PB1->picture().copy();
         QTest::qWait(100);
         QCOMPARE(form->PB1->picture(), last);
@@ -205,10 +206,10 @@ private slots:
     // "lauf" and "stop" handled in one go: the run ends on a whole frame,
     // not on the panel "lauf" cleared.
     void laufAndStopInOneGoEndOnAWholeFrame() {
-        CanvasRecording panel(form->PB1->Canvas());
+        CanvasRecording panel(form->lesson());
         bool queued = false;
         LoopProbe probe([&] {
-            if (queued || form->lesson().sim.step != 2) return;
+            if (queued || sim().step != 2) return;
             queued = true;
             QMetaObject::invokeMethod(form->b_lauf, "click", Qt::QueuedConnection);
             QMetaObject::invokeMethod(form->B_stop, "click", Qt::QueuedConnection);
@@ -218,7 +219,7 @@ private slots:
         probe.stop();
         QVERIFY(queued);
         QVERIFY(wholeFrameSinceLastClear(panel.ops));
-        QCOMPARE(form->lesson().sim.step_prev, form->lesson().sim.step);
+        QCOMPARE(sim().step_prev, sim().step);
     }
 
     // A run started behind a burst of queued input (arrow presses, each of
@@ -231,14 +232,13 @@ private slots:
         int passes = 0;
         int lastStep = -1;
         LoopProbe probe([&] {
-            const SimulationState& s = form->lesson().sim;
+            const SimulationState& s = sim();
             if (!form->lesson().RunInProgress() || s.step == lastStep) return;
             lastStep = s.step;
             if (++passes == 3) form->B_stop->click();
         });
         QTRY_VERIFY_WITH_TIMEOUT(passes >= 3, 30000);
         QVERIFY(!form->lesson().RunInProgress());
-        QVERIFY(!form->lesson().sim.running);
         QCOMPARE(form->UpDown1->Position(), 300);
     }
 
@@ -254,7 +254,7 @@ private slots:
         QFETCH(int, how);
         form->Scroll_lauf->setValue(1000);
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
-        QTRY_COMPARE(form->lesson().sim.step, 1);
+        QTRY_COMPARE(sim().step, 1);
         QTest::qWait(50);  // inside the pause
         QElapsedTimer clock;
         clock.start();
@@ -262,7 +262,7 @@ private slots:
         QTest::mouseClick(button[how], Qt::LeftButton);
         QVERIFY(!form->lesson().RunInProgress());
         QVERIFY(clock.elapsed() < 500);
-        QCOMPARE(form->lesson().sim.step, how == 1 ? 2 : 1);
+        QCOMPARE(sim().step, how == 1 ? 2 : 1);
         QCOMPARE(form->isVisible(), how != 2);
     }
 
@@ -289,8 +289,8 @@ private slots:
         QSignalSpy ended(form.get(), &TForm1::ended);
         int stepAtEnd = -1;
         LoopProbe probe([&] {
-            if (stepAtEnd < 0 && form->lesson().sim.step == 2) {
-                stepAtEnd = form->lesson().sim.step;
+            if (stepAtEnd < 0 && sim().step == 2) {
+                stepAtEnd = sim().step;
                 if (how == 0) form->b_ende->click();
                 if (how == 1) form->Ende1->trigger();
                 if (how == 2) form->close();
@@ -299,7 +299,7 @@ private slots:
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
         RUN_ENDS();
         QTest::qWait(50);
-        QCOMPARE(form->lesson().sim.step, stepAtEnd);  // no further pass began
+        QCOMPARE(sim().step, stepAtEnd);  // no further pass began
         QVERIFY(!form->isVisible());
         // The program ends with its window.
         QCOMPARE(ended.count(), 1);
@@ -309,11 +309,11 @@ private slots:
         ErrorRecorder errors;
         form->Edit_w1->setText(QStringLiteral("abc"));
         const QImage picture = form->PB1->picture().copy();
-        const int step = form->lesson().sim.step;
+        const int step = sim().step;
         QTest::mouseClick(form->b_lauf, Qt::LeftButton);
         QTest::qWait(50);
         QCOMPARE(errors.texts, QStringList{QStringLiteral("'abc' ist kein gültiger Gleitkommawert.")});
-        QCOMPARE(form->lesson().sim.step, step);
+        QCOMPARE(sim().step, step);
         QCOMPARE(form->PB1->picture(), picture);
         QVERIFY(!form->lesson().RunInProgress());
     }

@@ -1,10 +1,12 @@
 #include "core/simulation_state.h"
-#include "runtime/error_display.h"
+#include "controls/button.h"
+#include "controls/radio_group.h"
 #include "controls/up_down.h"
 #include "support/test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -13,7 +15,7 @@ class TestStartUp : public QObject {
 private slots:
     void startValuesAfterStartUp() {
         auto form = StartMainWindow();
-        const SimulationState& s = form->lesson().sim;
+        const SimulationState& s = form->lesson().engine().State();
         QCOMPARE(s.trace_px, 140);
         QCOMPARE(s.n_steps, 8);
         QCOMPARE(s.delay_ms, 200);
@@ -22,7 +24,7 @@ private slots:
         QCOMPARE(s.phase_point, 0);
         QCOMPARE(s.w1, 1.0);
         QCOMPARE(s.w2, 1.0);
-        QVERIFY(!s.running);
+        QVERIFY(!form->lesson().RunInProgress());
         QCOMPARE(form->Scroll_lauf->value(), 200);
         QCOMPARE(form->L_lauf->text(), QStringLiteral("200"));
         QCOMPARE(form->Edit_w1->text(), QStringLiteral("1,00"));
@@ -30,19 +32,33 @@ private slots:
     }
 
     // A distance that does not read ends start-up's drawing where it is
-    // raised: the error is shown, the later steps are skipped, and the
-    // window is open all the same.
+    // met: the error is shown, the later steps are skipped, the window shows
+    // the settings start-up made before, and it is open all the same.
     void errorInFormCreateSkipsTheRest() {
         auto form = StartMainWindow();
         ErrorRecorder errors;
+        // A state start-up would change: 16 steps, step 5, a longer pause,
+        // and a second distance of 2 taken when its field was left.
+        form->RG_1->item(3)->click();
+        for (int i = 0; i < 5; ++i) QTest::mouseClick(form->b_step, Qt::LeftButton);
+        form->Scroll_lauf->setValue(500);
+        form->Edit_w2->setText(QStringLiteral("2"));
+        form->lesson().LeaveEntry(2);
         form->Edit_w1->setText(QStringLiteral("x"));
-        form->lesson().sim.step = 5;
-        form->lesson().sim.w2 = 2.0;
-        RunHandler([&] { form->lesson().StartUp(); });
+        const SimulationState& s = form->lesson().engine().State();
+        QCOMPARE(s.step, 5);
+        QCOMPARE(s.w2, 2.0);
+        QCOMPARE(errors.texts, QStringList());
+
+        form->lesson().StartUp();
         QCOMPARE(errors.texts, QStringList{QStringLiteral("'x' ist kein gültiger Gleitkommawert.")});
-        QCOMPARE(form->lesson().sim.n_steps, 8);  // set before the failing step
-        QCOMPARE(form->lesson().sim.step, 5);     // never reached
-        QCOMPARE(form->lesson().sim.w2, 2.0);
+        QCOMPARE(s.n_steps, 8);  // set before the failing step
+        QCOMPARE(form->RG_1->ItemIndex(), 1);
+        QCOMPARE(s.delay_ms, 200);
+        QCOMPARE(form->Scroll_lauf->value(), 200);
+        QCOMPARE(s.step, 5);  // never reached
+        QCOMPARE(s.w2, 2.0);
+        QCOMPARE(form->Edit_w1->text(), QStringLiteral("x"));
         QVERIFY(form->isVisible());
     }
 

@@ -1,10 +1,15 @@
 #include "picture_checks.h"
 
+#include "core/picture/lesson_pictures.h"
 #include "pictures/picture_layout.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <QTest>
 
 #include <gif_lib.h>
 
@@ -40,6 +45,15 @@ bool KeepsPrevious(int disposal) {
     return disposal == DISPOSAL_UNSPECIFIED || disposal == DISPOSE_DO_NOT;
 }
 }  // namespace
+
+lesson::Lesson LessonAfterPresses(const QString& w1, const QString& w2, int steps,
+                                  long long presses) {
+    lesson::Lesson lesson(QApplication::palette().color(QPalette::Window).rgb());
+    const std::optional<std::string> error =
+        picture::ShowAfterPresses(lesson, w1.toStdString(), w2.toStdString(), steps, presses);
+    if (error) QTest::qFail(error->c_str(), __FILE__, __LINE__);
+    return lesson;
+}
 
 GifContents ReadGif(const QByteArray& bytes) {
     GifContents contents;
@@ -117,8 +131,8 @@ PageCheck CheckPage(const QImage& page, const QImage& picture) {
         return page.pixel(shown.left() + int((x + 0.5) * sx), shown.top() + int((y + 0.5) * sy)) &
                0xffffff;
     };
-    const QRect map(MapPlace(), QSize(200, 200));
-    const QRect panel(PanelPlace(), QSize(650, 300));
+    const QRect map(QPoint(picture::kMapPlace.x, picture::kMapPlace.y), QSize(200, 200));
+    const QRect panel(QPoint(picture::kPanelPlace.x, picture::kPanelPlace.y), QSize(650, 300));
     const QRect values(map.right() + 1, 0, picture.width() - map.width(), panel.top());
     check.mapAndPanelMismatches = 0;
     for (int y = 0; y < picture.height(); ++y)

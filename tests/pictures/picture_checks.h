@@ -1,10 +1,19 @@
 #pragma once
 
+#include "core/lesson/lesson.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <vector>
+
+// The lesson state a picture file of the command line shows: a lesson of
+// its own, grounded in the window's colour as the program's is, after
+// start-up, the texts typed, the step count chosen and `presses` presses
+// of "step". A text that stops "step" fails the calling test.
+lesson::Lesson LessonAfterPresses(const QString& w1, const QString& w2, int steps,
+                                  long long presses);
 
 // Reading back what the program writes, with other programs' readers:
 // giflib for GIF, poppler's tools for PDF.

@@ -2,7 +2,7 @@
 #include "support/required_program.h"
 #include "pictures/picture_commands.h"
 #include "pictures/picture_layout.h"
-#include "pictures/picture_scene.h"
+#include "core/picture/lesson_pictures.h"
 #include "controls/button.h"
 #include "controls/main_menu.h"
 #include "controls/paint_box.h"
@@ -21,6 +21,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
+#include <vector>
 
 namespace {
 bool SameState(const SimulationState& a, const SimulationState& b) {
@@ -52,6 +55,15 @@ private:
 
 QImage Loaded(const QString& path) {
     return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// The frames a run would draw next from the lesson, each at scale 1.
+std::vector<QImage> PeriodFrames(lesson::Lesson& lesson) {
+    std::vector<QImage> frames;
+    const std::optional<std::string> error = picture::ForEachPeriodFrame(
+        lesson, 1, [&](const raster::PixelBuffer& frame) { frames.push_back(ImageCopyOf(frame)); });
+    if (error) QTest::qFail(error->c_str(), __FILE__, __LINE__);
+    return frames;
 }
 }  // namespace
 
@@ -140,12 +152,12 @@ private slots:
         FileAnswer answer(*form, path, PictureFormat(format), 1);
 
         PictureContent shown;
-        std::unique_ptr<PictureScene> runFromThere;
+        std::optional<lesson::Lesson> runFromThere;
         SimulationState before, after;
         QImage panelBefore, panelAfter;
         QList<int> stepsAfter;
         LoopProbe probe([&] {
-            const SimulationState& s = form->lesson().sim;
+            const SimulationState& s = form->lesson().engine().State();
             if (!answer.asked.isEmpty()) {
                 if (stepsAfter.isEmpty() || stepsAfter.last() != s.step) stepsAfter << s.step;
                 if (stepsAfter.size() == 5) form->B_stop->click();
@@ -153,9 +165,9 @@ private slots:
                 before = s;
                 panelBefore = form->PB1->picture().copy();
                 shown = ContentOf(form->lesson());
-                runFromThere = std::make_unique<PictureScene>(form->lesson());
+                runFromThere.emplace(form->lesson().engine());
                 Command(*form, qPrintable(command))->trigger();
-                after = form->lesson().sim;
+                after = form->lesson().engine().State();
                 panelAfter = form->PB1->picture().copy();
             }
         });
@@ -182,7 +194,8 @@ private slots:
             QCOMPARE(int(gif.frames.size()), 8);
             // The run's 10 ms, as slow as viewers show it correctly.
             QCOMPARE(gif.frames.front().delayHundredths, 2);
-            const std::vector<QImage> frames = PeriodFrames(*runFromThere, 1);
+            const std::vector<QImage> frames = PeriodFrames(*runFromThere);
+            QCOMPARE(int(frames.size()), 8);
             for (size_t i = 0; i < frames.size(); ++i) QVERIFY(gif.frames[i].image == frames[i]);
         }
     }
@@ -230,10 +243,7 @@ private slots:
         FileAnswer answer(*form, path, PictureFormat::Png, 1);
         Command(*form, "savePicture")->trigger();
         PictureContent shown = ContentOf(form->lesson());
-        shown.w1 = w1;
-        shown.w2 = w2;
-        shown.n_steps = 8;
-        shown.step = step;
+        shown.values = {w1, w2, 8, step};
         QCOMPARE(Loaded(path), ComposePicture(shown, 1));
     }
 
@@ -257,11 +267,11 @@ private slots:
         const QString path = dir.filePath("kaputt.gif");
         FileAnswer answer(*form, path, PictureFormat::Gif, 1);
         form->Edit_w2->setText("abc");
-        const SimulationState before = form->lesson().sim;
+        const SimulationState before = form->lesson().engine().State();
         Command(*form, "saveAnimation")->trigger();
         QCOMPARE(errors.texts, QStringList{"'abc' ist kein gültiger Gleitkommawert."});
         QVERIFY(!QFileInfo::exists(path));
-        QVERIFY(SameState(form->lesson().sim, before));
+        QVERIFY(SameState(form->lesson().engine().State(), before));
         QCOMPARE(form->Edit_w2->text(), QStringLiteral("abc"));
     }
 

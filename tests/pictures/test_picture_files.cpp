@@ -3,7 +3,6 @@
 #include "pictures/gif_encoder.h"
 #include "pictures/picture_files.h"
 #include "pictures/picture_layout.h"
-#include "pictures/picture_scene.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +14,7 @@ namespace {
 // The picture after start-up with the texts and `presses` presses of "step".
 PictureContent ContentAfter(int presses, int steps = 8, const QString& w1 = "1,00",
                             const QString& w2 = "1,00") {
-    PictureScene scene;
-    ShowAfterPresses(scene, w1, w2, steps, presses);
-    return scene.Content();
+    return picture::ContentOf(LessonAfterPresses(w1, w2, steps, presses));
 }
 
 // Every pixel of `image` is an exact scale x scale block of `picture`.
@@ -65,8 +62,9 @@ private slots:
         const PictureContent content = ContentAfter(3, 16, "1,5", "2,25");
         const QImage picture = ComposePicture(content, scale).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(650, 522) * scale);
-        QVERIFY(IsBlocksOf(picture, content.map, QPoint(0, 0), scale));
-        QVERIFY(IsBlocksOf(picture, content.panel, QPoint(0, 222), scale));
+        const QImage map = ImageCopyOf(content.map), panel = ImageCopyOf(content.panel);
+        QVERIFY(IsBlocksOf(picture, map, QPoint(0, 0), scale));
+        QVERIFY(IsBlocksOf(picture, panel, QPoint(0, 222), scale));
 
         // The values stand right of the map, above the panel, in a text of
         // the scale's size, in no colour beyond the drawings' and black.
@@ -76,20 +74,18 @@ private slots:
         QVERIFY(text.left() >= 200 * scale && text.bottom() < 222 * scale);
         QVERIFY2(qAbs(text.height() - atOne.height() * scale) <= 2 * scale,
                  qPrintable(QStringLiteral("%1 vs %2").arg(text.height()).arg(atOne.height())));
-        QSet<QRgb> allowed = ColoursOf(content.map) + ColoursOf(content.panel);
+        QSet<QRgb> allowed = ColoursOf(map) + ColoursOf(panel);
         allowed << 0x000000 << 0xffffff;
         QVERIFY(ColoursOf(picture).subtract(allowed).isEmpty());
     }
 
     void valuesAreWrittenInGerman() {
-        PictureContent content;
-        content.w1 = 1.5;
-        content.w2 = 4.1433;
-        content.n_steps = 16;
-        content.step = 3;
-        QCOMPARE(ValuesLines(content),
-                 (QStringList{"Entfernung 1: 1,50 λ", "Entfernung 2: 4,14 λ",
-                              "Schritte pro Periode: 16", "Schritt: 3"}));
+        const lesson::DrawnValues values{1.5, 4.1433, 16, 3};
+        QStringList lines;
+        for (int line = 0; line < picture::kValuesLineCount; ++line)
+            lines << QString::fromStdString(picture::ValuesLine(values, line));
+        QCOMPARE(lines, (QStringList{"Entfernung 1: 1,50 λ", "Entfernung 2: 4,14 λ",
+                                     "Schritte pro Periode: 16", "Schritt: 3"}));
     }
 
     void pngKeepsEveryPixel() {
@@ -121,9 +117,9 @@ private slots:
         QFETCH(int, delayMs);
         QFETCH(int, hundredths);
         QFETCH(int, scale);
-        PictureScene scene;
-        ShowAfterPresses(scene, "1,3", "2,2", steps, presses);
-        scene.lesson().sim.delay_ms = delayMs;
+        lesson::Lesson scene = LessonAfterPresses("1,3", "2,2", steps, presses);
+        scene.SetPause(delayMs);
+        QCOMPARE(scene.State().delay_ms, delayMs);
         const GifContents gif = ReadGif(AnimationBytes(scene, scale));
         QVERIFY(gif.ok);
         QVERIFY(gif.loopsForever);

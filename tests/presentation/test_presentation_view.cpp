@@ -121,8 +121,8 @@ private slots:
         QCOMPARE(view.Scale(), scale);
         QTest::keySequence(&view, QKeySequence(keys));
         if (form->lesson().RunInProgress()) {
-            const int step = form->lesson().sim.step;
-            QTRY_VERIFY(form->lesson().sim.step != step);
+            const int step = form->lesson().engine().State().step;
+            QTRY_VERIFY(form->lesson().engine().State().step != step);
             QTest::keyClick(&view, Qt::Key_S);
             QTRY_VERIFY(!form->lesson().RunInProgress());
         }
@@ -157,10 +157,11 @@ private slots:
     void changesCoverWhatTheLessonDrew() {
         QFETCH(QString, keys);
         QFETCH(int, scale);
-        LivePicture live(form->lesson(), scale);
-        connect(form->PB2, &TPaintBox::pictureChanged, this,
+        LivePicture live(form->lesson().engine(), scale);
+        // As the view does: the areas the lesson announces as drawn on.
+        connect(&form->lesson(), &LessonController::mapChanged, this,
                 [&live](const QRect& area) { live.MapChanged(area); });
-        connect(form->PB1, &TPaintBox::pictureChanged, this,
+        connect(&form->lesson(), &LessonController::panelChanged, this,
                 [&live](const QRect& area) { live.PanelChanged(area); });
         // The screen starts as the picture stands and then takes only the
         // parts reported as changed, after each key and each pass.
@@ -176,8 +177,8 @@ private slots:
             catchUp();
         }
         for (int pass = 0; pass < 5 && form->lesson().RunInProgress(); ++pass) {
-            const int step = form->lesson().sim.step;
-            QTRY_VERIFY(form->lesson().sim.step != step);
+            const int step = form->lesson().engine().State().step;
+            QTRY_VERIFY(form->lesson().engine().State().step != step);
             catchUp();
         }
         QTest::keyClick(&view, Qt::Key_S);
@@ -226,16 +227,16 @@ private slots:
         QTest::keySequence(view, QKeySequence(keys));
         QTRY_COMPARE(!view.isNull() && view->isVisible(), viewOpen);
 
-        const Lesson& lesson = form->lesson();
+        const LessonController& lesson = form->lesson();
         // "stop" right after "lauf" ends the run once it has drawn a frame.
         QTRY_COMPARE(lesson.RunInProgress(), running);
         if (running) {
             // The run goes on, with or without the view.
-            const int now = lesson.sim.step;
-            QTRY_VERIFY(lesson.sim.step != now);
+            const int now = lesson.engine().State().step;
+            QTRY_VERIFY(lesson.engine().State().step != now);
         }
-        if (step >= 0) QCOMPARE(lesson.sim.step, step);
-        QCOMPARE(lesson.sim.n_steps, stepsPerPeriod);
+        if (step >= 0) QCOMPARE(lesson.engine().State().step, step);
+        QCOMPARE(lesson.engine().State().n_steps, stepsPerPeriod);
         QCOMPARE(form->RG_1->ItemIndex(), stepsPerPeriod / 4 - 1);
         QCOMPARE(form->UpDown2->Position(), position + arrowMoves);
         QCOMPARE(form->Edit_w2->text(),
@@ -262,8 +263,8 @@ private slots:
         const auto other = StartMainWindow();
         if (mapPixel.x() >= 0) emit other->PB2->mousePressed(Qt::LeftButton, {}, mapPixel.x(), mapPixel.y());
         QTest::mouseClick(&view, Qt::LeftButton, {}, at);
-        QCOMPARE(form->lesson().sim.w1, other->lesson().sim.w1);
-        QCOMPARE(form->lesson().sim.w2, other->lesson().sim.w2);
+        QCOMPARE(form->lesson().engine().State().w1, other->lesson().engine().State().w1);
+        QCOMPARE(form->lesson().engine().State().w2, other->lesson().engine().State().w2);
         QCOMPARE(form->PB2->picture(), other->PB2->picture());
         QCOMPARE(form->Edit_w1->text(), other->Edit_w1->text());
     }

@@ -2,18 +2,9 @@
 
 #include "app/program_window.h"
 
-#include "runtime/error_display.h"
-
 #include <QTest>
 
-ErrorRecorder::ErrorRecorder() {
-    SetErrorPresenter([this](const QString& title, const QString& text) {
-        titles << title;
-        texts << text;
-    });
-}
 
-ErrorRecorder::~ErrorRecorder() { SetErrorPresenter(nullptr); }
 
 std::unique_ptr<TForm1> StartMainWindow() {
     auto form = MakeProgramWindow();
@@ -22,9 +13,20 @@ std::unique_ptr<TForm1> StartMainWindow() {
     return form;
 }
 
-CanvasRecording::CanvasRecording(TCanvas& canvas) : canvas_(canvas) { canvas_.setRecorder(&ops); }
+CanvasRecording::CanvasRecording(LessonController& lesson, Surface surface)
+    : lesson_(lesson), surface_(surface) {
+    if (surface_ == Panel)
+        lesson_.RecordPanel(&ops);
+    else
+        lesson_.RecordMap(&ops);
+}
 
-CanvasRecording::~CanvasRecording() { canvas_.setRecorder(nullptr); }
+CanvasRecording::~CanvasRecording() {
+    if (surface_ == Panel)
+        lesson_.RecordPanel(nullptr);
+    else
+        lesson_.RecordMap(nullptr);
+}
 
 std::vector<CanvasOp> CanvasRecording::lines() const {
     std::vector<CanvasOp> result;
@@ -37,7 +39,7 @@ QList<int> AxisEnds(const std::vector<CanvasOp>& ops, int y) {
     QList<int> ends;
     for (const CanvasOp& op : ops)
         if (op.kind == CanvasOp::LineTo && op.x1 == 100 && op.y1 == y && op.y2 == y &&
-            op.penColor == QColor(0, 0, 0))
+            op.penColor == raster::kBlack)
             ends << op.x2;
     return ends;
 }

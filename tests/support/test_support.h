@@ -1,7 +1,9 @@
 #pragma once
 
+#include "support/error_recorder.h"
 #include "window/form1.h"
-#include "drawing/canvas.h"
+#include "core/raster/canvas.h"
+#include "lesson/lesson_controller.h"
 
 #include <QList>
 #include <QString>
@@ -10,30 +12,27 @@
 #include <memory>
 #include <vector>
 
-// While alive, error boxes are recorded instead of shown.
-class ErrorRecorder {
-public:
-    ErrorRecorder();
-    ~ErrorRecorder();
-    QStringList texts;   // the box texts, full stop included
-    QStringList titles;
-};
 
 // A started main window, as the program has it after start-up.
 std::unique_ptr<TForm1> StartMainWindow();
+
+using raster::CanvasOp;
 
 // Right ends of the black axes drawn for the wave row at y, in the order
 // drawn: every axis starts at x = 100 and is 140 px per wavelength long.
 QList<int> AxisEnds(const std::vector<CanvasOp>& ops, int y);
 
-// Records the drawing calls made on a canvas while alive.
+// Records the drawing calls a lesson makes on its panel (or its map) while
+// alive.
 class CanvasRecording {
 public:
-    explicit CanvasRecording(TCanvas& canvas);
+    enum Surface { Panel, Map };
+    explicit CanvasRecording(LessonController& lesson, Surface surface = Panel);
     ~CanvasRecording();
     std::vector<CanvasOp> ops;
     std::vector<CanvasOp> lines() const;  // LineTo calls only
 
 private:
-    TCanvas& canvas_;
+    LessonController& lesson_;
+    Surface surface_;
 };

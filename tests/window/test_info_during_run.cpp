@@ -42,20 +42,20 @@ private slots:
             WhileDialogOpen([&] { form->Info1->trigger(); },
                             [&] {
                                 dialogWasOpen = true;
-                                stepWhenOpened = form->lesson().sim.step;
+                                stepWhenOpened = form->lesson().engine().State().step;
                                 {
-                                    CanvasRecording panel(form->PB1->Canvas());
+                                    CanvasRecording panel(form->lesson());
                                     QTest::qWait(400);
                                     drawnWhileOpen = panel.ops;
                                 }
-                                stepBeforeOk = form->lesson().sim.step;
+                                stepBeforeOk = form->lesson().engine().State().step;
                                 QTest::mouseClick(form->AboutBox->OKButton, Qt::LeftButton);
                             });
             // Back in the run loop: watch it draw on for a while, then stop it.
-            stepAfterOk = form->lesson().sim.step;
-            afterOk = std::make_unique<CanvasRecording>(form->PB1->Canvas());
+            stepAfterOk = form->lesson().engine().State().step;
+            afterOk = std::make_unique<CanvasRecording>(form->lesson());
             QObject::connect(&atPumps, &QTimer::timeout,
-                             [&] { stepsAfterOk.push_back(form->lesson().sim.step); });
+                             [&] { stepsAfterOk.push_back(form->lesson().engine().State().step); });
             atPumps.start(0);
             QTimer::singleShot(300, form.get(), [&] {
                 atPumps.stop();
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(stepAfterOk, stepWhenOpened);
         QVERIFY2(drawnAfterOk, "the run did not go on after \"OK\"");
         // It goes on from the step it had reached, not from the start.
-        const int next = AdvanceStep(stepAfterOk, form->lesson().sim.n_steps);
+        const int next = AdvanceStep(stepAfterOk, form->lesson().engine().State().n_steps);
         QVERIFY(!stepsAfterOk.empty());
         QVERIFY(stepsAfterOk.front() == stepAfterOk || stepsAfterOk.front() == next);
         QVERIFY(std::find(stepsAfterOk.begin(), stepsAfterOk.end(), next) != stepsAfterOk.end());

@@ -1,0 +1,323 @@
+#include "core/lesson/lesson.h"
+
+#include "core/distance_rules.h"
+#include "core/drawing/map_drawing.h"
+#include "core/drawing/map_geometry.h"
+#include "core/drawing/panel_drawing.h"
+#include "core/lesson/distance_text.h"
+#include "core/lesson/start_values.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace lesson {
+
+namespace {
+constexpr raster::Size kPanelSize{650, 300};
+
+// The arrow buttons keep any position written to them, saturated to 16 bits.
+int Saturated16(int position) {
+    return std::clamp<int>(position, std::numeric_limits<std::int16_t>::min(),
+                           std::numeric_limits<std::int16_t>::max());
+}
+}  // namespace
+
+Changes& Changes::operator|=(const Changes& o) {
+    mapArea = mapArea.united(o.mapArea);
+    panelArea = panelArea.united(o.panelArea);
+    entries |= o.entries;
+    settings |= o.settings;
+    run |= o.run;
+    if (o.error) error = o.error;
+    return *this;
+}
+
+Lesson::Lesson(raster::Colour ground)
+    : map_(kMapSize.width, kMapSize.height, ground),
+      panel_(kPanelSize.width, kPanelSize.height, ground) {
+    for (int source = 1; source <= 2; ++source)
+        entries_[index(source)] = {kStartDistanceText, kStartArrowPosition[index(source)]};
+    sim_.delay_ms = kPauseBeforeStartUp;
+}
+
+// ---- Commands -------------------------------------------------------------
+
+Changes Lesson::StartUp() {
+    sim_.trace_px = kTracePixelsPerWavelength;
+    sim_.n_steps = kStartStepCount;
+    sim_.delay_ms = kStartPauseMs;
+    pending_.settings = true;
+    DrawSourceMap();
+    if (!DrawSourceTriangle()) return Finish();
+    sim_.step = 0;
+    sim_.w1 = kStartDistance;
+    sim_.w2 = kStartDistance;
+    ClearPhasorPanel();
+    RedrawAll();
+    return Finish();
+}
+
+Changes Lesson::Step() {
+    if (!ReadDistances()) return Finish();
+    DrawSourceMap();
+    if (!DrawSourceTriangle()) return Finish();
+    ClearPhasorPanel();
+    if (run_ == RunState::Running) run_ = RunState::Stopping;
+    sim_.step = AdvanceStep(sim_.step, sim_.n_steps);
+    DrawFrameSequence();
+    sim_.step_prev = sim_.step;
+    return Finish();
+}
+
+Changes Lesson::StartRun() {
+    // A run that was asked to stop goes on from here, even where a text
+    // turns out to be no number.
+    if (run_ == RunState::Stopping) {
+        run_ = RunState::Running;
+        pending_.run = true;
+    }
+    double w1 = 0, w2 = 0;
+    if (!ReadTypedDistance(1, w1)) return Finish();
+    sim_.w1 = w1;
+    if (!ReadTypedDistance(2, w2)) return Finish();
+    sim_.w2 = w2;
+    DrawSourceMap();
+    if (!DrawSourceTriangle()) return Finish();
+    ClearPhasorPanel();
+    // The first pass, or during a run the next one at once: no pause should
+    // stand on an empty panel.
+    run_ = RunState::Running;
+    SetSchedule(PassSchedule::Now);
+    return Finish();
+}
+
+Changes Lesson::Pass() {
+    if (run_ == RunState::Idle) return Finish();
+    sim_.step = AdvanceStep(sim_.step, sim_.n_steps);
+    DrawFrameSequence();
+    sim_.step_prev = sim_.step;
+    if (run_ == RunState::Stopping) {
+        run_ = RunState::Idle;  // the frame just drawn is whole
+        SetSchedule(PassSchedule::None);
+    } else {
+        SetSchedule(PassSchedule::AfterPause);
+    }
+    pending_.run = true;
+    return Finish();
+}
+
+Changes Lesson::HoldPass() {
+    if (run_ != RunState::Idle) SetSchedule(PassSchedule::AfterPause);
+    return Finish();
+}
+
+Changes Lesson::Stop() {
+    if (run_ == RunState::Running) {
+        run_ = RunState::Stopping;
+        pending_.run = true;
+    }
+    return Finish();
+}
+
+Changes Lesson::SetPause(int ms) {
+    sim_.delay_ms = std::clamp(ms, kMinPauseMs, kMaxPauseMs);
+    pending_.settings = true;
+    // A pause under way starts again with the new length.
+    if (schedule_ == PassSchedule::AfterPause) pending_.run = true;
+    return Finish();
+}
+
+Changes Lesson::ChooseSteps(int n_steps) {
+    if (!IsStepCount(n_steps)) return Finish();
+    sim_.n_steps = n_steps;
+    sim_.step = 0;
+    pending_.settings = true;
+    ClearPhasorPanel();
+    RedrawAll();
+    return Finish();
+}
+
+// A press chooses P directly. The distances are taken unrounded and in no
+// range; the fields show them rounded, and the next reading of the fields
+// brings them into range.
+Changes Lesson::PickPoint(raster::Point p) {
+    DrawSourceMap();
+    DrawLinesFrom(p, MapColour::ClickedLines);
+    sim_.w1 = DistanceFromSource(p.x, p.y, kSource1);
+    SetArrowPosition(1, UpDownPositionFor(sim_.w1));
+    SetEntryText(1, DistanceText(sim_.w1));
+    sim_.w2 = DistanceFromSource(p.x, p.y, kSource2);
+    SetArrowPosition(2, UpDownPositionFor(sim_.w2));
+    SetEntryText(2, DistanceText(sim_.w2));
+    RedrawAll();
+    return Finish();
+}
+
+Changes Lesson::TypeEntry(int source, std::string text) {
+    SetEntryText(source, std::move(text));
+    return Finish();
+}
+
+Changes Lesson::LeaveEntry(int source) {
+    SetEntryText(source, WithCommaForFullStop(Entry(source).text));
+    double w = 0;
+    if (ReadTypedDistance(source, w)) distance(source) = w;
+    return Finish();
+}
+
+Changes Lesson::PressArrow(int source, int button) {
+    const int position = Entry(source).arrowPosition;
+    if (button == 0 ? position >= kArrowMaxPosition : position <= kArrowMinPosition)
+        return Finish();
+    SetArrowPosition(source, position + (button == 0 ? 1 : -1));
+    ArrowStep(source, button);
+    return Finish();
+}
+
+// ---- Steps of the commands ------------------------------------------------
+
+// Reads the fields first, so that a value typed and not yet confirmed by
+// leaving the field is stepped from, not lost. The panel is drawn with the
+// stepped value even where it has left 1..3 (0.99, 3.01); the map's reading
+// of the fields then brings it back into range.
+void Lesson::ArrowStep(int source, int button) {
+    if (!ReadDistances()) return;
+    double& w = distance(source);
+    w = StepByHundredth(w, button);
+    SetEntryText(source, DistanceText(w));
+    RedrawAll();
+    DrawSourceTriangle();
+}
+
+bool Lesson::ReadTypedDistance(int source, double& w) {
+    const std::optional<double> value = ReadDistanceText(Entry(source).text);
+    if (!value) {
+        pending_ |= Fail(source);
+        return false;
+    }
+    w = *value;
+    return true;
+}
+
+// One field: its distance held in 1..3, and text and position written back.
+// The value itself is kept unrounded: after "1,234" the field shows 1,23
+// while w holds 1.234.
+bool Lesson::ReadDistance(int source) {
+    double w = 0;
+    if (!ReadTypedDistance(source, w)) return false;
+    w = HoldInWorkingRange(w);
+    distance(source) = w;
+    SetEntryText(source, DistanceText(w));
+    SetArrowPosition(source, UpDownPositionFor(w));
+    return true;
+}
+
+bool Lesson::ReadDistances() { return ReadDistance(1) && ReadDistance(2); }
+
+raster::Canvas Lesson::MapCanvas() {
+    raster::Canvas canvas(map_, mapState_);
+    canvas.setRecorder(mapLog_.ops);
+    return canvas;
+}
+
+raster::Canvas Lesson::PanelCanvas() {
+    raster::Canvas canvas(panel_, panelState_);
+    canvas.setRecorder(panelLog_.ops);
+    return canvas;
+}
+
+void Lesson::DrawSourceMap() {
+    raster::Canvas canvas = MapCanvas();
+    source_map::DrawBackground(canvas, map_.size());
+    pending_.mapArea = pending_.mapArea.united(canvas.TakeChangedArea());
+}
+
+void Lesson::DrawLinesFrom(raster::Point p, raster::Colour colour) {
+    raster::Canvas canvas = MapCanvas();
+    source_map::DrawLinesToSources(canvas, p, colour);
+    pending_.mapArea = pending_.mapArea.united(canvas.TakeChangedArea());
+}
+
+// Places P from the distances in the fields. Where no triangle exists the
+// map keeps its last picture.
+bool Lesson::DrawSourceTriangle() {
+    if (!ReadDistances()) return false;
+    const std::optional<raster::Point> p = ConstructPointP(sim_.w1, sim_.w2);
+    if (!p) return true;
+    DrawSourceMap();
+    DrawLinesFrom(*p, MapColour::ConstructedLines);
+    return true;
+}
+
+void Lesson::ClearPhasorPanel() {
+    raster::Canvas canvas = PanelCanvas();
+    phasor::ClearPanel(PanelTarget{canvas, panel_.size(), panel_.rect(), &curves_});
+    pending_.panelArea = pending_.panelArea.united(canvas.TakeChangedArea());
+    wholeFrameShown_ = false;
+}
+
+// One complete picture for the current step.
+void Lesson::DrawFrameSequence() {
+    raster::Canvas canvas = PanelCanvas();
+    const PanelTarget target{canvas, panel_.size(), panel_.rect(), &curves_};
+    phasor::DrawWaveRow(target, sim_, phasor::kRedRowY, phasor::kRowRadius, sim_.w1,
+                        phasor::Red());
+    phasor::DrawWaveRow(target, sim_, phasor::kBlueRowY, phasor::kRowRadius, sim_.w2,
+                        phasor::Blue());
+    phasor::DrawSuperposition(target, sim_, phasor::kSumRowY, phasor::kRowRadius, sim_.w1,
+                              sim_.w2);
+    pending_.panelArea = pending_.panelArea.united(canvas.TakeChangedArea());
+    wholeFrameShown_ = true;
+    drawnWith_ = {sim_.w1, sim_.w2, sim_.n_steps, sim_.step};
+}
+
+void Lesson::RedrawAll() {
+    ClearPhasorPanel();
+    sim_.step = 0;
+    DrawFrameSequence();
+    // The next frame erases the trace of this one.
+    sim_.step_prev = sim_.step;
+}
+
+void Lesson::SetArrowPosition(int source, int position) {
+    int& kept = entries_[index(source)].arrowPosition;
+    const int saturated = Saturated16(position);
+    if (kept == saturated) return;
+    kept = saturated;
+    pending_.entries = true;
+}
+
+void Lesson::SetEntryText(int source, std::string text) {
+    std::string& kept = entries_[index(source)].text;
+    if (kept == text) return;
+    kept = std::move(text);
+    pending_.entries = true;
+}
+
+// ---- The run ----------------------------------------------------------------
+
+void Lesson::SetSchedule(PassSchedule schedule) {
+    schedule_ = schedule;
+    pending_.run = true;
+}
+
+void Lesson::SettleRun() {
+    if (run_ != RunState::Stopping || !wholeFrameShown_) return;
+    run_ = RunState::Idle;
+    SetSchedule(PassSchedule::None);
+}
+
+Changes Lesson::Fail(int source) {
+    Changes failed;
+    failed.error = NotANumberMessage(Entry(source).text);
+    return failed;
+}
+
+Changes Lesson::Finish() {
+    SettleRun();
+    return std::exchange(pending_, Changes{});
+}
+
+}  // namespace lesson

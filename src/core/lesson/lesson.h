@@ -1,0 +1,184 @@
+#pragma once
+
+#include "core/elongation_table.h"
+#include "core/raster/canvas.h"
+#include "core/raster/pixel_buffer.h"
+#include "core/simulation_state.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lesson {
+
+// Where a run stands. A run that is asked to stop while its panel is not a
+// whole frame (cleared and not yet drawn again) draws one more pass first.
+enum class RunState { Idle, Running, Stopping };
+
+// When the next pass of a run is due: none, as soon as the input that waits
+// is handled, or after the pause.
+enum class PassSchedule { None, Now, AfterPause };
+
+// What a command changed, so that a view redraws just that.
+struct Changes {
+    raster::Rect mapArea;    // pixels of the map that may have changed
+    raster::Rect panelArea;  // pixels of the panel that may have changed
+    bool entries = false;    // a field's text or an arrow position
+    bool settings = false;   // steps per period or the pause
+    // The run's state or its schedule: the pass timer is to follow
+    // Lesson::Schedule() (started anew where a pass is due).
+    bool run = false;
+    // The message for a text that is no number, where one ended the command.
+    std::optional<std::string> error;
+
+    bool map() const { return !mapArea.empty(); }
+    bool panel() const { return !panelArea.empty(); }
+    Changes& operator|=(const Changes& o);
+};
+
+// The values the panel's last whole frame was drawn with. They differ from
+// the state after a distance was typed (and not yet drawn) or held within
+// its range after an arrow drew the panel beyond it; a picture's caption
+// states what its panel shows.
+struct DrawnValues {
+    double w1 = 0;
+    double w2 = 0;
+    int n_steps = 0;
+    int step = 0;
+    bool operator==(const DrawnValues& o) const {
+        return w1 == o.w1 && w2 == o.w2 && n_steps == o.n_steps && step == o.step;
+    }
+};
+
+// A distance field: the text as typed or written, and the position of its
+// arrow buttons in hundredths.
+struct DistanceEntry {
+    std::string text;
+    int arrowPosition = 0;
+};
+
+// The lesson: the state of the two waves, the two fields, the run, the
+// source map's and the phasor panel's pixels together with what their
+// drawings carry from one call to the next, and every operation of the
+// program as a command. A command draws at once and returns what it
+// changed. A run is a chain of passes that the caller's clock calls; the
+// lesson keeps no clock of its own. A copy is an independent lesson in the
+// same state, which draws the same pixels for the same commands.
+class Lesson {
+public:
+    // As the program stands before start-up: nothing drawn (both areas
+    // filled with `ground`), all values zero, the fields with their start
+    // texts.
+    explicit Lesson(raster::Colour ground = raster::kWhite);
+
+    // The start values and the first picture: the map with P, the panel for
+    // step 0, drawn for the distances in the fields.
+    Changes StartUp();
+    // "step": the next step on a freshly drawn map and a cleared panel; ends
+    // a run.
+    Changes Step();
+    // "lauf": the distances as typed, the map, a cleared panel, and a run
+    // whose first pass is due now. During a run it starts the picture and
+    // the pass again.
+    Changes StartRun();
+    // One pass of a run: the next step's frame drawn over the last one.
+    // Nothing where no run goes on.
+    Changes Pass();
+    // A pass fell due while the program is held (a modal dialog): it waits
+    // for another pause.
+    Changes HoldPass();
+    // "stop": the run ends now, or, where the panel was cleared since its
+    // last frame, after the pass that draws a whole frame again.
+    Changes Stop();
+    // The pause between two frames, held in its range; a pause under way
+    // starts again with the new length.
+    Changes SetPause(int ms);
+    // The number of steps per period (4, 8, 12 or 16; others are ignored):
+    // the picture starts again at 0.
+    Changes ChooseSteps(int n_steps);
+    // A press at the map pixel p chooses P there.
+    Changes PickPoint(raster::Point p);
+    // The text in field 1 or 2 is now `text`; nothing else changes until
+    // the field is left or read.
+    Changes TypeEntry(int source, std::string text);
+    // Leaving field 1 or 2: its text, a full stop read as a comma, becomes
+    // the distance.
+    Changes LeaveEntry(int source);
+    // An arrow of field 1 or 2: button 0 up, 1 down. At the end of the
+    // arrows' range nothing happens; otherwise the position moves by one
+    // and the distance by a hundredth.
+    Changes PressArrow(int source, int button);
+
+    const SimulationState& State() const { return sim_; }
+    const DistanceEntry& Entry(int source) const { return entries_[index(source)]; }
+    RunState Run() const { return run_; }
+    bool RunInProgress() const { return run_ != RunState::Idle; }
+    PassSchedule Schedule() const { return schedule_; }
+    const DrawnValues& PanelDrawnWith() const { return drawnWith_; }
+    const raster::PixelBuffer& Map() const { return map_; }
+    const raster::PixelBuffer& Panel() const { return panel_; }
+    const raster::CanvasState& MapCanvasState() const { return mapState_; }
+    const raster::CanvasState& PanelCanvasState() const { return panelState_; }
+
+    // While set, every drawing call on the map or the panel is appended to
+    // the log (for tests that check what was drawn, not how).
+    void RecordMap(std::vector<raster::CanvasOp>* log) { mapLog_.ops = log; }
+    void RecordPanel(std::vector<raster::CanvasOp>* log) { panelLog_.ops = log; }
+
+private:
+    static int index(int source) { return source == 2 ? 1 : 0; }
+    double& distance(int source) { return source == 2 ? sim_.w2 : sim_.w1; }
+
+    // Each step of a command: false where a text was no number, which ends
+    // the command there (what it drew so far stays).
+    bool ReadDistances();
+    bool ReadDistance(int source);
+    bool ReadTypedDistance(int source, double& w);
+    raster::Canvas MapCanvas();
+    raster::Canvas PanelCanvas();
+    void DrawSourceMap();
+    bool DrawSourceTriangle();
+    void DrawLinesFrom(raster::Point p, raster::Colour colour);
+    void ClearPhasorPanel();
+    void DrawFrameSequence();
+    void RedrawAll();
+    void ArrowStep(int source, int button);
+    void SetArrowPosition(int source, int position);
+    void SetEntryText(int source, std::string text);
+
+    // Ends a run that was asked to stop once the panel shows a whole frame;
+    // after every command.
+    void SettleRun();
+    void SetSchedule(PassSchedule schedule);
+    // The changes gathered since the last call, the run settled.
+    Changes Finish();
+    Changes Fail(int source);
+
+    SimulationState sim_;
+    DistanceEntry entries_[2];
+    RunState run_ = RunState::Idle;
+    PassSchedule schedule_ = PassSchedule::None;
+    // Whether the panel shows a whole frame: not after it was cleared, again
+    // once a frame has been drawn on it.
+    bool wholeFrameShown_ = false;
+    DrawnValues drawnWith_;
+
+    raster::PixelBuffer map_;
+    raster::PixelBuffer panel_;
+    raster::CanvasState mapState_;
+    raster::CanvasState panelState_;
+    // The wave curves of the frames drawn so far, for the frames to come.
+    phasor::ElongationTable curves_;
+    Changes pending_;
+    // A copy of the lesson records nothing.
+    struct Log {
+        std::vector<raster::CanvasOp>* ops = nullptr;
+        Log() = default;
+        Log(const Log&) {}
+        Log& operator=(const Log&) { return *this; }
+    };
+    Log mapLog_;
+    Log panelLog_;
+};
+
+}  // namespace lesson

@@ -1,0 +1,36 @@
+#include "core/picture/lesson_pictures.h"
+
+#include "core/picture/picture.h"
+
+namespace picture {
+
+std::optional<std::string> ShowAfterPresses(lesson::Lesson& lesson, const std::string& text1,
+                                            const std::string& text2, int n_steps,
+                                            long long presses) {
+    lesson.StartUp();
+    lesson.TypeEntry(1, text1);
+    lesson.TypeEntry(2, text2);
+    if (n_steps != lesson.State().n_steps) lesson.ChooseSteps(n_steps);
+    // After the second press everything depends on the step alone; the
+    // first two may still show what came before (the map's frame width).
+    const long long period = lesson.State().n_steps;
+    if (presses > 1 + period) presses = 2 + (presses - 2) % period;
+    for (long long i = 0; i < presses; ++i) {
+        const lesson::Changes changes = lesson.Step();
+        if (changes.error) return changes.error;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ForEachPeriodFrame(
+    lesson::Lesson& lesson, int scale, const std::function<void(const raster::PixelBuffer&)>& take) {
+    const lesson::Changes begun = lesson.StartRun();
+    if (begun.error) return begun.error;
+    for (int i = 0; i < lesson.State().n_steps; ++i) {
+        lesson.Pass();
+        take(Compose(ContentOf(lesson), scale));
+    }
+    return std::nullopt;
+}
+
+}  // namespace picture

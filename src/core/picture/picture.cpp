@@ -1,0 +1,95 @@
+#include "core/picture/picture.h"
+
+#include "core/lesson/distance_text.h"
+#include "core/picture/pixel_blocks.h"
+#include "core/raster/text.h"
+
+namespace picture {
+
+namespace {
+// The values stand in the free place right of the map, a little apart from
+// it, at the size of the panel's larger texts.
+constexpr int kValuesGap = 24;
+constexpr int kValuesTop = 16;
+constexpr int kValuesFontPx = 13;
+constexpr int kValuesLineHeight = 20;
+
+raster::Rect Placed(raster::Point at, raster::Size size) { return {at.x, at.y, size.width, size.height}; }
+}  // namespace
+
+Content ContentOf(const lesson::Lesson& lesson) {
+    return Content{lesson.Map(), lesson.Panel(), lesson.PanelDrawnWith()};
+}
+
+raster::Size PictureSize() {
+    const raster::Rect map = Placed(kMapPlace, {200, 200});
+    const raster::Rect panel = Placed(kPanelPlace, {650, 300});
+    const raster::Rect whole = map.united(panel);
+    return {whole.width, whole.height};
+}
+
+std::string ValuesLine(const lesson::DrawnValues& values, int line) {
+    switch (line) {
+    case 0:
+        return "Entfernung 1: " + lesson::DistanceText(values.w1) + " λ";
+    case 1:
+        return "Entfernung 2: " + lesson::DistanceText(values.w2) + " λ";
+    case 2:
+        return "Schritte pro Periode: " + std::to_string(values.n_steps);
+    default:
+        return "Schritt: " + std::to_string(values.step);
+    }
+}
+
+std::vector<int> ChangedValuesLines(const lesson::DrawnValues& before,
+                                    const lesson::DrawnValues& after) {
+    // Compared as the lines show them: two distances may read the same.
+    std::vector<int> changed;
+    for (int line = 0; line < kValuesLineCount; ++line)
+        if (ValuesLine(before, line) != ValuesLine(after, line)) changed.push_back(line);
+    return changed;
+}
+
+raster::Rect ValuesArea() {
+    const int left = kMapPlace.x + 200;
+    return {left, 0, PictureSize().width - left, kPanelPlace.y};
+}
+
+raster::Rect ValuesLineBand(int line) {
+    const raster::Rect area = ValuesArea();
+    return raster::Rect{area.left, kValuesTop + line * kValuesLineHeight, area.width,
+                        kValuesLineHeight}
+        .intersected(area);
+}
+
+void DrawValuesLine(raster::PixelBuffer& target, int line, const std::string& text, int scale) {
+    const raster::Rect band = ValuesLineBand(line);
+    target.fillRect({band.left * scale, band.top * scale, band.width * scale, band.height * scale},
+                    raster::kWhite);
+    const int x = (band.left + kValuesGap) * scale;
+    const int y = band.top * scale;
+    const int size = kValuesFontPx * scale;
+    if (raster::HasFontSize(size)) {
+        raster::DrawText(target, x, y, text, size, raster::kBlack);
+        return;
+    }
+    // Beyond the sizes the font carries, the text of scale 1 in blocks.
+    const raster::TextMetrics metrics = raster::MetricsOf(kValuesFontPx);
+    raster::PixelBuffer small(raster::TextWidth(text, kValuesFontPx), metrics.height);
+    raster::DrawText(small, 0, 0, text, kValuesFontPx, raster::kBlack);
+    DrawPixelBlocks(target, {x, y}, small, small.rect(), scale);
+}
+
+raster::PixelBuffer Compose(const Content& content, int scale) {
+    const raster::Size size = PictureSize();
+    raster::PixelBuffer picture(size.width * scale, size.height * scale, raster::kWhite);
+    DrawPixelBlocks(picture, {kMapPlace.x * scale, kMapPlace.y * scale}, content.map,
+                    content.map.rect(), scale);
+    DrawPixelBlocks(picture, {kPanelPlace.x * scale, kPanelPlace.y * scale}, content.panel,
+                    content.panel.rect(), scale);
+    for (int line = 0; line < kValuesLineCount; ++line)
+        DrawValuesLine(picture, line, ValuesLine(content.values, line), scale);
+    return picture;
+}
+
+}  // namespace picture

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/lesson/lesson.h"
+#include "core/raster/pixel_buffer.h"
+
+#include <string>
+#include <vector>
+
+// A picture of the lesson: the source map and the phasor panel as drawn,
+// and the values they are drawn for, written beside them.
+namespace picture {
+
+struct Content {
+    raster::PixelBuffer map;    // 200 x 200
+    raster::PixelBuffer panel;  // 650 x 300
+    lesson::DrawnValues values;
+};
+
+// The lesson's drawings and the values its panel was drawn with, copied.
+Content ContentOf(const lesson::Lesson& lesson);
+
+// Scales a picture may have: every pixel of the drawings becomes an exact
+// scale x scale block.
+inline constexpr int kMinScale = 1;
+inline constexpr int kMaxScale = 4;
+
+// Where map and panel sit in the picture at scale 1: as in the window, the
+// map at (0, 0) and the panel below it at (0, 222); 650 x 522 in all.
+inline constexpr raster::Point kMapPlace{0, 0};
+inline constexpr raster::Point kPanelPlace{0, 222};
+raster::Size PictureSize();
+
+// The values as the picture writes them, one line each, in German, the
+// distances in the fields' number text; the lines that differ between two
+// sets of values.
+inline constexpr int kValuesLineCount = 4;
+std::string ValuesLine(const lesson::DrawnValues& values, int line);
+std::vector<int> ChangedValuesLines(const lesson::DrawnValues& before,
+                                    const lesson::DrawnValues& after);
+
+// The free place right of the map where the values stand, at scale 1, and
+// the band of line `line` in it.
+raster::Rect ValuesArea();
+raster::Rect ValuesLineBand(int line);
+
+// A line of values in its band on a white ground, black, in a font of the
+// scale's size.
+void DrawValuesLine(raster::PixelBuffer& target, int line, const std::string& text, int scale);
+
+// The picture at the scale: a white ground, map and panel with each pixel
+// an exact block, and right of the map the values.
+raster::PixelBuffer Compose(const Content& content, int scale);
+
+}  // namespace picture

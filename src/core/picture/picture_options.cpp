@@ -1,0 +1,56 @@
+#include "core/picture/picture_options.h"
+
+#include "core/lesson/distance_text.h"
+#include "core/lesson/start_values.h"
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+namespace picture {
+
+std::optional<long long> WholeNumber(const std::string& text, long long low, long long high) {
+    std::size_t first = 0, end = text.size();
+    while (first < end && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
+    while (end > first && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+    if (first < end && text[first] == '+' && first + 1 < end &&
+        std::isdigit(static_cast<unsigned char>(text[first + 1])))
+        ++first;
+    long long value = 0;
+    const auto [rest, error] = std::from_chars(text.data() + first, text.data() + end, value);
+    if (error != std::errc() || rest != text.data() + end || first == end) return std::nullopt;
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> CheckLessonOptions(const GivenLessonOptions& given, LessonOptions& into) {
+    const struct {
+        const char* name;
+        const std::optional<std::string>& text;
+        std::string& into;
+    } distances[] = {{"--w1", given.w1, into.w1}, {"--w2", given.w2, into.w2}};
+    for (const auto& distance : distances) {
+        if (!distance.text) continue;
+        // A full stop is taken as the comma, as the fields take it when
+        // they are left; the lesson then holds the value in 1..3 itself.
+        const std::string text = lesson::WithCommaForFullStop(*distance.text);
+        if (!lesson::ReadDistanceText(text))
+            return std::string(distance.name) + ": " + lesson::NotANumberMessage(text);
+        distance.into = text;
+    }
+    if (given.steps) {
+        const auto steps = WholeNumber(*given.steps, lesson::StepsOfChoice(0),
+                                       lesson::StepsOfChoice(lesson::kStepChoiceCount - 1));
+        if (!steps || !lesson::IsStepCount(int(*steps)))
+            return "--steps „" + *given.steps + "“: die Schrittzahl muss 4, 8, 12 oder 16 sein";
+        into.steps = int(*steps);
+    }
+    if (given.step) {
+        const auto presses = WholeNumber(*given.step, 0, std::numeric_limits<long long>::max());
+        if (!presses) return "--step „" + *given.step + "“: der Schritt muss eine ganze Zahl ab 0 sein";
+        into.presses = *presses;
+    }
+    return std::nullopt;
+}
+
+}  // namespace picture

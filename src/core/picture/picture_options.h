@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The options that say which lesson state a picture shows, as the command
+// line gives them: the picture the window shows after start-up, the
+// distance texts typed, the step count chosen and "step" pressed `presses`
+// times.
+namespace picture {
+
+struct LessonOptions {
+    std::string w1 = "1,00";
+    std::string w2 = "1,00";
+    int steps = 8;
+    long long presses = 0;
+};
+
+// The raw values as given; a missing option is an empty optional.
+struct GivenLessonOptions {
+    std::optional<std::string> w1, w2, steps, step;
+};
+
+// Checks every value and fills `into`. On a bad one, a German message that
+// names the option and says what is allowed.
+std::optional<std::string> CheckLessonOptions(const GivenLessonOptions& given, LessonOptions& into);
+
+// A whole number in [low, high] written in plain digits (spaces around
+// it and a sign allowed), else nothing.
+std::optional<long long> WholeNumber(const std::string& text, long long low, long long high);
+
+}  // namespace picture

@@ -1,0 +1,75 @@
+#include "core/raster/canvas.h"
+
+#include "core/raster/figures.h"
+#include "core/raster/lines.h"
+#include "core/raster/span_writer.h"
+#include "core/raster/text.h"
+#include "core/raster/text_drawing.h"
+
+namespace raster {
+
+void Canvas::record(CanvasOp::Kind kind, int x1, int y1, int x2, int y2, std::string_view text) {
+    if (!recorder_) return;
+    recorder_->push_back(CanvasOp{kind, x1, y1, x2, y2, state_.pen.Color, state_.pen.Width,
+                                  state_.brush.color(), state_.brush.style(), std::string(text)});
+}
+
+void Canvas::changed(const Rect& area) { changed_ = changed_.united(area.intersected(target_.rect())); }
+
+Rect Canvas::TakeChangedArea() {
+    const Rect area = changed_;
+    changed_ = Rect{};
+    return area;
+}
+
+void Canvas::MoveTo(int x, int y) {
+    record(CanvasOp::MoveTo, x, y, x, y);
+    state_.position = {x, y};
+}
+
+void Canvas::LineTo(int x, int y) {
+    const Point from = state_.position, to{x, y};
+    record(CanvasOp::LineTo, from.x, from.y, x, y);
+    state_.position = to;
+    // A line onto its own start has no pixels once the end point is left out.
+    if (from == to) return;
+    SpanWriter out(target_);
+    if (state_.pen.Width <= 1)
+        DrawThinLine(out, from, to, state_.pen.Color);
+    else
+        DrawWideLine(out, from, to, state_.pen.Width, state_.pen.Color);
+    changed(out.touched());
+}
+
+namespace {
+FigurePaint PaintOf(const CanvasState& s) {
+    return {s.pen.Width, s.pen.Color, s.brush.style() == BrushStyle::Solid, s.brush.color()};
+}
+}  // namespace
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    record(CanvasOp::Rectangle, x1, y1, x2, y2);
+    SpanWriter out(target_);
+    DrawRectangle(out, x1, y1, x2, y2, PaintOf(state_));
+    changed(out.touched());
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    record(CanvasOp::Ellipse, x1, y1, x2, y2);
+    SpanWriter out(target_);
+    DrawEllipse(out, x1, y1, x2, y2, PaintOf(state_));
+    changed(out.touched());
+}
+
+void Canvas::TextOut(int x, int y, std::string_view text) {
+    record(CanvasOp::TextOut, x, y, x, y, text);
+    const TextMetrics metrics = MetricsOf(state_.fontPixelSize);
+    const Rect cell{x, y, TextWidth(text, state_.fontPixelSize), metrics.height};
+    if (state_.brush.style() == BrushStyle::Solid) {
+        target_.fillRect(cell, state_.brush.color());
+        changed(cell);
+    }
+    changed(DrawTextInBox(target_, x, y, text, state_.fontPixelSize, state_.fontColour));
+}
+
+}  // namespace raster

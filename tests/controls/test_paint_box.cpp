@@ -1,0 +1,70 @@
+#include "controls/paint_box.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+const QRgb white = qRgb(255, 255, 255);
+const QRgb green = qRgb(0, 128, 0);
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+}  // namespace
+
+class TestPaintBox : public QObject {
+    Q_OBJECT
+private slots:
+    // The box shows the pixels of an image that its owner keeps drawing
+    // into: a change it is told of is painted, and a repaint of the window
+    // keeps the picture.
+    void paintBoxShowsItsPicture() {
+        // The owner's pixels, shared with the box as the lesson shares its
+        // buffers: no copy is made.
+        std::vector<quint32> pixels(30 * 20, white);
+        const QImage image(reinterpret_cast<const uchar*>(pixels.data()), 30, 20, 30 * 4,
+                           QImage::Format_RGB32);
+        QWidget window;
+        auto* box = new TPaintBox(&window, 30, 20);
+        box->setPicture(image);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(box->grab().toImage().pixel(15, 10), white);
+        QTest::qWait(20);  // whatever the opening asked to paint is done
+
+        PaintCounter counter;
+        box->installEventFilter(&counter);
+        QSignalSpy changed(box, &TPaintBox::pictureChanged);
+        for (int y = 5; y < 15; ++y)
+            for (int x = 10; x < 20; ++x) pixels[size_t(y) * 30 + size_t(x)] = green;
+        // Told with an area that reaches beyond the picture: what lies
+        // inside is shown and announced.
+        box->showChanged(QRect(10, 5, 40, 10));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toRect(), QRect(10, 5, 20, 10));
+        QTRY_VERIFY(counter.paints > 0);
+        QImage shown = box->grab().toImage();
+        QCOMPARE(shown.pixel(15, 10), green);
+        QCOMPARE(shown.pixel(5, 10), white);
+
+        // An area wholly outside the picture is no change.
+        box->showChanged(QRect(40, 40, 5, 5));
+        QCOMPARE(changed.size(), 1);
+
+        window.repaint();
+        QCOMPARE(box->grab().toImage().pixel(15, 10), green);
+    }
+};
+
+QTEST_MAIN(TestPaintBox)
+#include "test_paint_box.moc"

@@ -1,0 +1,194 @@
+#include "picture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+using namespace raster;
+using namespace raster_test;
+
+namespace {
+
+// One short line into each octant, each from the middle of its own 11 x 11
+// cell: (5, 5) + cell, to that point + the offset.
+const Point kOctants[8] = {{4, 1}, {1, 4}, {-1, 4}, {-4, 1}, {-4, -1}, {-1, -4}, {1, -4}, {4, -1}};
+
+std::vector<std::string> Fan(int width) {
+    Surface s(44, 22);
+    s.canvas.pen().Width = width;
+    for (int i = 0; i < 8; ++i) {
+        const Point from{5 + 11 * (i % 4), 5 + 11 * (i / 4)};
+        s.canvas.MoveTo(from.x, from.y);
+        s.canvas.LineTo(from.x + kOctants[i].x, from.y + kOctants[i].y);
+    }
+    return Picture(s.buffer);
+}
+
+}  // namespace
+
+// The pictures the program drew before: the 1-pixel line of its own
+// drawing code, wider ones by QPainter (flat ends, no smoothing).
+TEST(Lines, ThinLineInEachOctantLeavesOutItsEndPoint) {
+    const std::vector<std::string> expected = {
+        "............................................",
+        "............................................",
+        "............................................",
+        "............................................",
+        "............................................",
+        ".....##.........#..........#.........##.....",
+        ".......##.......#..........#.......##.......",
+        ".................#........#.................",
+        ".................#........#.................",
+        "............................................",
+        "............................................",
+        "............................................",
+        "............................................",
+        "...............#............#...............",
+        "...............#............#...............",
+        "..##............#..........#............##..",
+        "....##..........#..........#..........##....",
+        "............................................",
+        "............................................",
+        "............................................",
+        "............................................",
+        "............................................",
+    };
+    EXPECT_EQ(Fan(1), expected);
+}
+
+TEST(Lines, TwoPixelLineInEachOctant) {
+    const std::vector<std::string> expected = {
+        "............................................",
+        "............................................",
+        "............................................",
+        "............................................",
+        ".....##.............................##......",
+        ".....####......##.........##......####......",
+        ".......##......##.........##......##........",
+        "................##.......##.................",
+        "................##.......##.................",
+        "............................................",
+        "............................................",
+        "............................................",
+        "..............##...........##...............",
+        "..............##...........##...............",
+        ".##............##.........##............##..",
+        ".####..........##.........##..........####..",
+        "...##.................................##....",
+        "............................................",
+        "............................................",
+        "............................................",
+        "............................................",
+        "............................................",
+    };
+    EXPECT_EQ(Fan(2), expected);
+}
+
+TEST(Lines, FourPixelLineInEachOctant) {
+    const std::vector<std::string> expected = {
+        "............................................",
+        "............................................",
+        "............................................",
+        ".....##.............................##......",
+        ".....####.........................####......",
+        ".....####.....####.......####.....####......",
+        ".....####.....####.......####.....####......",
+        ".......##......####.....####......##........",
+        "...............####.....####................",
+        "............................................",
+        "............................................",
+        "............................................",
+        ".............####.........####..............",
+        ".##..........####.........####..........##..",
+        ".####.........####.......####.........####..",
+        ".####.........####.......####.........####..",
+        ".####.................................####..",
+        "...##.................................##....",
+        "............................................",
+        "............................................",
+        "............................................",
+        "............................................",
+    };
+    EXPECT_EQ(Fan(4), expected);
+}
+
+// Bars and stubs as the panel and the map draw them: a 2-pixel bar covers
+// the column of its x and the one to the left, from its top end down to
+// just above its bottom end, whichever way it is drawn; a 4-pixel stub two
+// rows either side of its y.
+TEST(Lines, BarsAndStubsAlongTheAxes) {
+    struct Case {
+        const char* name;
+        int width;
+        Point from, to;
+        Rect inked;
+    };
+    const Case cases[] = {
+        {"bar up", 2, {3, 8}, {3, 2}, {2, 2, 2, 6}},
+        {"bar down", 2, {6, 2}, {6, 7}, {5, 2, 2, 5}},
+        {"stub", 4, {2, 4}, {4, 4}, {2, 2, 2, 4}},
+        {"stub leftwards", 4, {4, 4}, {2, 4}, {2, 2, 2, 4}},
+        {"far outside, clipped", 2, {INT_MIN, 10}, {INT_MAX, 10}, {0, 9, 60, 2}},
+        {"steep, clipped", 4, {30, -2000000000}, {30, 2000000000}, {28, 0, 4, 40}},
+    };
+    for (const Case& c : cases) {
+        Surface s(60, 40);
+        s.canvas.pen().Width = c.width;
+        s.canvas.MoveTo(c.from.x, c.from.y);
+        s.canvas.LineTo(c.to.x, c.to.y);
+        EXPECT_EQ(Inked(s.buffer), c.inked) << c.name;
+        EXPECT_EQ(s.canvas.PenPos(), c.to) << c.name;
+    }
+}
+
+// The program draws its hands from the tip to the centre and its map
+// lines from the point to the source; the toolkit's band did not depend on
+// the direction, so neither may ours.
+TEST(Lines, WideLineHasTheSamePixelsInBothDirections) {
+    for (const int width : {2, 4})
+        for (int dy = -9; dy <= 9; ++dy)
+            for (int dx = -9; dx <= 9; ++dx) {
+                if (dx == 0 && dy == 0) continue;
+                Surface there(30, 30), back(30, 30);
+                for (Surface* s : {&there, &back}) s->canvas.pen().Width = width;
+                there.canvas.MoveTo(15, 15);
+                there.canvas.LineTo(15 + dx, 15 + dy);
+                back.canvas.MoveTo(15 + dx, 15 + dy);
+                back.canvas.LineTo(15, 15);
+                ASSERT_EQ(Picture(there.buffer), Picture(back.buffer))
+                    << "width " << width << ", offset " << dx << ", " << dy;
+            }
+}
+
+TEST(Lines, LinesJoinWithoutGapsAndEndWhereTheyStop) {
+    Surface s(60, 40);
+    s.canvas.MoveTo(0, 5);
+    s.canvas.LineTo(10, 5);
+    s.canvas.LineTo(10, 15);
+    EXPECT_EQ(s.buffer.at(10, 5), kPen);  // the joint, set by the second line
+    EXPECT_EQ(s.buffer.at(10, 15), kBackground);
+    EXPECT_EQ(Inked(s.buffer), (Rect{0, 5, 11, 10}));
+}
+
+TEST(Lines, ThinLineFarOutsideVisitsOnlyTheBuffer) {
+    struct Case {
+        const char* name;
+        Point from, to;
+        Rect inked;
+    };
+    const Case cases[] = {
+        {"horizontal", {-2000000000, 10}, {2000000000, 10}, {0, 10, 60, 1}},
+        {"vertical", {30, -1000000}, {30, 1000000}, {30, 0, 1, 40}},
+        {"backwards", {15, 10}, {5, 10}, {6, 10, 10, 1}},
+        {"diagonal back", {4, 4}, {0, 0}, {1, 1, 4, 4}},
+        {"onto its start", {9, 9}, {9, 9}, {}},
+    };
+    for (const Case& c : cases) {
+        Surface s(60, 40);
+        s.canvas.MoveTo(c.from.x, c.from.y);
+        s.canvas.LineTo(c.to.x, c.to.y);
+        EXPECT_EQ(Inked(s.buffer), c.inked) << c.name;
+    }
+}
