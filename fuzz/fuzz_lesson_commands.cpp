@@ -42,7 +42,7 @@ using lesson::RunState;
 
 // Enough actions to reach any state of a run, few enough that an input
 // stays quick.
-constexpr int kMostActions = 64;
+constexpr int kMostActions = 32;
 // The longest text the lesson writes itself: a distance of up to 1e308
 // with two decimals.
 constexpr std::size_t kLongestWrittenText = 400;
@@ -163,6 +163,8 @@ struct Pair {
     Lesson b;
     std::size_t typed[2] = {0, 0};  // length of the text last typed into each field
 
+    explicit Pair(const Lesson& start) : a(start), b(start) {}
+
     template <class Action>
     Changes Do(Action&& action) {
         const raster::PixelBuffer map = a.Map();
@@ -182,22 +184,51 @@ struct Pair {
     }
 };
 
+// A started lesson that keeps the wave curves of every step of every
+// division across the panel's whole width, made once. Most inputs start
+// from a copy of it, so that an input pays for its own actions only.
+const Lesson& WarmStart() {
+    static const Lesson warm = [] {
+        Lesson l;
+        l.StartUp();
+        l.StartRun();
+        l.PickPoint({199, 199});  // a trace longer than the panel is wide
+        for (int n = 4; n <= 16; n += 4) {
+            l.ChooseSteps(n);
+            for (int i = 0; i < n; ++i) l.Pass();
+        }
+        l.Stop();
+        l.Pass();
+        l.TypeEntry(1, lesson::kStartDistanceText);
+        l.TypeEntry(2, lesson::kStartDistanceText);
+        l.ChooseSteps(lesson::kStartStepCount);
+        l.StartUp();
+        return l;
+    }();
+    return warm;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Lesson& warm = WarmStart();
     const std::size_t heapAtStart = HeapInUse();
     Input in(data, size);
-    Pair pair;
 
-    // Start-up, maybe from a field that was typed into before.
+    // Mostly a copy of the warm lesson; now and then a start-up of a fresh
+    // one, maybe after a field was typed into.
     const std::uint8_t opening = in.byte();
-    if (opening & 1) {
-        const int field = opening & 2 ? 2 : 1;
-        const std::string text = opening & 4 ? NumberText(in) : in.bytes(in.byte() % 8);
-        pair.typed[field - 1] = text.size();
-        pair.Do([&](Lesson& l) { return l.TypeEntry(field, text); });
+    const bool fresh = (opening & 0x07) == 0x07;
+    Pair pair(fresh ? Lesson() : warm);
+    if (fresh) {
+        if (opening & 0x08) {
+            const int field = opening & 0x10 ? 2 : 1;
+            const std::string text = opening & 0x20 ? NumberText(in) : in.bytes(in.byte() % 8);
+            pair.typed[field - 1] = text.size();
+            pair.Do([&](Lesson& l) { return l.TypeEntry(field, text); });
+        }
+        pair.Do([](Lesson& l) { return l.StartUp(); });
     }
-    pair.Do([](Lesson& l) { return l.StartUp(); });
 
     for (int action = 0; action < kMostActions && !in.empty(); ++action) {
         const std::uint8_t op = in.byte();

@@ -10,13 +10,15 @@ namespace {
 
 using i64 = std::int64_t;
 
-// The pixels x whose centres x + 1/2 lie in (lo2 / 2, hi2 / 2]: bounds in
-// half pixels. Strokes of the toolkit leave out a centre on their left or
-// top edge and keep one on their right or bottom edge.
+// Pixels first..last of a row or column.
 struct Range {
     i64 first, last;
     bool empty() const { return last < first; }
 };
+
+// The pixels whose centres lie in (lo2 / 2, hi2 / 2], bounds in half
+// pixels: the toolkit's stroked outlines left out a centre on their left or
+// top edge and kept one on their right or bottom edge.
 Range CentresIn(i64 lo2, i64 hi2) { return {FloorDiv(lo2 - 1, 2) + 1, FloorDiv(hi2 - 1, 2)}; }
 
 // The rows of a figure that lie in the buffer.
@@ -127,7 +129,7 @@ Range RowOf(const Oval& e, i64 y) {
 constexpr i64 kOuterInset = 4;
 constexpr i64 kInnerInset = 2;
 
-void BandEllipse(SpanWriter& out, i64 x1, i64 y1, i64 w, i64 h, const FigurePaint& paint, int pen) {
+void BandEllipse(SpanWriter& out, i64 x1, i64 y1, i64 w, i64 h, const FigurePaint& paint, i64 pen) {
     const i64 outerInset = pen > 1 ? kOuterInset : 0, innerInset = pen > 1 ? kInnerInset : 0;
     const i64 cx = 64 * x1 + 32 * w, cy = 64 * y1 + 32 * h;
     const Oval shape{cx, cy, 32 * w, 32 * h};
@@ -213,7 +215,11 @@ void MidpointEllipse(SpanWriter& out, i64 x1, i64 y1, i64 w, i64 h, const Figure
 
 void DrawRectangle(SpanWriter& out, i64 x1, i64 y1, i64 x2, i64 y2, const FigurePaint& paint) {
     if (x2 <= x1 || y2 <= y1) return;
-    // The outline runs through the centres of the box's outer pixels.
+    // The outline follows the line from the top-left corner of pixel
+    // (x1, y1) to that of pixel (right, bottom). The thin pen sets the
+    // pixels it passes through; a wider one the pixels whose centres lie
+    // within half its width of it, so it reaches further out over the top
+    // and left edge than over the others.
     const i64 right = x2 - 1, bottom = y2 - 1;
     if (right == x1 && bottom == y1) return;  // a single point shows nothing
     if (paint.filled) {

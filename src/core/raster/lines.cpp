@@ -53,11 +53,14 @@ struct Edge {
     int winding = 0;
 };
 
-// An edge between two corners in 1/64 pixel. The first row's x is worked
-// out from the corner in floating point, later rows add a step cut to
-// 16.16: the toolkit's scan conversion does the same, and its rows are
-// what the program's pictures show. Both are IEEE double operations,
-// rounded alike on every processor.
+// An edge between two corners in 1/64 pixel, for the rows whose centres
+// lie from its upper end (included) to its lower end (left out). Its x is
+// kept in 16.16 fixed point half a pixel on, so that rounding down gives
+// the first pixel whose centre lies right of the edge. The first row's x
+// is worked out from the corner in floating point, later rows add a step
+// cut to 16.16: the toolkit's scan conversion did the same, and the cut
+// shows in the program's pictures. Each is a single IEEE double operation
+// or a chain of them, rounded alike on every processor.
 bool MakeEdge(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, Edge* e) {
     e->winding = 1;
     if (ay > by) {
@@ -96,6 +99,9 @@ void DrawThinLine(SpanWriter& out, Point from, Point to, Colour colour) {
 
 void DrawWideLine(SpanWriter& out, Point from, Point to, int width, Colour colour) {
     if (from == to || width < 1) return;
+    // Wider pens than this the program has no use for; the bound keeps the
+    // band's rows and their 16.16 steps well inside 64 bits.
+    width = std::min(width, 1 << 16);
     // The band's corners in floating point, worked out as the toolkit did.
     // A line reaching beyond the buffer is first cut to the buffer grown by
     // the pen's reach on each axis, and the cut line keeps the pen's width.
@@ -158,8 +164,8 @@ void DrawWideLine(SpanWriter& out, Point from, Point to, int width, Colour colou
     first = std::max<std::int64_t>(first, 0);
     last = std::min<std::int64_t>(last, std::int64_t(out.height()) - 1);
     for (std::int64_t y = first; y <= last; ++y) {
-        // Where the row enters and leaves the band: a pixel belongs to it
-        // when its centre lies between, the left edge's own pixel not.
+        // Where the row enters and leaves the band; a pixel whose centre
+        // lies exactly on the left edge stays out, on the right edge in.
         std::pair<std::int64_t, int> cross[4];
         int n = 0;
         for (int i = 0; i < count; ++i) {

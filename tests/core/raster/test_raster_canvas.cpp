@@ -83,10 +83,7 @@ TEST(Canvas, ChangedAreaHoldsEveryChangedPixel) {
          }},
         {"huge ellipse", [](Canvas& c) { c.Ellipse(INT_MIN, -5, INT_MAX, 30); }},
         {"text", [](Canvas& c) { c.TextOut(20, 10, "Schritt: 3"); }},
-        {"text hanging below and left", [](Canvas& c) {
-             c.state().fontPixelSize = 26;
-             c.TextOut(-4, 25, "jy");
-         }},
+        {"glyph reaching left of its cell", [](Canvas& c) { c.TextOut(10, 25, "J"); }},
     };
     for (const Case& c : cases) {
         Surface s(60, 40);

@@ -31,9 +31,9 @@ std::vector<std::string> Draw(bool ellipse, int penWidth, int x1, int y1, int x2
 }  // namespace
 
 // As QPainter drew them before, without smoothing: a 1-pixel outline on
-// the box's outer pixels, a wider one centred on the line through their
-// centres, so it reaches out by half the pen over the top and left edge and
-// one pixel less over the others.
+// the box's outer pixels, a wider one centred on the line along their
+// top-left corners, so it reaches out by half the pen over the top and left
+// edge and one pixel less over the others.
 TEST(Figures, RectangleWithEachPen) {
     const Golden cases[] = {
         {1,

@@ -162,6 +162,35 @@ TEST(Lines, WideLineHasTheSamePixelsInBothDirections) {
             }
 }
 
+// Single pixels the toolkit set or left at the very edge of a band, where
+// a centre lies on the edge or within a few millionths of a pixel of it:
+// they show how the band's corners are taken to 1/64 pixel (rounded down,
+// below zero too), that a centre on a left edge is left out and one on a
+// right edge kept, and that each edge's first row is worked out in full
+// precision, later rows by a 16.16 step.
+TEST(Lines, PixelsOnTheEdgeOfTheBand) {
+    struct Case {
+        Point from, to, pixel;
+        bool set;
+    };
+    const Case cases[] = {
+        {{5, 5}, {15, 15}, {5, 4}, true},       {{5, 5}, {15, 15}, {4, 5}, true},
+        {{5, 5}, {15, 15}, {14, 15}, false},    {{5, 5}, {15, 15}, {15, 14}, false},
+        {{67, 33}, {50, 50}, {67, 33}, true},   {{67, 33}, {50, 50}, {66, 32}, true},
+        {{20, 20}, {16, 16}, {16, 15}, true},   {{27, 43}, {50, 50}, {28, 44}, false},
+        {{33, 0}, {0, 150}, {23, 38}, true},    {{32, 184}, {0, 50}, {27, 169}, false},
+    };
+    for (const Case& c : cases) {
+        Surface s(200, 200);
+        s.canvas.pen().Width = 2;
+        s.canvas.MoveTo(c.from.x, c.from.y);
+        s.canvas.LineTo(c.to.x, c.to.y);
+        EXPECT_EQ(s.buffer.at(c.pixel.x, c.pixel.y) == kPen, c.set)
+            << "(" << c.from.x << ", " << c.from.y << ") to (" << c.to.x << ", " << c.to.y << "), pixel ("
+            << c.pixel.x << ", " << c.pixel.y << ")";
+    }
+}
+
 TEST(Lines, LinesJoinWithoutGapsAndEndWhereTheyStop) {
     Surface s(60, 40);
     s.canvas.MoveTo(0, 5);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -37,7 +39,8 @@ TEST(Text, CellsAsTheToolkitMeasuredThem) {
         {13, "λ-y", 20}, {13, "°", 7},  {11, "Entfernung 1: 1,50 λ", 113},
         {13, "Entfernung 1: 1,50 λ", 134}, {11, "Schritte pro Periode: 16", 130},
         {13, "Schritte pro Periode: 16", 154}, {26, "Schritt: 3", 119}, {39, "Schritt: 3", 179},
-        {52, "Schritt: 3", 238},        {11, "", 0},
+        {52, "Schritt: 3", 238},        {11, "λ-T", 17},  {13, "λ-J", 16},  {52, "ff", 36},
+        {11, "", 0},
     };
     for (const Width& w : widths)
         EXPECT_EQ(TextWidth(w.text, w.pixelSize), w.width) << w.pixelSize << " px \"" << w.text << "\"";
@@ -109,12 +112,14 @@ TEST(Text, SizesNotCarriedTakeTheNearestOne) {
 }
 
 TEST(Text, TextIsClippedToTheBuffer) {
-    for (const Point at : {Point{-30, -5}, Point{35, 12}, Point{-2000000000, 0}, Point{2000000000, 0}}) {
+    for (const Point far : {Point{-2000000000, 0}, Point{2000000000, 0}, Point{0, INT_MIN}, Point{0, INT_MAX}}) {
         PixelBuffer b(40, 20, kBackground);
-        DrawText(b, at.x, at.y, "Schritt: 3", 13, kPen);
-        SUCCEED();
+        DrawText(b, far.x, far.y, "Schritt: 3", 13, kPen);
+        EXPECT_TRUE(Inked(b).empty());
     }
     PixelBuffer b(40, 20, kBackground);
     DrawText(b, -3, 0, "90", 11, kPen);
     EXPECT_EQ(b.at(0, 6), kPen);  // the middle stroke of the 9, its left half cut off
+    EXPECT_EQ(b.at(0, 2), kPen);  // and its top
+    EXPECT_EQ(b.at(0, 3), kBackground);
 }
