@@ -198,7 +198,6 @@ const Lesson& WarmStart() {
             for (int i = 0; i < n; ++i) l.Pass();
         }
         l.Stop();
-        l.Pass();
         l.TypeEntry(1, lesson::kStartDistanceText);
         l.TypeEntry(2, lesson::kStartDistanceText);
         l.ChooseSteps(lesson::kStartStepCount);
@@ -256,13 +255,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 4: {
             // On the map or just beside it.
-            const raster::Point p{int(in.byte()) - 28, int(in.byte()) - 28};
+            const int x = int(in.byte()) - 28;
+            const raster::Point p{x, int(in.byte()) - 28};
             pair.Do([&](Lesson& l) { return l.PickPoint(p); });
             break;
         }
         case 5: {
             // Anywhere at all.
-            const raster::Point p{in.int32(), in.int32()};
+            const std::int32_t x = in.int32();
+            const raster::Point p{x, in.int32()};
             pair.Do([&](Lesson& l) { return l.PickPoint(p); });
             break;
         }
@@ -297,7 +298,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 13: {
-            const int ms = std::int16_t(in.byte() << 8 | in.byte());
+            const int high = in.byte();
+            const int ms = std::int16_t(high << 8 | in.byte());
             pair.Do([&](Lesson& l) { return l.SetPause(ms); });
             break;
         }

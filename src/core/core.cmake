@@ -85,6 +85,8 @@ function(lurenta_add_core_library name)
   list(TRANSFORM sources PREPEND "${LURENTA_SOURCE_DIR}/")
   add_library(${name} STATIC ${sources})
   lurenta_expose(${name} core)
+  # No Qt here: nothing for Qt's code generators to look at.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
   target_include_directories(${name} PUBLIC ${MPFR_INCLUDE_DIR})
   target_link_libraries(${name} PUBLIC ${MPFR_LIBRARY} ${GMP_LIBRARY})
   # Every double operation rounded by itself, as written: no fused

@@ -3,9 +3,13 @@
 
 #include "panel_ops.h"
 
+#include "core/lesson/distance_text.h"
+#include "core/lesson/lesson.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,12 +34,29 @@ const Distances kDistances[] = {
     {"negative_far_left", -3.7, -50.25, 16},
     {"mixed", -0.9, 4.4, 12},
 };
+void PrintTo(const Distances& d, std::ostream* os) { *os << d.name; }
 
-// A started panel whose next frames use the row's distances and step count.
-void setUp(StartedPanel& panel, const Distances& d) {
-    panel.sim.w1 = d.w1;
-    panel.sim.w2 = d.w2;
-    panel.sim.n_steps = d.n_steps;
+// A started lesson that has taken the distances from its fields as they
+// are left (in no range) and redrawn its panel for them.
+lesson::Lesson lessonFor(const Distances& d) {
+    lesson::Lesson lesson;
+    lesson.StartUp();
+    lesson.TypeEntry(1, lesson::DistanceText(d.w1));
+    lesson.LeaveEntry(1);
+    lesson.TypeEntry(2, lesson::DistanceText(d.w2));
+    lesson.LeaveEntry(2);
+    lesson.ChooseSteps(d.n_steps);
+    EXPECT_EQ(lesson.State().w1, d.w1);
+    EXPECT_EQ(lesson.State().w2, d.w2);
+    return lesson;
+}
+
+// A started panel whose next frames use the lesson's distances and step
+// count.
+void setUp(StartedPanel& panel, const lesson::Lesson& lesson) {
+    panel.sim.w1 = lesson.State().w1;
+    panel.sim.w2 = lesson.State().w2;
+    panel.sim.n_steps = lesson.State().n_steps;
 }
 
 void blankFrameColumns(raster::PixelBuffer& picture) {
@@ -58,16 +79,20 @@ class PanelPictures : public ::testing::TestWithParam<Distances> {};
 }  // namespace
 
 // The panel leaves out whatever lies beyond it; the picture is the same as
-// when everything is drawn, frame after frame.
+// when everything is drawn: the lesson's redrawn panel, then frame after
+// frame of a run. (A run reads its distances into 1..3, so the frames
+// after the first are drawn here as the lesson draws them.)
 TEST_P(PanelPictures, SameAsDrawnInFull) {
     const Distances d = GetParam();
+    const lesson::Lesson lesson = lessonFor(d);
     StartedPanel panel;
     StartedPanel full(StartedPanel::InFull);
-    setUp(panel, d);
-    setUp(full, d);
+    setUp(panel, lesson);
+    setUp(full, lesson);
 
-    panel.redrawAll();
     full.redrawAll();
+    ASSERT_TRUE(lesson.Panel() == full.image()) << firstDifference(lesson.Panel(), full.image());
+    panel.redrawAll();
     ASSERT_TRUE(panel.image() == full.image()) << firstDifference(panel.image(), full.image());
     for (int i = 0; i < d.n_steps + 2; ++i) {
         panel.nextFrame();
@@ -86,7 +111,7 @@ TEST_P(PanelPictures, SameAsDrawnInFull) {
 TEST_P(PanelPictures, ErasePassLeavesNoTrace) {
     const Distances d = GetParam();
     StartedPanel panel;
-    setUp(panel, d);
+    setUp(panel, lessonFor(d));
     for (int start = 0; start < d.n_steps; ++start) {
         panel.clear();
         panel.sim.step = start;
