@@ -1,5 +1,7 @@
 #include "presentation/presentation_keys.h"
 
+#include "core/lesson/start_values.h"
+
 ViewCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
     // The keypad's keys count as the main block's.
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -34,15 +36,16 @@ ViewCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 int StepsChosenBy(ViewCommand command) {
+    // The keys 1 to 4 pick the choices in their order.
     switch (command) {
     case ViewCommand::Steps4:
-        return 4;
+        return lesson::StepsOfChoice(0);
     case ViewCommand::Steps8:
-        return 8;
+        return lesson::StepsOfChoice(1);
     case ViewCommand::Steps12:
-        return 12;
+        return lesson::StepsOfChoice(2);
     case ViewCommand::Steps16:
-        return 16;
+        return lesson::StepsOfChoice(3);
     default:
         return 0;
     }

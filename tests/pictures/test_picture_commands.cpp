@@ -156,10 +156,14 @@ private slots:
         SimulationState before, after;
         QImage panelBefore, panelAfter;
         QList<int> stepsAfter;
+        std::vector<QImage> shownAfter;  // the picture at each of those steps
         LoopProbe probe([&] {
             const SimulationState& s = form->lesson().engine().State();
             if (!answer.asked.isEmpty()) {
-                if (stepsAfter.isEmpty() || stepsAfter.last() != s.step) stepsAfter << s.step;
+                if (stepsAfter.isEmpty() || stepsAfter.last() != s.step) {
+                    stepsAfter << s.step;
+                    shownAfter.push_back(ComposePicture(ContentOf(form->lesson()), 1));
+                }
                 if (stepsAfter.size() == 5) form->B_stop->click();
             } else if (s.step == 3 && s.step_prev == 3) {
                 before = s;
@@ -197,6 +201,10 @@ private slots:
             const std::vector<QImage> frames = PeriodFrames(*runFromThere);
             QCOMPARE(int(frames.size()), 8);
             for (size_t i = 0; i < frames.size(); ++i) QVERIFY(gif.frames[i].image == frames[i]);
+            // The animation begins with what the run went on to show.
+            for (size_t i = 1; i < shownAfter.size(); ++i)
+                QVERIFY2(gif.frames[i - 1].image == shownAfter[i],
+                         qPrintable(QStringLiteral("step %1").arg(stepsAfter[int(i)])));
         }
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lesson/start_values.h"
+
 #include <optional>
 #include <string>
 
@@ -10,9 +12,9 @@
 namespace picture {
 
 struct LessonOptions {
-    std::string w1 = "1,00";
-    std::string w2 = "1,00";
-    int steps = 8;
+    std::string w1 = lesson::kStartDistanceText;
+    std::string w2 = lesson::kStartDistanceText;
+    int steps = lesson::kStartStepCount;
     long long presses = 0;
 };
 
