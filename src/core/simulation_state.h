@@ -1,13 +1,13 @@
 #pragma once
 
-// The values that every handler and drawing method of the main window
-// shares. All are zero until start-up gives them their start values.
+// The state of the two waves that the lesson's drawings read and write. All
+// are zero until start-up gives them their start values. Whether a run goes
+// on is the lesson's own (lesson::Lesson::Run()).
 struct SimulationState {
     int step = 0;         // phase step of the frame being drawn, 0..n_steps-1
     int step_prev = 0;    // step of the frame last drawn in full
     int phase_point = 0;  // phase at P in whole degrees, handed within one wave row
     int delay_ms = 0;     // pause between two frames of a run
-    bool running = false; // a run goes on while this is true
     double w1 = 0.0;      // distance of P from source 1, wavelengths
     double w2 = 0.0;      // distance of P from source 2, wavelengths
     int n_steps = 0;      // steps per period: 4, 8, 12 or 16

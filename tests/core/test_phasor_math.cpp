@@ -145,7 +145,9 @@ TEST(PhasorMath, FarDistances) {
         const SumPhasors s = SuperpositionPhasors(3, 8, 30, w, w, 140);
         EXPECT_LE(std::llabs(s.xp), kFarAway + 1000);
         EXPECT_TRUE(std::abs(s.sa) <= 30 && std::abs(s.cb) <= 30);
-        if (std::isfinite(w)) EXPECT_EQ(g.len < 0, w < 0);
+        if (std::isfinite(w)) {
+            EXPECT_EQ(g.len < 0, w < 0);
+        }
     }
 }
 

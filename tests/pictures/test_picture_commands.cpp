@@ -28,7 +28,7 @@
 namespace {
 bool SameState(const SimulationState& a, const SimulationState& b) {
     return a.step == b.step && a.step_prev == b.step_prev && a.phase_point == b.phase_point &&
-           a.delay_ms == b.delay_ms && a.running == b.running && a.w1 == b.w1 && a.w2 == b.w2 &&
+           a.delay_ms == b.delay_ms && a.w1 == b.w1 && a.w2 == b.w2 &&
            a.n_steps == b.n_steps && a.trace_px == b.trace_px;
 }
 

@@ -229,9 +229,22 @@ raster::Canvas Lesson::PanelCanvas() {
 }
 
 void Lesson::DrawSourceMap() {
+    // Where the drawing calls are logged, they are made.
+    if (!mapLog_.ops) {
+        for (const DrawnBackground& drawn : backgrounds_) {
+            if (!(drawn.before == mapState_)) continue;
+            std::copy(drawn.pixels.pixels().begin(), drawn.pixels.pixels().end(), map_.row(0));
+            mapState_ = drawn.after;
+            pending_.mapArea = pending_.mapArea.united(map_.rect());
+            return;
+        }
+    }
+    const raster::CanvasState before = mapState_;
     raster::Canvas canvas = MapCanvas();
     source_map::DrawBackground(canvas, map_.size());
     pending_.mapArea = pending_.mapArea.united(canvas.TakeChangedArea());
+    constexpr std::size_t kKeptBackgrounds = 8;
+    if (backgrounds_.size() < kKeptBackgrounds) backgrounds_.push_back({before, mapState_, map_});
 }
 
 void Lesson::DrawLinesFrom(raster::Point p, raster::Colour colour) {

@@ -169,6 +169,14 @@ private:
     raster::CanvasState panelState_;
     // The wave curves of the frames drawn so far, for the frames to come.
     phasor::ElongationTable curves_;
+    // The map's background covers the whole map, so it depends only on the
+    // settings its canvas starts from: the few it meets are drawn once.
+    struct DrawnBackground {
+        raster::CanvasState before;
+        raster::CanvasState after;
+        raster::PixelBuffer pixels;
+    };
+    std::vector<DrawnBackground> backgrounds_;
     Changes pending_;
     // A copy of the lesson records nothing.
     struct Log {

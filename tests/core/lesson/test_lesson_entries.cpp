@@ -83,7 +83,6 @@ TEST(StartUp, SetsTheStartValuesAndDrawsTheFirstPicture) {
     EXPECT_EQ(s.phase_point, 0);
     EXPECT_EQ(s.w1, 1.0);
     EXPECT_EQ(s.w2, 1.0);
-    EXPECT_FALSE(s.running);
     EXPECT_EQ(lesson.Run(), RunState::Idle);
     for (int field : {1, 2}) {
         EXPECT_EQ(lesson.Entry(field).text, "1,00");
