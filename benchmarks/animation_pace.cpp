@@ -4,7 +4,7 @@
 // (offscreen by default).
 //
 //   animation_pace [periods]
-#include "window/form1.h"
+#include "window/main_window.h"
 #include "controls/button.h"
 
 #include <QApplication>
@@ -22,8 +22,8 @@ struct Pace {
     double stopLatencyMs;
 };
 
-Pace measure(TForm1& form, int delayMs, int periods) {
-    form.Scroll_lauf->setValue(delayMs);
+Pace measure(MainWindow& form, int delayMs, int periods) {
+    form.pauseSlider->setValue(delayMs);
     const SimulationState& sim = form.lesson().engine().State();
     const int nSteps = sim.n_steps;
     QElapsedTimer clock;
@@ -48,10 +48,10 @@ Pace measure(TForm1& form, int delayMs, int periods) {
         wasZero = atZero;
         if (stopDue >= 0 && clock.nsecsElapsed() >= stopDue &&
             form.lesson().engine().Run() == lesson::RunState::Running)
-            form.B_stop->click();
+            form.stopButton->click();
     });
     probe.start();
-    form.b_lauf->click();
+    form.runButton->click();
     while (form.lesson().RunInProgress()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 ended = clock.nsecsElapsed();
     probe.stop();
@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int periods = argc > 1 ? std::atoi(argv[1]) : 0;
-    TForm1 form;
+    MainWindow form;
     std::printf("%-8s %-8s %-12s %-12s %-8s %s\n", "n_steps", "delay", "target_ms", "period_ms",
                 "ratio", "stop_latency_ms");
     for (int delay : {10, 200}) {

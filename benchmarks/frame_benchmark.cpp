@@ -18,7 +18,7 @@
 // The distances are set directly, as no command gives a run distances
 // beyond 1..3 (1e12 stands for a press far off the map).
 
-#include "window/form1.h"
+#include "window/main_window.h"
 #include "controls/paint_box.h"
 #include "core/drawing/panel_drawing.h"
 #include "lesson/lesson_controller.h"
@@ -37,7 +37,7 @@
 #include <tuple>
 
 namespace {
-TForm1* window = nullptr;
+MainWindow* window = nullptr;
 
 struct Distance {
     const char* name;
@@ -91,13 +91,13 @@ Panel* panel = nullptr;
 // The window's phasor panel shows the benchmark's panel.
 void Prepare(double w, int n_steps = 8) {
     panel->Prepare(w, n_steps);
-    window->PB1->setPicture(ImageOf(panel->pixels));
+    window->phasorPanel->setPicture(ImageOf(panel->pixels));
 }
 
 // What the window does with a frame drawn: the changed area shown, and the
 // events that brings handled.
 void Show(const raster::Rect& area) {
-    window->PB1->showChanged(QRectOf(area));
+    window->phasorPanel->showChanged(QRectOf(area));
     QCoreApplication::processEvents();
 }
 
@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     // The panel outlives the window that shows it.
     auto ownPanel = std::make_unique<Panel>();
     panel = ownPanel.get();
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<MainWindow>();
     window = form.get();
     ReportFirstPeriods();
     Register("Frame", BM_Frame);

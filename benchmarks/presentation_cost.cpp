@@ -45,8 +45,8 @@ void Pause(int ms) {
 // Frames a run of "lauf" at the shortest pause (10 ms) draws in two
 // seconds: what the view costs shows here only where it stretches the
 // pauses.
-int RunFrames(TForm1& form) {
-    form.Scroll_lauf->setValue(10);
+int RunFrames(MainWindow& form) {
+    form.pauseSlider->setValue(10);
     int frames = 0;
     const SimulationState& sim = form.lesson().engine().State();
     int last = sim.step;
@@ -57,9 +57,9 @@ int RunFrames(TForm1& form) {
         last = sim.step;
     });
     probe.start();
-    form.b_lauf->click();
+    form.runButton->click();
     Pause(2000);
-    form.B_stop->click();
+    form.stopButton->click();
     Pause(100);
     return frames;
 }
@@ -69,10 +69,10 @@ int RunFrames(TForm1& form) {
 // frames. A block runs from the end of one pass to the end of the pass 50
 // frames later, so it holds 50 frames drawn and brought to the screen (the
 // view's catching up and the repaints that asks for).
-double FrameCost(TForm1& form, int frames) {
+double FrameCost(MainWindow& form, int frames) {
     constexpr int kBlock = 50;
     LessonController& lesson = form.lesson();
-    form.Scroll_lauf->setValue(10);
+    form.pauseSlider->setValue(10);
     std::vector<double> blocks;
     int passes = 0;
     int last = lesson.engine().State().step;

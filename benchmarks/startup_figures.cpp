@@ -16,7 +16,7 @@
 // starts the program part alone and prints when the application object
 // stood and when the window was constructed.
 #include "app/fitting_application.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 #include "startup_clock.h"
 
 #include <QApplication>
@@ -49,7 +49,7 @@ int RunLurenta(int argc, char* argv[]) {
     const auto app = CreateFittingApplication(argc, argv);
     Mark("QApplication");
     QApplication::setQuitOnLastWindowClosed(false);
-    TForm1 form;
+    MainWindow form;
     Mark("TForm1");
     startup_clock::Report();
     return 0;

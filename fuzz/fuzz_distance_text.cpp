@@ -3,7 +3,7 @@
 // whatever value results, and ReadDistances. Whatever the text, nothing
 // may crash or hang, and no value that is not a finite number may reach
 // the distances.
-#include "window/form1.h"
+#include "window/main_window.h"
 #include "core/phasor_math.h"
 #include "runtime/error_display.h"
 
@@ -17,15 +17,15 @@
 namespace {
 // One application and one window for the whole run. They are never
 // destroyed: at exit, Qt's own globals may already be gone.
-TForm1& Form() {
+MainWindow& Form() {
     static int argc = 1;
     static char name[] = "lurenta";
     static char* argv[] = {name, nullptr};
-    static TForm1* form = [] {
+    static MainWindow* form = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv);
         SetErrorPresenter([](const QString&, const QString&) {});  // no modal boxes
-        return new TForm1;
+        return new MainWindow;
     }();
     return *form;
 }
@@ -46,14 +46,14 @@ void exercisePanelArithmetic(double w, int n_steps) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    TForm1& form = Form();
+    MainWindow& form = Form();
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
-    QLineEdit* field = (size > 0 && data[0] & 1) ? form.Edit_w2 : form.Edit_w1;
-    double& w = field == form.Edit_w1 ? form.lesson().sim.w1 : form.lesson().sim.w2;
+    QLineEdit* field = (size > 0 && data[0] & 1) ? form.distanceField2 : form.distanceField1;
+    double& w = field == form.distanceField1 ? form.lesson().sim.w1 : form.lesson().sim.w2;
 
     const double before = w;
     field->setText(text);
-    form.lesson().TakeTypedDistance(field == form.Edit_w1 ? 1 : 2);
+    form.lesson().TakeTypedDistance(field == form.distanceField1 ? 1 : 2);
     require(std::isfinite(w));
     if (w != before) {
         // The value came from the text: the panel must draw it, however large.
@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RunHandler([&] { form.lesson().ReadDistances(); });
     require(std::isfinite(form.lesson().sim.w1) && std::isfinite(form.lesson().sim.w2));
     // Leave the fields readable for the next input.
-    form.Edit_w1->setText(QStringLiteral("1,00"));
-    form.Edit_w2->setText(QStringLiteral("1,00"));
+    form.distanceField1->setText(QStringLiteral("1,00"));
+    form.distanceField2->setText(QStringLiteral("1,00"));
     form.lesson().ReadDistances();
     return 0;
 }

@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     // windows left.
     QApplication::setQuitOnLastWindowClosed(false);
     const auto form = MakeProgramWindow();
-    QObject::connect(form.get(), &TForm1::ended, form.get(), &QCoreApplication::quit);
+    QObject::connect(form.get(), &MainWindow::ended, form.get(), &QCoreApplication::quit);
     // Closed already during start-up: the event loop is not entered.
     if (form->Ended()) return 0;
     return QApplication::exec();

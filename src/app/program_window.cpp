@@ -4,9 +4,9 @@
 #include "pictures/picture_commands.h"
 #include "presentation/presentation_command.h"
 
-std::unique_ptr<TForm1> MakeProgramWindow() {
-    auto form = std::make_unique<TForm1>();
-    QMenu& panelMenu = AddPictureCommands(*form, *form->PB1, form->lesson());
+std::unique_ptr<MainWindow> MakeProgramWindow() {
+    auto form = std::make_unique<MainWindow>();
+    QMenu& panelMenu = AddPictureCommands(*form, *form->phasorPanel, form->lesson());
     AddPresentationView(*form, form->lesson(), panelMenu);
     return form;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "window/form1.h"
+#include "window/main_window.h"
 
 #include <memory>
 
 // The main window as the program opens it: the window, started, with the
 // picture commands and the presentation view on its phasor panel.
-std::unique_ptr<TForm1> MakeProgramWindow();
+std::unique_ptr<MainWindow> MakeProgramWindow();

@@ -1,7 +1,7 @@
 #include "window/accessibility.h"
 
 #include "window/accessible_interfaces.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 #include "window/keyboard_access.h"
 #include "controls/button.h"
 #include "controls/main_menu.h"
@@ -22,49 +22,49 @@ void Describe(QWidget* control, const QString& name, const QString& description)
 }
 }  // namespace
 
-void SetUpAccessibility(TForm1& form) {
+void SetUpAccessibility(MainWindow& form) {
     InstallAccessibleInterfaces();
 
     form.setAccessibleDescription(
         QStringLiteral("Zeigeraddition zweier kohärenter Wellen in einem Punkt P"));
 
-    Describe(form.PB2, QStringLiteral("Quellenkarte"),
+    Describe(form.sourceMap, QStringLiteral("Quellenkarte"),
              QStringLiteral("Die beiden Quellen, rot und blau, mit ihren Wellenfronten im Abstand "
                             "einer halben Wellenlänge und der Punkt P mit seinen Verbindungen zu "
                             "den Quellen. Ein Mausklick wählt den Punkt P."));
-    Describe(form.PB1, QStringLiteral("Zeigerdiagramm"),
+    Describe(form.phasorPanel, QStringLiteral("Zeigerdiagramm"),
              QStringLiteral("Für Quelle 1 (rot) und Quelle 2 (blau) je eine Zeile: der Zeiger an "
                             "der Quelle, die Welle auf dem Weg zum Punkt P und der Zeiger, der im "
                             "Punkt P ankommt, mit seinem Phasenunterschied in Grad. Darunter die "
                             "Summe der beiden ankommenden Zeiger und die Auslenkungen im Punkt P "
                             "als Balken."));
 
-    Describe(form.b_ende, form.b_ende->text(), QStringLiteral("Beendet das Programm."));
-    Describe(form.b_lauf, form.b_lauf->text(),
+    Describe(form.endButton, form.endButton->text(), QStringLiteral("Beendet das Programm."));
+    Describe(form.runButton, form.runButton->text(),
              QStringLiteral("Startet die Animation mit der eingestellten Laufgeschwindigkeit."));
-    Describe(form.B_stop, form.B_stop->text(), QStringLiteral("Hält die Animation an."));
-    Describe(form.b_step, form.b_step->text(),
+    Describe(form.stopButton, form.stopButton->text(), QStringLiteral("Hält die Animation an."));
+    Describe(form.stepButton, form.stepButton->text(),
              QStringLiteral("Zeigt den nächsten Schritt der Animation."));
 
-    Describe(form.GB_entf, form.GB_entf->title(),
+    Describe(form.distanceGroup, form.distanceGroup->title(),
              QStringLiteral("Die Entfernungen des Punkts P von den beiden Quellen in "
                             "Wellenlängen."));
-    Describe(form.Edit_w1, QStringLiteral("Entfernung 1"),
+    Describe(form.distanceField1, QStringLiteral("Entfernung 1"),
              QStringLiteral("Entfernung des Punkts P von Quelle 1 (rot) in Wellenlängen, "
                             "von 1 bis 3, mit Dezimalkomma. Die Pfeiltasten nach oben und unten "
                             "ändern sie um 0,01."));
-    Describe(form.Edit_w2, QStringLiteral("Entfernung 2"),
+    Describe(form.distanceField2, QStringLiteral("Entfernung 2"),
              QStringLiteral("Entfernung des Punkts P von Quelle 2 (blau) in Wellenlängen, "
                             "von 1 bis 3, mit Dezimalkomma. Die Pfeiltasten nach oben und unten "
                             "ändern sie um 0,01."));
-    Describe(form.UpDown1, QStringLiteral("Entfernung 1 ändern"),
+    Describe(form.distanceArrows1, QStringLiteral("Entfernung 1 ändern"),
              QStringLiteral("Pfeil nach oben vergrößert, Pfeil nach unten verkleinert "
                             "Entfernung 1 um 0,01 Wellenlängen."));
-    Describe(form.UpDown2, QStringLiteral("Entfernung 2 ändern"),
+    Describe(form.distanceArrows2, QStringLiteral("Entfernung 2 ändern"),
              QStringLiteral("Pfeil nach oben vergrößert, Pfeil nach unten verkleinert "
                             "Entfernung 2 um 0,01 Wellenlängen."));
     // Their two arrows, which the mouse presses.
-    const TUpDown* upDowns[] = {form.UpDown1, form.UpDown2};
+    const TUpDown* upDowns[] = {form.distanceArrows1, form.distanceArrows2};
     for (int i = 0; i < 2; ++i) {
         const QString distance = QStringLiteral("Entfernung %1").arg(i + 1);
         Describe(upDowns[i]->arrow(TUpDown::btNext), distance + QStringLiteral(" vergrößern"),
@@ -75,31 +75,31 @@ void SetUpAccessibility(TForm1& form) {
                      .arg(distance));
     }
 
-    Describe(form.GB_lauf, form.GB_lauf->title(),
+    Describe(form.pauseGroup, form.pauseGroup->title(),
              QStringLiteral("Die Pause zwischen zwei Bildern der Animation."));
-    Describe(form.Scroll_lauf, QStringLiteral("Laufgeschwindigkeit"),
+    Describe(form.pauseSlider, QStringLiteral("Laufgeschwindigkeit"),
              QStringLiteral("Pause zwischen zwei Bildern der Animation in Millisekunden, von 10 "
                             "bis 1000."));
     // The label's name stays its text, the pause it shows.
-    form.L_lauf->setAccessibleDescription(
+    form.pauseLabel->setAccessibleDescription(
         QStringLiteral("Pause zwischen zwei Bildern in Millisekunden."));
 
-    Describe(form.RG_1, form.RG_1->title(),
+    Describe(form.stepChoice, form.stepChoice->title(),
              QStringLiteral("In wie viele Schritte eine Periode der Quellen geteilt wird."));
-    for (int i = 0; i < form.RG_1->count(); ++i) {
-        QRadioButton* item = form.RG_1->item(i);
+    for (int i = 0; i < form.stepChoice->count(); ++i) {
+        QRadioButton* item = form.stepChoice->item(i);
         const QString steps = item->text().trimmed();
         Describe(item, steps,
                  QStringLiteral("Teilt eine Periode in %1.").arg(steps));
     }
 
-    Describe(form.MainMenu1, QStringLiteral("Menüleiste"),
+    Describe(form.mainMenu, QStringLiteral("Menüleiste"),
              QStringLiteral("Ende und Info."));
-    SetMenuItemDescription(form.Ende1, QStringLiteral("Beendet das Programm."));
-    SetMenuItemDescription(form.Info1, QStringLiteral("Zeigt die Information zum Programm."));
+    SetMenuItemDescription(form.endAction, QStringLiteral("Beendet das Programm."));
+    SetMenuItemDescription(form.infoAction, QStringLiteral("Zeigt die Information zum Programm."));
 
-    new DistanceArrowKeys(form.Edit_w1, form.UpDown1);
-    new DistanceArrowKeys(form.Edit_w2, form.UpDown2);
-    new ScrollBarKeys(form.Scroll_lauf);
-    new MenuBarKeys(&form, form.MainMenu1);
+    new DistanceArrowKeys(form.distanceField1, form.distanceArrows1);
+    new DistanceArrowKeys(form.distanceField2, form.distanceArrows2);
+    new ScrollBarKeys(form.pauseSlider);
+    new MenuBarKeys(&form, form.mainMenu);
 }

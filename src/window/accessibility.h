@@ -1,6 +1,6 @@
 #pragma once
 
-class TForm1;
+class MainWindow;
 
 // Makes the main window usable with a screen reader and the keyboard: every
 // control gets a German accessible name and description, the drawing areas,
@@ -8,4 +8,4 @@ class TForm1;
 // keys in a distance field press the arrows of its up-down, which itself
 // takes no focus. Called once from the window's constructor, after the
 // controls exist.
-void SetUpAccessibility(TForm1& form);
+void SetUpAccessibility(MainWindow& form);

@@ -32,7 +32,7 @@ bool SameState(const SimulationState& a, const SimulationState& b) {
            a.n_steps == b.n_steps && a.trace_px == b.trace_px;
 }
 
-QAction* Command(TForm1& form, const char* name) {
+QAction* Command(MainWindow& form, const char* name) {
     return form.findChild<QAction*>(QString::fromLatin1(name));
 }
 
@@ -69,19 +69,19 @@ std::vector<QImage> PeriodFrames(lesson::Lesson& lesson) {
 
 class TestPictureCommands : public QObject {
     Q_OBJECT
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QTemporaryDir dir;
 
 private slots:
     void init() {
         form = StartMainWindow();
-        form->Scroll_lauf->setValue(10);  // short runs
+        form->pauseSlider->setValue(10);  // short runs
     }
     void cleanup() { form.reset(); }
 
     void menuBarKeepsItsTwoItemsAndTheCommandsHaveTheirKeys() {
         QStringList bar;
-        for (QAction* item : form->MainMenu1->actions()) bar << item->text();
+        for (QAction* item : form->mainMenu->actions()) bar << item->text();
         QCOMPARE(bar, (QStringList{"Ende", "Info"}));
 
         const auto* menu = form->findChild<QMenu*>("panelMenu");
@@ -99,12 +99,12 @@ private slots:
 
     void rightClickOnThePanelOpensTheMenuAndTheMapKeepsItsClicks() {
         auto* menu = form->findChild<QMenu*>("panelMenu");
-        QContextMenuEvent onMap(QContextMenuEvent::Mouse, QPoint(100, 100), form->PB2->mapToGlobal(QPoint(100, 100)));
-        QApplication::sendEvent(form->PB2, &onMap);
+        QContextMenuEvent onMap(QContextMenuEvent::Mouse, QPoint(100, 100), form->sourceMap->mapToGlobal(QPoint(100, 100)));
+        QApplication::sendEvent(form->sourceMap, &onMap);
         QVERIFY(!menu->isVisible());
 
-        QContextMenuEvent onPanel(QContextMenuEvent::Mouse, QPoint(300, 100), form->PB1->mapToGlobal(QPoint(300, 100)));
-        QApplication::sendEvent(form->PB1, &onPanel);
+        QContextMenuEvent onPanel(QContextMenuEvent::Mouse, QPoint(300, 100), form->phasorPanel->mapToGlobal(QPoint(300, 100)));
+        QApplication::sendEvent(form->phasorPanel, &onPanel);
         QTRY_VERIFY(menu->isVisible());
         menu->close();
     }
@@ -113,23 +113,23 @@ private slots:
     // picture, the picture at scale 1 that a PNG holds.
     void copyKeysLeaveTheFieldsTheirOwnCopy() {
         form->activateWindow();
-        form->Edit_w1->setFocus();
-        form->Edit_w1->selectAll();
+        form->distanceField1->setFocus();
+        form->distanceField1->selectAll();
         QGuiApplication::clipboard()->clear();
-        QTest::keyClick(form->Edit_w1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(form->distanceField1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1,00"));
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
 
-        QTest::keyClick(form->Edit_w1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(form->distanceField1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(copied, ComposePicture(ContentOf(form->lesson()), 1));
-        QCOMPARE(form->Edit_w1->text(), QStringLiteral("1,00"));
+        QCOMPARE(form->distanceField1->text(), QStringLiteral("1,00"));
     }
 
     void saveKeyAsksForAFileAndWritesThePicture() {
         const QString path = dir.filePath("taste.png");
         FileAnswer answer(*form, path, PictureFormat::Png, 2);
-        QTest::keyClick(form->Edit_w2, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(form->distanceField2, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(answer.asked, (QList<PictureFileKind>{PictureFileKind::Still}));
         QCOMPARE(Loaded(path), ComposePicture(ContentOf(form->lesson()), 2));
     }
@@ -164,18 +164,18 @@ private slots:
                     stepsAfter << s.step;
                     shownAfter.push_back(ComposePicture(ContentOf(form->lesson()), 1));
                 }
-                if (stepsAfter.size() == 5) form->B_stop->click();
+                if (stepsAfter.size() == 5) form->stopButton->click();
             } else if (s.step == 3 && s.step_prev == 3) {
                 before = s;
-                panelBefore = form->PB1->picture().copy();
+                panelBefore = form->phasorPanel->picture().copy();
                 shown = ContentOf(form->lesson());
                 runFromThere.emplace(form->lesson().engine());
                 Command(*form, qPrintable(command))->trigger();
                 after = form->lesson().engine().State();
-                panelAfter = form->PB1->picture().copy();
+                panelAfter = form->phasorPanel->picture().copy();
             }
         });
-        QTest::mouseClick(form->b_lauf, Qt::LeftButton);
+        QTest::mouseClick(form->runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!form->lesson().RunInProgress(), 20000);
         probe.stop();
 
@@ -236,16 +236,16 @@ private slots:
         auto leaveWith = [&](QLineEdit* field, const QString& text) {
             field->setFocus(Qt::TabFocusReason);
             field->setText(text);
-            form->b_step->setFocus(Qt::TabFocusReason);
+            form->stepButton->setFocus(Qt::TabFocusReason);
             QCoreApplication::processEvents();
         };
         if (typedAfterStep) {
-            form->Edit_w1->setText(QStringLiteral("1,50"));
-            QTest::mouseClick(form->b_step, Qt::LeftButton);
-            leaveWith(form->Edit_w1, QStringLiteral("1,00"));
-            leaveWith(form->Edit_w2, QStringLiteral("2,00"));
+            form->distanceField1->setText(QStringLiteral("1,50"));
+            QTest::mouseClick(form->stepButton, Qt::LeftButton);
+            leaveWith(form->distanceField1, QStringLiteral("1,00"));
+            leaveWith(form->distanceField2, QStringLiteral("2,00"));
         } else {
-            form->UpDown1->press(TUpDown::btPrev);
+            form->distanceArrows1->press(TUpDown::btPrev);
         }
         const QString path = dir.filePath("caption.png");
         FileAnswer answer(*form, path, PictureFormat::Png, 1);
@@ -274,13 +274,13 @@ private slots:
         ErrorRecorder errors;
         const QString path = dir.filePath("kaputt.gif");
         FileAnswer answer(*form, path, PictureFormat::Gif, 1);
-        form->Edit_w2->setText("abc");
+        form->distanceField2->setText("abc");
         const SimulationState before = form->lesson().engine().State();
         Command(*form, "saveAnimation")->trigger();
         QCOMPARE(errors.texts, QStringList{"'abc' ist kein gültiger Gleitkommawert."});
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(SameState(form->lesson().engine().State(), before));
-        QCOMPARE(form->Edit_w2->text(), QStringLiteral("abc"));
+        QCOMPARE(form->distanceField2->text(), QStringLiteral("abc"));
     }
 
     // Printing: landscape unless the user turns the page, the picture at 4x
@@ -295,7 +295,7 @@ private slots:
                                printer.setOutputFileName(path);
                                return true;
                            }});
-        QTest::mouseClick(form->b_step, Qt::LeftButton);
+        QTest::mouseClick(form->stepButton, Qt::LeftButton);
         QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
         SetPictureDialogs(*form, {});
         QCOMPARE(offered, QPageLayout::Landscape);

@@ -6,7 +6,7 @@
 
 
 
-std::unique_ptr<TForm1> StartMainWindow() {
+std::unique_ptr<MainWindow> StartMainWindow() {
     auto form = MakeProgramWindow();
     // The program's event loop then shows the window and makes it active.
     if (!QTest::qWaitForWindowActive(form.get())) qWarning("the main window did not become active");

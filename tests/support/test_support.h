@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/error_recorder.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 #include "core/raster/canvas.h"
 #include "lesson/lesson_controller.h"
 
@@ -14,7 +14,7 @@
 
 
 // A started main window, as the program has it after start-up.
-std::unique_ptr<TForm1> StartMainWindow();
+std::unique_ptr<MainWindow> StartMainWindow();
 
 using raster::CanvasOp;
 

@@ -145,35 +145,35 @@ private slots:
         auto form = StartMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         // Made with the window, hidden until "Info".
-        QVERIFY(form->AboutBox && !form->AboutBox->isVisible());
-        QSignalSpy stepClicks(form->b_step, &QPushButton::clicked);
+        QVERIFY(form->aboutBox && !form->aboutBox->isVisible());
+        QSignalSpy stepClicks(form->stepButton, &QPushButton::clicked);
         QWidget* modal = nullptr;
         bool formEnabledForInput = true;
-        WhileDialogOpen([&] { form->Info1->trigger(); },
+        WhileDialogOpen([&] { form->infoAction->trigger(); },
                         [&] {
                             modal = QApplication::activeModalWidget();
-                            clickAsTheUser(form->b_step);
+                            clickAsTheUser(form->stepButton);
                             formEnabledForInput = QApplication::activeModalWidget() == nullptr;
-                            QTest::mouseClick(form->AboutBox->OKButton, Qt::LeftButton);
+                            QTest::mouseClick(form->aboutBox->OKButton, Qt::LeftButton);
                         });
-        QVERIFY(form->AboutBox);
-        QCOMPARE(modal, form->AboutBox);
+        QVERIFY(form->aboutBox);
+        QCOMPARE(modal, form->aboutBox);
         QVERIFY(!formEnabledForInput);
         QCOMPARE(stepClicks.count(), 0);
-        QVERIFY(!form->AboutBox->isVisible());
-        QCOMPARE(form->AboutBox->parentWidget(), form.get());
+        QVERIFY(!form->aboutBox->isVisible());
+        QCOMPARE(form->aboutBox->parentWidget(), form.get());
         // Once the dialog is gone, the same click goes through.
-        clickAsTheUser(form->b_step);
+        clickAsTheUser(form->stepButton);
         QCOMPARE(stepClicks.count(), 1);
 
         // Every "Info" shows the same dialog again.
-        TAboutBox* first = form->AboutBox;
-        WhileDialogOpen([&] { form->Info1->trigger(); },
-                        [&] { QTest::mouseClick(form->AboutBox->OKButton, Qt::LeftButton); });
-        QCOMPARE(form->AboutBox, first);
+        TAboutBox* first = form->aboutBox;
+        WhileDialogOpen([&] { form->infoAction->trigger(); },
+                        [&] { QTest::mouseClick(form->aboutBox->OKButton, Qt::LeftButton); });
+        QCOMPARE(form->aboutBox, first);
 
         // The dialog made for this window goes with it.
-        const QPointer<TAboutBox> dialog = form->AboutBox;
+        const QPointer<TAboutBox> dialog = form->aboutBox;
         form.reset();
         QVERIFY(dialog.isNull());
     }

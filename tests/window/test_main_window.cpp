@@ -16,7 +16,7 @@
 
 class TestMainWindow : public QObject {
     Q_OBJECT
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     QWidget* control(const QString& name) { return form->findChild<QWidget*>(name); }
 
@@ -57,7 +57,7 @@ private slots:
         QFETCH(QString, text);
         QWidget* w = control(name);
         QVERIFY2(w, qPrintable(name));
-        QWidget* client = form->PB1->parentWidget();
+        QWidget* client = form->phasorPanel->parentWidget();
         for (const QPoint p : {place.center(), place.topLeft() + QPoint(1, 1)}) {
             QWidget* hit = client->childAt(p);
             while (hit && hit != w) hit = hit->parentWidget();
@@ -94,18 +94,18 @@ private slots:
     }
 
     void rangesAndStartValues() {
-        QCOMPARE(form->UpDown1->Min(), 0);
-        QCOMPARE(form->UpDown1->Max(), 350);
-        QCOMPARE(form->UpDown2->Max(), 350);
-        QCOMPARE(form->Scroll_lauf->minimum(), 10);
-        QCOMPARE(form->Scroll_lauf->maximum(), 1000);
-        QCOMPARE(form->Scroll_lauf->singleStep(), 1);
-        QCOMPARE(form->Scroll_lauf->pageStep(), 1);
-        QCOMPARE(form->Scroll_lauf->orientation(), Qt::Horizontal);
-        QCOMPARE(form->RG_1->count(), 4);
+        QCOMPARE(form->distanceArrows1->Min(), 0);
+        QCOMPARE(form->distanceArrows1->Max(), 350);
+        QCOMPARE(form->distanceArrows2->Max(), 350);
+        QCOMPARE(form->pauseSlider->minimum(), 10);
+        QCOMPARE(form->pauseSlider->maximum(), 1000);
+        QCOMPARE(form->pauseSlider->singleStep(), 1);
+        QCOMPARE(form->pauseSlider->pageStep(), 1);
+        QCOMPARE(form->pauseSlider->orientation(), Qt::Horizontal);
+        QCOMPARE(form->stepChoice->count(), 4);
         const QStringList items{"  4 Schritte", "  8 Schritte", "12 Schritte", "16 Schritte"};
-        for (int i = 0; i < 4; ++i) QCOMPARE(form->RG_1->item(i)->text(), items[i]);
-        QCOMPARE(form->RG_1->ItemIndex(), 1);
+        for (int i = 0; i < 4; ++i) QCOMPARE(form->stepChoice->item(i)->text(), items[i]);
+        QCOMPARE(form->stepChoice->ItemIndex(), 1);
     }
 
     void windowAndMenu() {
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(form->isVisible());
         QVERIFY(form->windowState() & Qt::WindowMaximized);
         QVERIFY(!form->windowIcon().isNull());
-        const auto actions = form->MainMenu1->actions();
+        const auto actions = form->mainMenu->actions();
         QCOMPARE(actions.size(), 2);
         QCOMPARE(actions[0]->text(), QStringLiteral("Ende"));
         QCOMPARE(actions[1]->text(), QStringLiteral("Info"));
@@ -141,10 +141,10 @@ private slots:
     void focusStartsOnEndeAndTabFollowsTheTabOrder() {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->b_ende));
-        const QList<QWidget*> expected{form->b_lauf,  form->B_stop,      form->b_step,
-                                       form->Edit_w1, form->Edit_w2,     form->Scroll_lauf,
-                                       form->RG_1->item(1), form->b_ende};
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->endButton));
+        const QList<QWidget*> expected{form->runButton,  form->stopButton,      form->stepButton,
+                                       form->distanceField1, form->distanceField2,     form->pauseSlider,
+                                       form->stepChoice->item(1), form->endButton};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

@@ -4,7 +4,7 @@
 
 
 // The drawings of the source map, on any canvas. The main window's drawing
-// methods hand them its map PB2; pictures made away from the window hand
+// methods hand them its map sourceMap; pictures made away from the window hand
 // them a canvas of their own.
 namespace source_map {
 

@@ -23,34 +23,34 @@ class TUpDown;
 // The main window: the source map, the phasor panel and the controls that
 // drive them. It holds the controls, hands their input to the lesson and
 // shows what the lesson changed.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Creates the controls, connects the handlers and starts the lesson.
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Controls, in the order of their creation.
-    TPaintBox* PB1 = nullptr;
-    TButton* b_ende = nullptr;
-    TButton* b_lauf = nullptr;
-    TButton* B_stop = nullptr;
-    TButton* b_step = nullptr;
-    QGroupBox* GB_entf = nullptr;
-    TPaintBox* PB2 = nullptr;
-    QLineEdit* Edit_w1 = nullptr;
-    QLineEdit* Edit_w2 = nullptr;
-    TUpDown* UpDown1 = nullptr;
-    TUpDown* UpDown2 = nullptr;
-    QGroupBox* GB_lauf = nullptr;
-    QScrollBar* Scroll_lauf = nullptr;
-    QLabel* L_lauf = nullptr;
-    TMainMenu* MainMenu1 = nullptr;
-    QAction* Info1 = nullptr;
-    QAction* Ende1 = nullptr;
-    TRadioGroup* RG_1 = nullptr;
+    TPaintBox* phasorPanel = nullptr;
+    TButton* endButton = nullptr;
+    TButton* runButton = nullptr;
+    TButton* stopButton = nullptr;
+    TButton* stepButton = nullptr;
+    QGroupBox* distanceGroup = nullptr;
+    TPaintBox* sourceMap = nullptr;
+    QLineEdit* distanceField1 = nullptr;
+    QLineEdit* distanceField2 = nullptr;
+    TUpDown* distanceArrows1 = nullptr;
+    TUpDown* distanceArrows2 = nullptr;
+    QGroupBox* pauseGroup = nullptr;
+    QScrollBar* pauseSlider = nullptr;
+    QLabel* pauseLabel = nullptr;
+    TMainMenu* mainMenu = nullptr;
+    QAction* infoAction = nullptr;
+    QAction* endAction = nullptr;
+    TRadioGroup* stepChoice = nullptr;
     // The information dialog, made hidden with the window; "Info" shows it.
-    TAboutBox* AboutBox = nullptr;
+    TAboutBox* aboutBox = nullptr;
 
     LessonController& lesson() { return *lesson_; }
 
@@ -75,7 +75,7 @@ private:
     void EndProgram();
     void ShowInformation();
 
-    QLineEdit* FieldOf(int source) const { return source == 1 ? Edit_w1 : Edit_w2; }
+    QLineEdit* FieldOf(int source) const { return source == 1 ? distanceField1 : distanceField2; }
     // The fields and arrows as the lesson has them; the step choice and the
     // pause likewise.
     void ShowEntries();

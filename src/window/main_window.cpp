@@ -1,4 +1,4 @@
-#include "window/form1.h"
+#include "window/main_window.h"
 
 #include "window/about_box.h"
 #include "window/accessibility.h"
@@ -55,31 +55,31 @@ void fillWithMenuColour(QWidget* widget) {
 }
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Lurenta"));
     setWindowIcon(QIcon(QStringLiteral(":/lurenta/program_icon.bmp")));
     setFont(WindowFont());
     EndPressesWhenModalOpens();
     CreateControls();
     ConnectHandlers();
-    AboutBox = new TAboutBox(this);
+    aboutBox = new TAboutBox(this);
     SetUpAccessibility(*this);
     RunHandler([this] { StartUp(); });
     // Whatever happened in FormCreate, the window opens.
     MakeVisible();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
 // The scroll bar's start value, then the lesson's start: its first drawing
 // brings the window on screen.
-void TForm1::StartUp() {
-    Scroll_lauf->setValue(lesson::kStartPauseMs);
+void MainWindow::StartUp() {
+    pauseSlider->setValue(lesson::kStartPauseMs);
     MakeVisible();
     lesson_->StartUp();
 }
 
-void TForm1::CreateControls() {
+void MainWindow::CreateControls() {
     // The controls sit on a client area of fixed extent; where the window is
     // smaller, it scrolls.
     scroller_ = new QScrollArea(this);
@@ -92,14 +92,14 @@ void TForm1::CreateControls() {
     scroller_->setWidget(client);
     setCentralWidget(scroller_);
 
-    PB1 = new TPaintBox(client, 650, 300);
-    place(PB1, "PB1");
-    PB2 = new TPaintBox(client, 200, 200);
-    place(PB2, "PB2");
+    phasorPanel = new TPaintBox(client, 650, 300);
+    place(phasorPanel, "PB1");
+    sourceMap = new TPaintBox(client, 200, 200);
+    place(sourceMap, "PB2");
     // Until the lesson draws, its areas show the window's own colour.
     lesson_ = new LessonController(palette().color(QPalette::Window), this);
-    PB1->setPicture(lesson_->PanelImage());
-    PB2->setPicture(lesson_->MapImage());
+    phasorPanel->setPicture(lesson_->PanelImage());
+    sourceMap->setPicture(lesson_->MapImage());
 
     auto makeButton = [client](const char* name) {
         auto* button = new TButton(LayoutOf(name).text, client);
@@ -108,16 +108,16 @@ void TForm1::CreateControls() {
         button->setAutoDefault(false);
         return button;
     };
-    b_ende = makeButton("b_ende");
-    b_lauf = makeButton("b_lauf");
-    B_stop = makeButton("B_stop");
-    b_step = makeButton("b_step");
+    endButton = makeButton("b_ende");
+    runButton = makeButton("b_lauf");
+    stopButton = makeButton("B_stop");
+    stepButton = makeButton("b_step");
 
-    GB_entf = new QGroupBox(LayoutOf("GB_entf").text, client);
-    place(GB_entf, "GB_entf");
-    fillWithMenuColour(GB_entf);
+    distanceGroup = new QGroupBox(LayoutOf("GB_entf").text, client);
+    place(distanceGroup, "GB_entf");
+    fillWithMenuColour(distanceGroup);
     auto makeEdit = [this](const char* name, int source) {
-        auto* edit = new QLineEdit(lesson_->EntryText(source), GB_entf);
+        auto* edit = new QLineEdit(lesson_->EntryText(source), distanceGroup);
         place(edit, name);
         giveTextStyle(edit, LayoutOf(name));
         // No length limit (Qt's default is 32767): a long paste must reach
@@ -125,54 +125,54 @@ void TForm1::CreateControls() {
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     };
-    Edit_w1 = makeEdit("Edit_w1", 1);
-    Edit_w2 = makeEdit("Edit_w2", 2);
+    distanceField1 = makeEdit("Edit_w1", 1);
+    distanceField2 = makeEdit("Edit_w2", 2);
     auto makeUpDown = [this](const char* name, int source) {
-        auto* upDown = new TUpDown(GB_entf);
+        auto* upDown = new TUpDown(distanceGroup);
         place(upDown, name);
         upDown->setRange(lesson::kArrowMinPosition, lesson::kArrowMaxPosition);
         upDown->setPosition(lesson_->ArrowPosition(source));
         return upDown;
     };
-    UpDown1 = makeUpDown("UpDown1", 1);
-    UpDown2 = makeUpDown("UpDown2", 2);
+    distanceArrows1 = makeUpDown("UpDown1", 1);
+    distanceArrows2 = makeUpDown("UpDown2", 2);
 
-    GB_lauf = new QGroupBox(LayoutOf("GB_lauf").text, client);
-    place(GB_lauf, "GB_lauf");
-    fillWithMenuColour(GB_lauf);
-    L_lauf = new QLabel(LayoutOf("L_lauf").text, GB_lauf);
-    place(L_lauf, "L_lauf");
-    L_lauf->adjustSize();
-    Scroll_lauf = new TScrollBar(Qt::Horizontal, GB_lauf);
-    place(Scroll_lauf, "Scroll_lauf");
-    Scroll_lauf->setRange(lesson::kMinPauseMs, lesson::kMaxPauseMs);
-    Scroll_lauf->setSingleStep(1);
-    Scroll_lauf->setPageStep(1);
-    Scroll_lauf->setValue(lesson::kPauseBeforeStartUp);
-    Scroll_lauf->setFocusPolicy(Qt::StrongFocus);
+    pauseGroup = new QGroupBox(LayoutOf("GB_lauf").text, client);
+    place(pauseGroup, "GB_lauf");
+    fillWithMenuColour(pauseGroup);
+    pauseLabel = new QLabel(LayoutOf("L_lauf").text, pauseGroup);
+    place(pauseLabel, "L_lauf");
+    pauseLabel->adjustSize();
+    pauseSlider = new TScrollBar(Qt::Horizontal, pauseGroup);
+    place(pauseSlider, "Scroll_lauf");
+    pauseSlider->setRange(lesson::kMinPauseMs, lesson::kMaxPauseMs);
+    pauseSlider->setSingleStep(1);
+    pauseSlider->setPageStep(1);
+    pauseSlider->setValue(lesson::kPauseBeforeStartUp);
+    pauseSlider->setFocusPolicy(Qt::StrongFocus);
 
-    RG_1 = new TRadioGroup(LayoutOf("RG_1").text,
+    stepChoice = new TRadioGroup(LayoutOf("RG_1").text,
                            {QStringLiteral("  4 Schritte"), QStringLiteral("  8 Schritte"),
                             QStringLiteral("12 Schritte"), QStringLiteral("16 Schritte")},
                            client);
-    place(RG_1, "RG_1");
-    RG_1->setItemIndex(lesson::ChoiceOfSteps(lesson::kStartStepCount));
+    place(stepChoice, "RG_1");
+    stepChoice->setItemIndex(lesson::ChoiceOfSteps(lesson::kStartStepCount));
 
-    MainMenu1 = new TMainMenu(this);
-    setMenuBar(MainMenu1);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    Ende1 = MainMenu1->addAction(QStringLiteral("Ende"));
-    Ende1->setObjectName(QStringLiteral("Ende1"));
-    Info1 = MainMenu1->addAction(QStringLiteral("Info"));
-    Info1->setObjectName(QStringLiteral("Info1"));
+    mainMenu = new TMainMenu(this);
+    setMenuBar(mainMenu);
+    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
+    endAction = mainMenu->addAction(QStringLiteral("Ende"));
+    endAction->setObjectName(QStringLiteral("Ende1"));
+    infoAction = mainMenu->addAction(QStringLiteral("Info"));
+    infoAction->setObjectName(QStringLiteral("Info1"));
 
-    QWidget* tabChain[] = {b_ende,      b_lauf,       B_stop,       b_step,       Edit_w1,
-                           Edit_w2,     Scroll_lauf,  RG_1->item(0), RG_1->item(1), RG_1->item(2),
-                           RG_1->item(3)};
+    QWidget* tabChain[] = {endButton,      runButton,       stopButton,       stepButton,       distanceField1,
+                           distanceField2,     pauseSlider,  stepChoice->item(0), stepChoice->item(1), stepChoice->item(2),
+                           stepChoice->item(3)};
     for (size_t i = 1; i < std::size(tabChain); ++i) setTabOrder(tabChain[i - 1], tabChain[i]);
 }
 
-void TForm1::ConnectHandlers() {
+void MainWindow::ConnectHandlers() {
     // Every handler runs through RunHandler: whatever it raises is shown,
     // and the program goes on with its next event.
     auto on = [this](auto&& signalOwner, auto signal, auto handler) {
@@ -181,82 +181,82 @@ void TForm1::ConnectHandlers() {
         });
     };
     LessonController& lesson = *lesson_;
-    on(b_ende, &QPushButton::clicked, [this](bool) { EndProgram(); });
-    on(b_lauf, &QPushButton::clicked, [&lesson](bool) { lesson.StartRun(); });
-    on(B_stop, &QPushButton::clicked, [&lesson](bool) { lesson.Stop(); });
-    on(b_step, &QPushButton::clicked, [&lesson](bool) { lesson.Step(); });
-    on(Scroll_lauf, &QScrollBar::valueChanged, [this, &lesson](int value) {
+    on(endButton, &QPushButton::clicked, [this](bool) { EndProgram(); });
+    on(runButton, &QPushButton::clicked, [&lesson](bool) { lesson.StartRun(); });
+    on(stopButton, &QPushButton::clicked, [&lesson](bool) { lesson.Stop(); });
+    on(stepButton, &QPushButton::clicked, [&lesson](bool) { lesson.Step(); });
+    on(pauseSlider, &QScrollBar::valueChanged, [this, &lesson](int value) {
         lesson.SetPause(value);
-        L_lauf->setText(QString::number(value));
-        L_lauf->adjustSize();
+        pauseLabel->setText(QString::number(value));
+        pauseLabel->adjustSize();
     });
-    on(RG_1, &TRadioGroup::clicked,
-       [this, &lesson] { lesson.ChooseSteps(lesson::StepsOfChoice(RG_1->ItemIndex())); });
-    on(Ende1, &QAction::triggered, [this](bool) { EndProgram(); });
-    on(Info1, &QAction::triggered, [this](bool) { ShowInformation(); });
+    on(stepChoice, &TRadioGroup::clicked,
+       [this, &lesson] { lesson.ChooseSteps(lesson::StepsOfChoice(stepChoice->ItemIndex())); });
+    on(endAction, &QAction::triggered, [this](bool) { EndProgram(); });
+    on(infoAction, &QAction::triggered, [this](bool) { ShowInformation(); });
     // Any mouse button, any modifier chooses P.
-    on(PB2, &TPaintBox::mousePressed,
+    on(sourceMap, &TPaintBox::mousePressed,
        [&lesson](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
            lesson.PickPoint(QPoint(x, y));
        });
-    on(UpDown1, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(1, button); });
-    on(UpDown2, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(2, button); });
-    on(Edit_w1, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(1, text); });
-    on(Edit_w2, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(2, text); });
+    on(distanceArrows1, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(1, button); });
+    on(distanceArrows2, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(2, button); });
+    on(distanceField1, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(1, text); });
+    on(distanceField2, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(2, text); });
     // A field is left when the focus moves on to another control of this
     // window; the window merely losing activation does not count.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (!now || now->window() != this) return;
-        if (old == Edit_w1) RunHandler([this] { lesson_->LeaveEntry(1); });
-        if (old == Edit_w2) RunHandler([this] { lesson_->LeaveEntry(2); });
+        if (old == distanceField1) RunHandler([this] { lesson_->LeaveEntry(1); });
+        if (old == distanceField2) RunHandler([this] { lesson_->LeaveEntry(2); });
     });
 
     // What the lesson changed, shown.
-    connect(&lesson, &LessonController::mapChanged, PB2, &TPaintBox::showChanged);
-    connect(&lesson, &LessonController::panelChanged, PB1, &TPaintBox::showChanged);
-    connect(&lesson, &LessonController::entriesChanged, this, &TForm1::ShowEntries);
-    connect(&lesson, &LessonController::settingsChanged, this, &TForm1::ShowSettings);
+    connect(&lesson, &LessonController::mapChanged, sourceMap, &TPaintBox::showChanged);
+    connect(&lesson, &LessonController::panelChanged, phasorPanel, &TPaintBox::showChanged);
+    connect(&lesson, &LessonController::entriesChanged, this, &MainWindow::ShowEntries);
+    connect(&lesson, &LessonController::settingsChanged, this, &MainWindow::ShowSettings);
     connect(&lesson, &LessonController::conversionFailed, this, &ShowDefaultError);
     lesson.setHold([] { return QApplication::activeModalWidget() != nullptr; });
 }
 
-void TForm1::ShowEntries() {
+void MainWindow::ShowEntries() {
     for (int source = 1; source <= 2; ++source) {
         const QString text = lesson_->EntryText(source);
         if (FieldOf(source)->text() != text) FieldOf(source)->setText(text);
-        (source == 1 ? UpDown1 : UpDown2)->setPosition(lesson_->ArrowPosition(source));
+        (source == 1 ? distanceArrows1 : distanceArrows2)->setPosition(lesson_->ArrowPosition(source));
     }
 }
 
-void TForm1::ShowSettings() {
+void MainWindow::ShowSettings() {
     const SimulationState& state = lesson_->engine().State();
     if (lesson::IsStepCount(state.n_steps))
-        RG_1->setItemIndex(lesson::ChoiceOfSteps(state.n_steps));
-    Scroll_lauf->setValue(state.delay_ms);
+        stepChoice->setItemIndex(lesson::ChoiceOfSteps(state.n_steps));
+    pauseSlider->setValue(state.delay_ms);
 }
 
-void TForm1::EndProgram() {
+void MainWindow::EndProgram() {
     lesson_->Stop();
     close();
 }
 
-void TForm1::ShowInformation() {
+void MainWindow::ShowInformation() {
     // Application-modal: the main window, and a run in progress with it,
     // waits here until the dialog is closed. Either result is fine.
-    AboutBox->exec();
+    aboutBox->exec();
 }
 
-void TForm1::MakeVisible() {
+void MainWindow::MakeVisible() {
     // Only at start-up: a window the user has closed stays closed while the
     // program finishes what it was doing.
     if (shownOnce_ || isVisible()) return;
     shownOnce_ = true;
     showMaximized();
     activateWindow();
-    b_ende->setFocus(Qt::OtherFocusReason);
+    endButton->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     // The window opens maximized. The first restore gives the layout's bounds (of the outer frame);
@@ -282,7 +282,7 @@ void TForm1::changeEvent(QEvent* event) {
     });
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // Qt hides a closed window at once, so a run must not go on behind a
     // window that is gone: the close ends it like "Ende" does.
     if (lesson_->RunInProgress()) lesson_->Stop();
