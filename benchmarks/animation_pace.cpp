@@ -23,7 +23,7 @@ struct Pace {
 };
 
 Pace measure(MainWindow& form, int delayMs, int periods) {
-    form.pauseSlider->setValue(delayMs);
+    form.controls().pauseSlider->setValue(delayMs);
     const SimulationState& sim = form.lesson().engine().State();
     const int nSteps = sim.n_steps;
     QElapsedTimer clock;
@@ -48,10 +48,10 @@ Pace measure(MainWindow& form, int delayMs, int periods) {
         wasZero = atZero;
         if (stopDue >= 0 && clock.nsecsElapsed() >= stopDue &&
             form.lesson().engine().Run() == lesson::RunState::Running)
-            form.stopButton->click();
+            form.controls().stopButton->click();
     });
     probe.start();
-    form.runButton->click();
+    form.controls().runButton->click();
     while (form.lesson().RunInProgress()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 ended = clock.nsecsElapsed();
     probe.stop();

@@ -91,13 +91,13 @@ Panel* panel = nullptr;
 // The window's phasor panel shows the benchmark's panel.
 void Prepare(double w, int n_steps = 8) {
     panel->Prepare(w, n_steps);
-    window->phasorPanel->setPicture(ImageOf(panel->pixels));
+    window->controls().phasorPanel->setPicture(ImageOf(panel->pixels));
 }
 
 // What the window does with a frame drawn: the changed area shown, and the
 // events that brings handled.
 void Show(const raster::Rect& area) {
-    window->phasorPanel->showChanged(QRectOf(area));
+    window->controls().phasorPanel->showChanged(QRectOf(area));
     QCoreApplication::processEvents();
 }
 

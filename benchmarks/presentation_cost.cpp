@@ -46,7 +46,7 @@ void Pause(int ms) {
 // seconds: what the view costs shows here only where it stretches the
 // pauses.
 int RunFrames(MainWindow& form) {
-    form.pauseSlider->setValue(10);
+    form.controls().pauseSlider->setValue(10);
     int frames = 0;
     const SimulationState& sim = form.lesson().engine().State();
     int last = sim.step;
@@ -57,9 +57,9 @@ int RunFrames(MainWindow& form) {
         last = sim.step;
     });
     probe.start();
-    form.runButton->click();
+    form.controls().runButton->click();
     Pause(2000);
-    form.stopButton->click();
+    form.controls().stopButton->click();
     Pause(100);
     return frames;
 }
@@ -72,7 +72,7 @@ int RunFrames(MainWindow& form) {
 double FrameCost(MainWindow& form, int frames) {
     constexpr int kBlock = 50;
     LessonController& lesson = form.lesson();
-    form.pauseSlider->setValue(10);
+    form.controls().pauseSlider->setValue(10);
     std::vector<double> blocks;
     int passes = 0;
     int last = lesson.engine().State().step;

@@ -6,7 +6,7 @@
 
 std::unique_ptr<MainWindow> MakeProgramWindow() {
     auto form = std::make_unique<MainWindow>();
-    QMenu& panelMenu = AddPictureCommands(*form, *form->phasorPanel, form->lesson());
+    QMenu& panelMenu = AddPictureCommands(*form, *form->controls().phasorPanel, form->lesson());
     AddPresentationView(*form, form->lesson(), panelMenu);
     return form;
 }

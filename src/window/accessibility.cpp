@@ -28,43 +28,43 @@ void SetUpAccessibility(MainWindow& form) {
     form.setAccessibleDescription(
         QStringLiteral("Zeigeraddition zweier kohärenter Wellen in einem Punkt P"));
 
-    Describe(form.sourceMap, QStringLiteral("Quellenkarte"),
+    Describe(form.controls().sourceMap, QStringLiteral("Quellenkarte"),
              QStringLiteral("Die beiden Quellen, rot und blau, mit ihren Wellenfronten im Abstand "
                             "einer halben Wellenlänge und der Punkt P mit seinen Verbindungen zu "
                             "den Quellen. Ein Mausklick wählt den Punkt P."));
-    Describe(form.phasorPanel, QStringLiteral("Zeigerdiagramm"),
+    Describe(form.controls().phasorPanel, QStringLiteral("Zeigerdiagramm"),
              QStringLiteral("Für Quelle 1 (rot) und Quelle 2 (blau) je eine Zeile: der Zeiger an "
                             "der Quelle, die Welle auf dem Weg zum Punkt P und der Zeiger, der im "
                             "Punkt P ankommt, mit seinem Phasenunterschied in Grad. Darunter die "
                             "Summe der beiden ankommenden Zeiger und die Auslenkungen im Punkt P "
                             "als Balken."));
 
-    Describe(form.endButton, form.endButton->text(), QStringLiteral("Beendet das Programm."));
-    Describe(form.runButton, form.runButton->text(),
+    Describe(form.controls().endButton, form.controls().endButton->text(), QStringLiteral("Beendet das Programm."));
+    Describe(form.controls().runButton, form.controls().runButton->text(),
              QStringLiteral("Startet die Animation mit der eingestellten Laufgeschwindigkeit."));
-    Describe(form.stopButton, form.stopButton->text(), QStringLiteral("Hält die Animation an."));
-    Describe(form.stepButton, form.stepButton->text(),
+    Describe(form.controls().stopButton, form.controls().stopButton->text(), QStringLiteral("Hält die Animation an."));
+    Describe(form.controls().stepButton, form.controls().stepButton->text(),
              QStringLiteral("Zeigt den nächsten Schritt der Animation."));
 
-    Describe(form.distanceGroup, form.distanceGroup->title(),
+    Describe(form.controls().distanceGroup, form.controls().distanceGroup->title(),
              QStringLiteral("Die Entfernungen des Punkts P von den beiden Quellen in "
                             "Wellenlängen."));
-    Describe(form.distanceField1, QStringLiteral("Entfernung 1"),
+    Describe(form.controls().distanceField1, QStringLiteral("Entfernung 1"),
              QStringLiteral("Entfernung des Punkts P von Quelle 1 (rot) in Wellenlängen, "
                             "von 1 bis 3, mit Dezimalkomma. Die Pfeiltasten nach oben und unten "
                             "ändern sie um 0,01."));
-    Describe(form.distanceField2, QStringLiteral("Entfernung 2"),
+    Describe(form.controls().distanceField2, QStringLiteral("Entfernung 2"),
              QStringLiteral("Entfernung des Punkts P von Quelle 2 (blau) in Wellenlängen, "
                             "von 1 bis 3, mit Dezimalkomma. Die Pfeiltasten nach oben und unten "
                             "ändern sie um 0,01."));
-    Describe(form.distanceArrows1, QStringLiteral("Entfernung 1 ändern"),
+    Describe(form.controls().distanceArrows1, QStringLiteral("Entfernung 1 ändern"),
              QStringLiteral("Pfeil nach oben vergrößert, Pfeil nach unten verkleinert "
                             "Entfernung 1 um 0,01 Wellenlängen."));
-    Describe(form.distanceArrows2, QStringLiteral("Entfernung 2 ändern"),
+    Describe(form.controls().distanceArrows2, QStringLiteral("Entfernung 2 ändern"),
              QStringLiteral("Pfeil nach oben vergrößert, Pfeil nach unten verkleinert "
                             "Entfernung 2 um 0,01 Wellenlängen."));
     // Their two arrows, which the mouse presses.
-    const TUpDown* upDowns[] = {form.distanceArrows1, form.distanceArrows2};
+    const TUpDown* upDowns[] = {form.controls().distanceArrows1, form.controls().distanceArrows2};
     for (int i = 0; i < 2; ++i) {
         const QString distance = QStringLiteral("Entfernung %1").arg(i + 1);
         Describe(upDowns[i]->arrow(TUpDown::btNext), distance + QStringLiteral(" vergrößern"),
@@ -75,31 +75,31 @@ void SetUpAccessibility(MainWindow& form) {
                      .arg(distance));
     }
 
-    Describe(form.pauseGroup, form.pauseGroup->title(),
+    Describe(form.controls().pauseGroup, form.controls().pauseGroup->title(),
              QStringLiteral("Die Pause zwischen zwei Bildern der Animation."));
-    Describe(form.pauseSlider, QStringLiteral("Laufgeschwindigkeit"),
+    Describe(form.controls().pauseSlider, QStringLiteral("Laufgeschwindigkeit"),
              QStringLiteral("Pause zwischen zwei Bildern der Animation in Millisekunden, von 10 "
                             "bis 1000."));
     // The label's name stays its text, the pause it shows.
-    form.pauseLabel->setAccessibleDescription(
+    form.controls().pauseLabel->setAccessibleDescription(
         QStringLiteral("Pause zwischen zwei Bildern in Millisekunden."));
 
-    Describe(form.stepChoice, form.stepChoice->title(),
+    Describe(form.controls().stepChoice, form.controls().stepChoice->title(),
              QStringLiteral("In wie viele Schritte eine Periode der Quellen geteilt wird."));
-    for (int i = 0; i < form.stepChoice->count(); ++i) {
-        QRadioButton* item = form.stepChoice->item(i);
+    for (int i = 0; i < form.controls().stepChoice->count(); ++i) {
+        QRadioButton* item = form.controls().stepChoice->item(i);
         const QString steps = item->text().trimmed();
         Describe(item, steps,
                  QStringLiteral("Teilt eine Periode in %1.").arg(steps));
     }
 
-    Describe(form.mainMenu, QStringLiteral("Menüleiste"),
+    Describe(form.controls().mainMenu, QStringLiteral("Menüleiste"),
              QStringLiteral("Ende und Info."));
-    SetMenuItemDescription(form.endAction, QStringLiteral("Beendet das Programm."));
-    SetMenuItemDescription(form.infoAction, QStringLiteral("Zeigt die Information zum Programm."));
+    SetMenuItemDescription(form.controls().endAction, QStringLiteral("Beendet das Programm."));
+    SetMenuItemDescription(form.controls().infoAction, QStringLiteral("Zeigt die Information zum Programm."));
 
-    new DistanceArrowKeys(form.distanceField1, form.distanceArrows1);
-    new DistanceArrowKeys(form.distanceField2, form.distanceArrows2);
-    new ScrollBarKeys(form.pauseSlider);
-    new MenuBarKeys(&form, form.mainMenu);
+    new DistanceArrowKeys(form.controls().distanceField1, form.controls().distanceArrows1);
+    new DistanceArrowKeys(form.controls().distanceField2, form.controls().distanceArrows2);
+    new ScrollBarKeys(form.controls().pauseSlider);
+    new MenuBarKeys(&form, form.controls().mainMenu);
 }

@@ -62,7 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     EndPressesWhenModalOpens();
     CreateControls();
     ConnectHandlers();
-    aboutBox = new TAboutBox(this);
+    controls_.aboutBox = new TAboutBox(this);
     SetUpAccessibility(*this);
     RunHandler([this] { StartUp(); });
     // Whatever happened in FormCreate, the window opens.
@@ -74,7 +74,7 @@ MainWindow::~MainWindow() = default;
 // The scroll bar's start value, then the lesson's start: its first drawing
 // brings the window on screen.
 void MainWindow::StartUp() {
-    pauseSlider->setValue(lesson::kStartPauseMs);
+    controls_.pauseSlider->setValue(lesson::kStartPauseMs);
     MakeVisible();
     lesson_->StartUp();
 }
@@ -92,14 +92,14 @@ void MainWindow::CreateControls() {
     scroller_->setWidget(client);
     setCentralWidget(scroller_);
 
-    phasorPanel = new TPaintBox(client, 650, 300);
-    place(phasorPanel, "PB1");
-    sourceMap = new TPaintBox(client, 200, 200);
-    place(sourceMap, "PB2");
+    controls_.phasorPanel = new TPaintBox(client, 650, 300);
+    place(controls_.phasorPanel, "PB1");
+    controls_.sourceMap = new TPaintBox(client, 200, 200);
+    place(controls_.sourceMap, "PB2");
     // Until the lesson draws, its areas show the window's own colour.
     lesson_ = new LessonController(palette().color(QPalette::Window), this);
-    phasorPanel->setPicture(lesson_->PanelImage());
-    sourceMap->setPicture(lesson_->MapImage());
+    controls_.phasorPanel->setPicture(lesson_->PanelImage());
+    controls_.sourceMap->setPicture(lesson_->MapImage());
 
     auto makeButton = [client](const char* name) {
         auto* button = new TButton(LayoutOf(name).text, client);
@@ -108,16 +108,16 @@ void MainWindow::CreateControls() {
         button->setAutoDefault(false);
         return button;
     };
-    endButton = makeButton("b_ende");
-    runButton = makeButton("b_lauf");
-    stopButton = makeButton("B_stop");
-    stepButton = makeButton("b_step");
+    controls_.endButton = makeButton("b_ende");
+    controls_.runButton = makeButton("b_lauf");
+    controls_.stopButton = makeButton("B_stop");
+    controls_.stepButton = makeButton("b_step");
 
-    distanceGroup = new QGroupBox(LayoutOf("GB_entf").text, client);
-    place(distanceGroup, "GB_entf");
-    fillWithMenuColour(distanceGroup);
+    controls_.distanceGroup = new QGroupBox(LayoutOf("GB_entf").text, client);
+    place(controls_.distanceGroup, "GB_entf");
+    fillWithMenuColour(controls_.distanceGroup);
     auto makeEdit = [this](const char* name, int source) {
-        auto* edit = new QLineEdit(lesson_->EntryText(source), distanceGroup);
+        auto* edit = new QLineEdit(lesson_->EntryText(source), controls_.distanceGroup);
         place(edit, name);
         giveTextStyle(edit, LayoutOf(name));
         // No length limit (Qt's default is 32767): a long paste must reach
@@ -125,50 +125,50 @@ void MainWindow::CreateControls() {
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     };
-    distanceField1 = makeEdit("Edit_w1", 1);
-    distanceField2 = makeEdit("Edit_w2", 2);
+    controls_.distanceField1 = makeEdit("Edit_w1", 1);
+    controls_.distanceField2 = makeEdit("Edit_w2", 2);
     auto makeUpDown = [this](const char* name, int source) {
-        auto* upDown = new TUpDown(distanceGroup);
+        auto* upDown = new TUpDown(controls_.distanceGroup);
         place(upDown, name);
         upDown->setRange(lesson::kArrowMinPosition, lesson::kArrowMaxPosition);
         upDown->setPosition(lesson_->ArrowPosition(source));
         return upDown;
     };
-    distanceArrows1 = makeUpDown("UpDown1", 1);
-    distanceArrows2 = makeUpDown("UpDown2", 2);
+    controls_.distanceArrows1 = makeUpDown("UpDown1", 1);
+    controls_.distanceArrows2 = makeUpDown("UpDown2", 2);
 
-    pauseGroup = new QGroupBox(LayoutOf("GB_lauf").text, client);
-    place(pauseGroup, "GB_lauf");
-    fillWithMenuColour(pauseGroup);
-    pauseLabel = new QLabel(LayoutOf("L_lauf").text, pauseGroup);
-    place(pauseLabel, "L_lauf");
-    pauseLabel->adjustSize();
-    pauseSlider = new TScrollBar(Qt::Horizontal, pauseGroup);
-    place(pauseSlider, "Scroll_lauf");
-    pauseSlider->setRange(lesson::kMinPauseMs, lesson::kMaxPauseMs);
-    pauseSlider->setSingleStep(1);
-    pauseSlider->setPageStep(1);
-    pauseSlider->setValue(lesson::kPauseBeforeStartUp);
-    pauseSlider->setFocusPolicy(Qt::StrongFocus);
+    controls_.pauseGroup = new QGroupBox(LayoutOf("GB_lauf").text, client);
+    place(controls_.pauseGroup, "GB_lauf");
+    fillWithMenuColour(controls_.pauseGroup);
+    controls_.pauseLabel = new QLabel(LayoutOf("L_lauf").text, controls_.pauseGroup);
+    place(controls_.pauseLabel, "L_lauf");
+    controls_.pauseLabel->adjustSize();
+    controls_.pauseSlider = new TScrollBar(Qt::Horizontal, controls_.pauseGroup);
+    place(controls_.pauseSlider, "Scroll_lauf");
+    controls_.pauseSlider->setRange(lesson::kMinPauseMs, lesson::kMaxPauseMs);
+    controls_.pauseSlider->setSingleStep(1);
+    controls_.pauseSlider->setPageStep(1);
+    controls_.pauseSlider->setValue(lesson::kPauseBeforeStartUp);
+    controls_.pauseSlider->setFocusPolicy(Qt::StrongFocus);
 
-    stepChoice = new TRadioGroup(LayoutOf("RG_1").text,
+    controls_.stepChoice = new TRadioGroup(LayoutOf("RG_1").text,
                            {QStringLiteral("  4 Schritte"), QStringLiteral("  8 Schritte"),
                             QStringLiteral("12 Schritte"), QStringLiteral("16 Schritte")},
                            client);
-    place(stepChoice, "RG_1");
-    stepChoice->setItemIndex(lesson::ChoiceOfSteps(lesson::kStartStepCount));
+    place(controls_.stepChoice, "RG_1");
+    controls_.stepChoice->setItemIndex(lesson::ChoiceOfSteps(lesson::kStartStepCount));
 
-    mainMenu = new TMainMenu(this);
-    setMenuBar(mainMenu);
-    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
-    endAction = mainMenu->addAction(QStringLiteral("Ende"));
-    endAction->setObjectName(QStringLiteral("Ende1"));
-    infoAction = mainMenu->addAction(QStringLiteral("Info"));
-    infoAction->setObjectName(QStringLiteral("Info1"));
+    controls_.mainMenu = new TMainMenu(this);
+    setMenuBar(controls_.mainMenu);
+    controls_.mainMenu->setObjectName(QStringLiteral("MainMenu1"));
+    controls_.endAction = controls_.mainMenu->addAction(QStringLiteral("Ende"));
+    controls_.endAction->setObjectName(QStringLiteral("Ende1"));
+    controls_.infoAction = controls_.mainMenu->addAction(QStringLiteral("Info"));
+    controls_.infoAction->setObjectName(QStringLiteral("Info1"));
 
-    QWidget* tabChain[] = {endButton,      runButton,       stopButton,       stepButton,       distanceField1,
-                           distanceField2,     pauseSlider,  stepChoice->item(0), stepChoice->item(1), stepChoice->item(2),
-                           stepChoice->item(3)};
+    QWidget* tabChain[] = {controls_.endButton,      controls_.runButton,       controls_.stopButton,       controls_.stepButton,       controls_.distanceField1,
+                           controls_.distanceField2,     controls_.pauseSlider,  controls_.stepChoice->item(0), controls_.stepChoice->item(1), controls_.stepChoice->item(2),
+                           controls_.stepChoice->item(3)};
     for (size_t i = 1; i < std::size(tabChain); ++i) setTabOrder(tabChain[i - 1], tabChain[i]);
 }
 
@@ -181,39 +181,39 @@ void MainWindow::ConnectHandlers() {
         });
     };
     LessonController& lesson = *lesson_;
-    on(endButton, &QPushButton::clicked, [this](bool) { EndProgram(); });
-    on(runButton, &QPushButton::clicked, [&lesson](bool) { lesson.StartRun(); });
-    on(stopButton, &QPushButton::clicked, [&lesson](bool) { lesson.Stop(); });
-    on(stepButton, &QPushButton::clicked, [&lesson](bool) { lesson.Step(); });
-    on(pauseSlider, &QScrollBar::valueChanged, [this, &lesson](int value) {
+    on(controls_.endButton, &QPushButton::clicked, [this](bool) { EndProgram(); });
+    on(controls_.runButton, &QPushButton::clicked, [&lesson](bool) { lesson.StartRun(); });
+    on(controls_.stopButton, &QPushButton::clicked, [&lesson](bool) { lesson.Stop(); });
+    on(controls_.stepButton, &QPushButton::clicked, [&lesson](bool) { lesson.Step(); });
+    on(controls_.pauseSlider, &QScrollBar::valueChanged, [this, &lesson](int value) {
         lesson.SetPause(value);
-        pauseLabel->setText(QString::number(value));
-        pauseLabel->adjustSize();
+        controls_.pauseLabel->setText(QString::number(value));
+        controls_.pauseLabel->adjustSize();
     });
-    on(stepChoice, &TRadioGroup::clicked,
-       [this, &lesson] { lesson.ChooseSteps(lesson::StepsOfChoice(stepChoice->ItemIndex())); });
-    on(endAction, &QAction::triggered, [this](bool) { EndProgram(); });
-    on(infoAction, &QAction::triggered, [this](bool) { ShowInformation(); });
+    on(controls_.stepChoice, &TRadioGroup::clicked,
+       [this, &lesson] { lesson.ChooseSteps(lesson::StepsOfChoice(controls_.stepChoice->ItemIndex())); });
+    on(controls_.endAction, &QAction::triggered, [this](bool) { EndProgram(); });
+    on(controls_.infoAction, &QAction::triggered, [this](bool) { ShowInformation(); });
     // Any mouse button, any modifier chooses P.
-    on(sourceMap, &TPaintBox::mousePressed,
+    on(controls_.sourceMap, &TPaintBox::mousePressed,
        [&lesson](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
            lesson.PickPoint(QPoint(x, y));
        });
-    on(distanceArrows1, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(1, button); });
-    on(distanceArrows2, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(2, button); });
-    on(distanceField1, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(1, text); });
-    on(distanceField2, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(2, text); });
+    on(controls_.distanceArrows1, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(1, button); });
+    on(controls_.distanceArrows2, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(2, button); });
+    on(controls_.distanceField1, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(1, text); });
+    on(controls_.distanceField2, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(2, text); });
     // A field is left when the focus moves on to another control of this
     // window; the window merely losing activation does not count.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (!now || now->window() != this) return;
-        if (old == distanceField1) RunHandler([this] { lesson_->LeaveEntry(1); });
-        if (old == distanceField2) RunHandler([this] { lesson_->LeaveEntry(2); });
+        if (old == controls_.distanceField1) RunHandler([this] { lesson_->LeaveEntry(1); });
+        if (old == controls_.distanceField2) RunHandler([this] { lesson_->LeaveEntry(2); });
     });
 
     // What the lesson changed, shown.
-    connect(&lesson, &LessonController::mapChanged, sourceMap, &TPaintBox::showChanged);
-    connect(&lesson, &LessonController::panelChanged, phasorPanel, &TPaintBox::showChanged);
+    connect(&lesson, &LessonController::mapChanged, controls_.sourceMap, &TPaintBox::showChanged);
+    connect(&lesson, &LessonController::panelChanged, controls_.phasorPanel, &TPaintBox::showChanged);
     connect(&lesson, &LessonController::entriesChanged, this, &MainWindow::ShowEntries);
     connect(&lesson, &LessonController::settingsChanged, this, &MainWindow::ShowSettings);
     connect(&lesson, &LessonController::conversionFailed, this, &ShowDefaultError);
@@ -224,15 +224,15 @@ void MainWindow::ShowEntries() {
     for (int source = 1; source <= 2; ++source) {
         const QString text = lesson_->EntryText(source);
         if (FieldOf(source)->text() != text) FieldOf(source)->setText(text);
-        (source == 1 ? distanceArrows1 : distanceArrows2)->setPosition(lesson_->ArrowPosition(source));
+        (source == 1 ? controls_.distanceArrows1 : controls_.distanceArrows2)->setPosition(lesson_->ArrowPosition(source));
     }
 }
 
 void MainWindow::ShowSettings() {
     const SimulationState& state = lesson_->engine().State();
     if (lesson::IsStepCount(state.n_steps))
-        stepChoice->setItemIndex(lesson::ChoiceOfSteps(state.n_steps));
-    pauseSlider->setValue(state.delay_ms);
+        controls_.stepChoice->setItemIndex(lesson::ChoiceOfSteps(state.n_steps));
+    controls_.pauseSlider->setValue(state.delay_ms);
 }
 
 void MainWindow::EndProgram() {
@@ -243,7 +243,7 @@ void MainWindow::EndProgram() {
 void MainWindow::ShowInformation() {
     // Application-modal: the main window, and a run in progress with it,
     // waits here until the dialog is closed. Either result is fine.
-    aboutBox->exec();
+    controls_.aboutBox->exec();
 }
 
 void MainWindow::MakeVisible() {
@@ -253,7 +253,7 @@ void MainWindow::MakeVisible() {
     shownOnce_ = true;
     showMaximized();
     activateWindow();
-    endButton->setFocus(Qt::OtherFocusReason);
+    controls_.endButton->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -20,17 +20,8 @@ class TPaintBox;
 class TRadioGroup;
 class TUpDown;
 
-// The main window: the source map, the phasor panel and the controls that
-// drive them. It holds the controls, hands their input to the lesson and
-// shows what the lesson changed.
-class MainWindow : public QMainWindow {
-    Q_OBJECT
-public:
-    // Creates the controls, connects the handlers and starts the lesson.
-    explicit MainWindow(QWidget* parent = nullptr);
-    ~MainWindow() override;
-
-    // Controls, in the order of their creation.
+// The controls of the main window, in the order of their creation.
+struct MainWindowControls {
     TPaintBox* phasorPanel = nullptr;
     TButton* endButton = nullptr;
     TButton* runButton = nullptr;
@@ -51,6 +42,22 @@ public:
     TRadioGroup* stepChoice = nullptr;
     // The information dialog, made hidden with the window; "Info" shows it.
     TAboutBox* aboutBox = nullptr;
+};
+
+// The main window: the source map, the phasor panel and the controls that
+// drive them. It holds the controls, hands their input to the lesson and
+// shows what the lesson changed.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creates the controls, connects the handlers and starts the lesson.
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The window's controls, for assistive technology and tests; the
+    // window alone sets them up and connects them.
+    const MainWindowControls& controls() const { return controls_; }
+
 
     LessonController& lesson() { return *lesson_; }
 
@@ -75,12 +82,13 @@ private:
     void EndProgram();
     void ShowInformation();
 
-    QLineEdit* FieldOf(int source) const { return source == 1 ? distanceField1 : distanceField2; }
+    QLineEdit* FieldOf(int source) const { return source == 1 ? controls_.distanceField1 : controls_.distanceField2; }
     // The fields and arrows as the lesson has them; the step choice and the
     // pause likewise.
     void ShowEntries();
     void ShowSettings();
 
+    MainWindowControls controls_;
     LessonController* lesson_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     bool shownOnce_ = false;

@@ -30,8 +30,8 @@ class TestDistanceEntry : public QObject {
     Q_OBJECT
     std::unique_ptr<MainWindow> form;
 
-    QLineEdit* field(int i) { return i == 1 ? form->distanceField1 : form->distanceField2; }
-    TUpDown* upDown(int i) { return i == 1 ? form->distanceArrows1 : form->distanceArrows2; }
+    QLineEdit* field(int i) { return i == 1 ? form->controls().distanceField1 : form->controls().distanceField2; }
+    TUpDown* upDown(int i) { return i == 1 ? form->controls().distanceArrows1 : form->controls().distanceArrows2; }
     const SimulationState& sim() { return form->lesson().engine().State(); }
     double w(int i) { return i == 1 ? sim().w1 : sim().w2; }
 
@@ -72,17 +72,17 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, position);
         QFETCH(double, value);
-        form->distanceField1->setText(typed);
-        form->distanceField2->setText(typed);
+        form->controls().distanceField1->setText(typed);
+        form->controls().distanceField2->setText(typed);
         ErrorRecorder errors;
-        QTest::mouseClick(form->runButton, Qt::LeftButton);
+        QTest::mouseClick(form->controls().runButton, Qt::LeftButton);
         for (int i : {1, 2}) {
             QCOMPARE(field(i)->text(), shown);
             QCOMPARE(upDown(i)->Position(), position);
             QCOMPARE(w(i), value);
         }
         QCOMPARE(errors.texts, QStringList());
-        form->stopButton->click();
+        form->controls().stopButton->click();
         QTRY_VERIFY(!form->lesson().RunInProgress());
     }
 
@@ -90,30 +90,30 @@ private slots:
     // box; whatever was done before the failing field stays done.
     void stepStopsAtTheFirstBadField() {
         ErrorRecorder errors;
-        form->distanceArrows2->press(TUpDown::btNext);
-        QCOMPARE(form->distanceArrows2->Position(), 101);
+        form->controls().distanceArrows2->press(TUpDown::btNext);
+        QCOMPARE(form->controls().distanceArrows2->Position(), 101);
         const double w2 = sim().w2;
-        form->distanceField1->setText("0,5");
-        form->distanceField2->setText("abc");
-        QTest::mouseClick(form->stepButton, Qt::LeftButton);
+        form->controls().distanceField1->setText("0,5");
+        form->controls().distanceField2->setText("abc");
+        QTest::mouseClick(form->controls().stepButton, Qt::LeftButton);
         QCOMPARE(errors.texts, QStringList{"'abc" + kNotANumber});
-        QCOMPARE(form->distanceField1->text(), "1,00");
-        QCOMPARE(form->distanceArrows1->Position(), 100);
+        QCOMPARE(form->controls().distanceField1->text(), "1,00");
+        QCOMPARE(form->controls().distanceArrows1->Position(), 100);
         QCOMPARE(sim().w1, 1.0);
-        QCOMPARE(form->distanceField2->text(), "abc");
-        QCOMPARE(form->distanceArrows2->Position(), 101);
+        QCOMPARE(form->controls().distanceField2->text(), "abc");
+        QCOMPARE(form->controls().distanceArrows2->Position(), 101);
         QCOMPARE(sim().w2, w2);
         QCOMPARE(sim().step, 0);
 
-        form->distanceField1->setText("2");
+        form->controls().distanceField1->setText("2");
         form->lesson().LeaveEntry(1);
         QCOMPARE(sim().w1, 2.0);
-        form->distanceField1->setText("x");
-        form->distanceField2->setText("7");
-        QTest::mouseClick(form->stepButton, Qt::LeftButton);
+        form->controls().distanceField1->setText("x");
+        form->controls().distanceField2->setText("7");
+        QTest::mouseClick(form->controls().stepButton, Qt::LeftButton);
         QCOMPARE(errors.texts, (QStringList{"'abc" + kNotANumber, "'x" + kNotANumber}));
         QCOMPARE(sim().w1, 2.0);
-        QCOMPARE(form->distanceField2->text(), "7");
+        QCOMPARE(form->controls().distanceField2->text(), "7");
         QCOMPARE(sim().w2, w2);
     }
 
@@ -176,19 +176,19 @@ private slots:
     // both fields first: 0,00 becomes 1,00, and the step goes from there.
     void upperArrowAfterAClickOnSource2() {
         form->lesson().PickPoint(QPoint(0, 150));
-        QCOMPARE(form->distanceField2->text(), "0,00");
-        QCOMPARE(form->distanceArrows2->Position(), 0);
+        QCOMPARE(form->controls().distanceField2->text(), "0,00");
+        QCOMPARE(form->controls().distanceArrows2->Position(), 0);
         CanvasRecording panel(form->lesson());
         CanvasRecording map(form->lesson(), CanvasRecording::Map);
-        form->distanceArrows2->press(TUpDown::btNext);
+        form->controls().distanceArrows2->press(TUpDown::btNext);
         QCOMPARE(AxisEnds(panel.ops, 130), QList<int>{241});  // 1.01
         QCOMPARE(AxisEnds(panel.ops, 50), QList<int>{334});   // 1.67 from its text
-        QCOMPARE(form->distanceField2->text(), "1,01");
+        QCOMPARE(form->controls().distanceField2->text(), "1,01");
         QCOMPARE(sim().w2, 1.01);
-        QCOMPARE(form->distanceArrows2->Position(), 101);
-        QCOMPARE(form->distanceField1->text(), "1,67");
+        QCOMPARE(form->controls().distanceArrows2->Position(), 101);
+        QCOMPARE(form->controls().distanceField1->text(), "1,67");
         QCOMPARE(sim().w1, 1.67);
-        QCOMPARE(form->distanceArrows1->Position(), 167);
+        QCOMPARE(form->controls().distanceArrows1->Position(), 167);
         QCOMPARE(constructedPoint(map.ops), std::optional<QPoint>(QPoint(58, 131)));
     }
 
@@ -196,18 +196,18 @@ private slots:
     // arrows' range: up does nothing, down steps from the text held in range.
     void positionsBeyondTheRange() {
         form->lesson().PickPoint(QPoint(199, 199));
-        QCOMPARE(form->distanceArrows1->Position(), 414);
+        QCOMPARE(form->controls().distanceArrows1->Position(), 414);
         const double clicked = sim().w1;
         ErrorRecorder errors;
         CanvasRecording panel(form->lesson());
-        form->distanceArrows1->press(TUpDown::btNext);
+        form->controls().distanceArrows1->press(TUpDown::btNext);
         QVERIFY(panel.ops.empty());
         QCOMPARE(sim().w1, clicked);
-        QCOMPARE(form->distanceField1->text(), "4,14");
-        form->distanceArrows1->press(TUpDown::btPrev);
+        QCOMPARE(form->controls().distanceField1->text(), "4,14");
+        form->controls().distanceArrows1->press(TUpDown::btPrev);
         QCOMPARE(AxisEnds(panel.ops, 50), QList<int>{519});  // 2.99
-        QCOMPARE(form->distanceField1->text(), "2,99");
-        QCOMPARE(form->distanceArrows1->Position(), 299);
+        QCOMPARE(form->controls().distanceField1->text(), "2,99");
+        QCOMPARE(form->controls().distanceArrows1->Position(), 299);
         QCOMPARE(errors.texts, QStringList());
     }
 
@@ -279,7 +279,7 @@ private slots:
         ErrorRecorder errors;
         CanvasRecording panel(form->lesson());
         CanvasRecording map(form->lesson(), CanvasRecording::Map);
-        moveFocusTo(form->stepButton);
+        moveFocusTo(form->controls().stepButton);
         QCOMPARE(errors.texts, error.isEmpty() ? QStringList() : QStringList{error});
         QCOMPARE(field(i)->text(), shown);
         QCOMPARE(w(i), value);
@@ -291,8 +291,8 @@ private slots:
     // Switching to another window is no leaving of the field; moving on to
     // another control of this window is.
     void deactivationIsNoExit() {
-        moveFocusTo(form->distanceField1);
-        form->distanceField1->setText("2.5");
+        moveFocusTo(form->controls().distanceField1);
+        form->controls().distanceField1->setText("2.5");
         ErrorRecorder errors;
 
         QWidget other;
@@ -305,17 +305,17 @@ private slots:
         otherField->setFocus();
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), otherField);
-        QCOMPARE(form->distanceField1->text(), "2.5");
+        QCOMPARE(form->controls().distanceField1->text(), "2.5");
         QCOMPARE(sim().w1, 1.0);
 
         other.hide();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QCOMPARE(QApplication::focusWidget(), form->distanceField1);
+        QCOMPARE(QApplication::focusWidget(), form->controls().distanceField1);
         QCOMPARE(sim().w1, 1.0);
 
-        moveFocusTo(form->distanceField2);
-        QCOMPARE(form->distanceField1->text(), "2,5");
+        moveFocusTo(form->controls().distanceField2);
+        QCOMPARE(form->controls().distanceField1->text(), "2,5");
         QCOMPARE(sim().w1, 2.5);
         QCOMPARE(errors.texts, QStringList());
     }

@@ -60,7 +60,7 @@ class TestRunControl : public QObject {
 private slots:
     void init() {
         form = StartMainWindow();
-        form->pauseSlider->setValue(10);  // keep runs short
+        form->controls().pauseSlider->setValue(10);  // keep runs short
     }
     void cleanup() { form.reset(); }
 
@@ -68,7 +68,7 @@ private slots:
         const QList<int> expected{1, 2, 3, 4, 5, 6, 7, 0};
         for (int want : expected) {
             CanvasRecording rec(form->lesson());
-            QTest::mouseClick(form->stepButton, Qt::LeftButton);
+            QTest::mouseClick(form->controls().stepButton, Qt::LeftButton);
             QCOMPARE(sim().step, want);
             QCOMPARE(sim().step_prev, want);
             QVERIFY(!rec.ops.empty() && clearsThePanel(rec.ops.front()));
@@ -81,26 +81,26 @@ private slots:
             // Step 0 is the start picture, seen before the first pass.
             if (sim().step == 0) return;
             if (seen.isEmpty() || seen.last() != sim().step) seen << sim().step;
-            if (seen.size() == 4) form->stopButton->click();
+            if (seen.size() == 4) form->controls().stopButton->click();
         });
-        QTest::mouseClick(form->runButton, Qt::LeftButton);
+        QTest::mouseClick(form->controls().runButton, Qt::LeftButton);
         RUN_ENDS();
         probe.stop();
         QCOMPARE(seen.mid(0, 4), (QList<int>{1, 2, 3, 4}));
         QVERIFY(!form->lesson().RunInProgress());
         QCOMPARE(sim().step_prev, sim().step);
-        const QImage last = form->phasorPanel->picture().copy();
+        const QImage last = form->controls().phasorPanel->picture().copy();
         QTest::qWait(50);
-        QCOMPARE(form->phasorPanel->picture(), last);
+        QCOMPARE(form->controls().phasorPanel->picture(), last);
     }
 
     void stopWithoutARunChangesNothing() {
         const SimulationState before = sim();
-        const QImage picture = form->phasorPanel->picture().copy();
-        QTest::mouseClick(form->stopButton, Qt::LeftButton);
+        const QImage picture = form->controls().phasorPanel->picture().copy();
+        QTest::mouseClick(form->controls().stopButton, Qt::LeftButton);
         QCOMPARE(sim().step, before.step);
         QVERIFY(!form->lesson().RunInProgress());
-        QCOMPARE(form->phasorPanel->picture(), picture);
+        QCOMPARE(form->controls().phasorPanel->picture(), picture);
     }
 
     void stepDuringARunEndsItOneStepFurther() {
@@ -110,10 +110,10 @@ private slots:
             if (!pressed && sim().step == 2 && sim().step_prev == 2) {
                 pressed = true;
                 lastDrawnByRun = sim().step;
-                form->stepButton->click();
+                form->controls().stepButton->click();
             }
         });
-        QTest::mouseClick(form->runButton, Qt::LeftButton);
+        QTest::mouseClick(form->controls().runButton, Qt::LeftButton);
         RUN_ENDS();
         QVERIFY(pressed);
         QVERIFY(!form->lesson().RunInProgress());
@@ -129,7 +129,7 @@ private slots:
         LoopProbe probe([&] {
             if (!switched && sim().step == 3) {
                 switched = true;
-                form->stepChoice->item(3)->click();
+                form->controls().stepChoice->item(3)->click();
                 QCOMPARE(sim().n_steps, 16);
                 QCOMPARE(sim().step, 0);
                 return;
@@ -139,11 +139,11 @@ private slots:
                 if (sim().step == 1 && ops.empty()) form->lesson().RecordPanel(&ops);
                 if (sim().step == 2) {
                     form->lesson().RecordPanel(nullptr);
-                    form->stopButton->click();
+                    form->controls().stopButton->click();
                 }
             }
         });
-        QTest::mouseClick(form->runButton, Qt::LeftButton);
+        QTest::mouseClick(form->controls().runButton, Qt::LeftButton);
         RUN_ENDS();
         QCOMPARE(after.mid(0, 3), (QList<int>{0, 1, 2}));
         // Step 2 of 16 stands at 45 degrees: tip (Trunc(50 - 29 sin 45°), Trunc(50 - 29 cos 45°)).
@@ -151,11 +151,11 @@ private slots:
     }
 
     void scrollBarSetsTheLabelAndTheNextPause() {
-        form->pauseSlider->setValue(1000);
-        QCOMPARE(form->pauseLabel->text(), QStringLiteral("1000"));
+        form->controls().pauseSlider->setValue(1000);
+        QCOMPARE(form->controls().pauseLabel->text(), QStringLiteral("1000"));
         QCOMPARE(sim().delay_ms, 1000);
-        form->pauseSlider->setValue(10);
-        QCOMPARE(form->pauseLabel->text(), QStringLiteral("10"));
+        form->controls().pauseSlider->setValue(10);
+        QCOMPARE(form->controls().pauseLabel->text(), QStringLiteral("10"));
         QCOMPARE(sim().delay_ms, 10);
 
         QElapsedTimer clock;
@@ -167,15 +167,15 @@ private slots:
                 // the moments between, and a pass exactly on time would read
                 // as 299 ms.
                 clock.start();
-                form->pauseSlider->setValue(300);
+                form->controls().pauseSlider->setValue(300);
                 changedAt = 0;
                 stepAtChange = sim().step;
             } else if (changedAt == 0 && nextPassAt < 0 && sim().step_prev == stepAtChange + 1) {
                 nextPassAt = clock.elapsed();
-                form->stopButton->click();
+                form->controls().stopButton->click();
             }
         });
-        QTest::mouseClick(form->runButton, Qt::LeftButton);
+        QTest::mouseClick(form->controls().runButton, Qt::LeftButton);
         RUN_ENDS();
         QVERIFY(nextPassAt >= 300);
         QVERIFY(nextPassAt < 1000);
@@ -190,17 +190,17 @@ private slots:
             if (queued || sim().step != 2) return;
             queued = true;
             for (int i = 0; i < clicks; ++i)
-                QMetaObject::invokeMethod(form->runButton, "click", Qt::QueuedConnection);
-            QMetaObject::invokeMethod(form->stopButton, "click", Qt::QueuedConnection);
+                QMetaObject::invokeMethod(form->controls().runButton, "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(form->controls().stopButton, "click", Qt::QueuedConnection);
         });
-        QTest::mouseClick(form->runButton, Qt::LeftButton);
+        QTest::mouseClick(form->controls().runButton, Qt::LeftButton);
         RUN_ENDS();
         probe.stop();
         QVERIFY(queued);
         QVERIFY(!form->lesson().RunInProgress());
-        const QImage last = form->phasorPanel->picture().copy();
+        const QImage last = form->controls().phasorPanel->picture().copy();
         QTest::qWait(100);
-        QCOMPARE(form->phasorPanel->picture(), last);
+        QCOMPARE(form->controls().phasorPanel->picture(), last);
     }
 
     // "lauf" and "stop" handled in one go: the run ends on a whole frame,
@@ -211,10 +211,10 @@ private slots:
         LoopProbe probe([&] {
             if (queued || sim().step != 2) return;
             queued = true;
-            QMetaObject::invokeMethod(form->runButton, "click", Qt::QueuedConnection);
-            QMetaObject::invokeMethod(form->stopButton, "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(form->controls().runButton, "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(form->controls().stopButton, "click", Qt::QueuedConnection);
         });
-        QTest::mouseClick(form->runButton, Qt::LeftButton);
+        QTest::mouseClick(form->controls().runButton, Qt::LeftButton);
         RUN_ENDS();
         probe.stop();
         QVERIFY(queued);
@@ -226,20 +226,20 @@ private slots:
     // which redraws) hears "stop" like any other.
     void runStartedBehindABurstOfInputStops() {
         for (int i = 0; i < 200; ++i)
-            QMetaObject::invokeMethod(form->distanceArrows1->arrow(TUpDown::btNext), "click",
+            QMetaObject::invokeMethod(form->controls().distanceArrows1->arrow(TUpDown::btNext), "click",
                                       Qt::QueuedConnection);
-        QMetaObject::invokeMethod(form->runButton, "click", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(form->controls().runButton, "click", Qt::QueuedConnection);
         int passes = 0;
         int lastStep = -1;
         LoopProbe probe([&] {
             const SimulationState& s = sim();
             if (!form->lesson().RunInProgress() || s.step == lastStep) return;
             lastStep = s.step;
-            if (++passes == 3) form->stopButton->click();
+            if (++passes == 3) form->controls().stopButton->click();
         });
         QTRY_VERIFY_WITH_TIMEOUT(passes >= 3, 30000);
         QVERIFY(!form->lesson().RunInProgress());
-        QCOMPARE(form->distanceArrows1->Position(), 300);
+        QCOMPARE(form->controls().distanceArrows1->Position(), 300);
     }
 
     // At the slowest pace "stop", "step" and "Ende" do not wait for the
@@ -252,13 +252,13 @@ private slots:
     }
     void theSlowestPaceEndsAtOnce() {
         QFETCH(int, how);
-        form->pauseSlider->setValue(1000);
-        QTest::mouseClick(form->runButton, Qt::LeftButton);
+        form->controls().pauseSlider->setValue(1000);
+        QTest::mouseClick(form->controls().runButton, Qt::LeftButton);
         QTRY_COMPARE(sim().step, 1);
         QTest::qWait(50);  // inside the pause
         QElapsedTimer clock;
         clock.start();
-        QAbstractButton* button[] = {form->stopButton, form->stepButton, form->endButton};
+        QAbstractButton* button[] = {form->controls().stopButton, form->controls().stepButton, form->controls().endButton};
         QTest::mouseClick(button[how], Qt::LeftButton);
         QVERIFY(!form->lesson().RunInProgress());
         QVERIFY(clock.elapsed() < 500);
@@ -268,12 +268,12 @@ private slots:
 
     // A window closed while a held arrow keeps redrawing stays closed.
     void closedWindowStaysClosedWhileAnArrowIsHeld() {
-        QAbstractButton* up = form->distanceArrows1->arrow(TUpDown::btNext);
+        QAbstractButton* up = form->controls().distanceArrows1->arrow(TUpDown::btNext);
         QTest::mousePress(up, Qt::LeftButton, {}, QPoint(8, 4));
         QTimer::singleShot(100, form.get(), [&] { form->close(); });
-        const int before = form->distanceArrows1->Position();
+        const int before = form->controls().distanceArrows1->Position();
         QTest::qWait(900);  // repeats redraw the panel and the map meanwhile
-        QVERIFY(form->distanceArrows1->Position() > before + 2);
+        QVERIFY(form->controls().distanceArrows1->Position() > before + 2);
         QVERIFY(!form->isVisible());
         QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(8, 4));
     }
@@ -291,12 +291,12 @@ private slots:
         LoopProbe probe([&] {
             if (stepAtEnd < 0 && sim().step == 2) {
                 stepAtEnd = sim().step;
-                if (how == 0) form->endButton->click();
-                if (how == 1) form->endAction->trigger();
+                if (how == 0) form->controls().endButton->click();
+                if (how == 1) form->controls().endAction->trigger();
                 if (how == 2) form->close();
             }
         });
-        QTest::mouseClick(form->runButton, Qt::LeftButton);
+        QTest::mouseClick(form->controls().runButton, Qt::LeftButton);
         RUN_ENDS();
         QTest::qWait(50);
         QCOMPARE(sim().step, stepAtEnd);  // no further pass began
@@ -307,14 +307,14 @@ private slots:
 
     void unreadableDistanceStartsNoRun() {
         ErrorRecorder errors;
-        form->distanceField1->setText(QStringLiteral("abc"));
-        const QImage picture = form->phasorPanel->picture().copy();
+        form->controls().distanceField1->setText(QStringLiteral("abc"));
+        const QImage picture = form->controls().phasorPanel->picture().copy();
         const int step = sim().step;
-        QTest::mouseClick(form->runButton, Qt::LeftButton);
+        QTest::mouseClick(form->controls().runButton, Qt::LeftButton);
         QTest::qWait(50);
         QCOMPARE(errors.texts, QStringList{QStringLiteral("'abc' ist kein gültiger Gleitkommawert.")});
         QCOMPARE(sim().step, step);
-        QCOMPARE(form->phasorPanel->picture(), picture);
+        QCOMPARE(form->controls().phasorPanel->picture(), picture);
         QVERIFY(!form->lesson().RunInProgress());
     }
 };

@@ -25,10 +25,10 @@ private slots:
         QCOMPARE(s.w1, 1.0);
         QCOMPARE(s.w2, 1.0);
         QVERIFY(!form->lesson().RunInProgress());
-        QCOMPARE(form->pauseSlider->value(), 200);
-        QCOMPARE(form->pauseLabel->text(), QStringLiteral("200"));
-        QCOMPARE(form->distanceField1->text(), QStringLiteral("1,00"));
-        QCOMPARE(form->distanceField2->text(), QStringLiteral("1,00"));
+        QCOMPARE(form->controls().pauseSlider->value(), 200);
+        QCOMPARE(form->controls().pauseLabel->text(), QStringLiteral("200"));
+        QCOMPARE(form->controls().distanceField1->text(), QStringLiteral("1,00"));
+        QCOMPARE(form->controls().distanceField2->text(), QStringLiteral("1,00"));
     }
 
     // A distance that does not read ends start-up's drawing where it is
@@ -39,12 +39,12 @@ private slots:
         ErrorRecorder errors;
         // A state start-up would change: 16 steps, step 5, a longer pause,
         // and a second distance of 2 taken when its field was left.
-        form->stepChoice->item(3)->click();
-        for (int i = 0; i < 5; ++i) QTest::mouseClick(form->stepButton, Qt::LeftButton);
-        form->pauseSlider->setValue(500);
-        form->distanceField2->setText(QStringLiteral("2"));
+        form->controls().stepChoice->item(3)->click();
+        for (int i = 0; i < 5; ++i) QTest::mouseClick(form->controls().stepButton, Qt::LeftButton);
+        form->controls().pauseSlider->setValue(500);
+        form->controls().distanceField2->setText(QStringLiteral("2"));
         form->lesson().LeaveEntry(2);
-        form->distanceField1->setText(QStringLiteral("x"));
+        form->controls().distanceField1->setText(QStringLiteral("x"));
         const SimulationState& s = form->lesson().engine().State();
         QCOMPARE(s.step, 5);
         QCOMPARE(s.w2, 2.0);
@@ -53,12 +53,12 @@ private slots:
         form->lesson().StartUp();
         QCOMPARE(errors.texts, QStringList{QStringLiteral("'x' ist kein gültiger Gleitkommawert.")});
         QCOMPARE(s.n_steps, 8);  // set before the failing step
-        QCOMPARE(form->stepChoice->ItemIndex(), 1);
+        QCOMPARE(form->controls().stepChoice->ItemIndex(), 1);
         QCOMPARE(s.delay_ms, 200);
-        QCOMPARE(form->pauseSlider->value(), 200);
+        QCOMPARE(form->controls().pauseSlider->value(), 200);
         QCOMPARE(s.step, 5);  // never reached
         QCOMPARE(s.w2, 2.0);
-        QCOMPARE(form->distanceField1->text(), QStringLiteral("x"));
+        QCOMPARE(form->controls().distanceField1->text(), QStringLiteral("x"));
         QVERIFY(form->isVisible());
     }
 

@@ -75,13 +75,13 @@ class TestPictureCommands : public QObject {
 private slots:
     void init() {
         form = StartMainWindow();
-        form->pauseSlider->setValue(10);  // short runs
+        form->controls().pauseSlider->setValue(10);  // short runs
     }
     void cleanup() { form.reset(); }
 
     void menuBarKeepsItsTwoItemsAndTheCommandsHaveTheirKeys() {
         QStringList bar;
-        for (QAction* item : form->mainMenu->actions()) bar << item->text();
+        for (QAction* item : form->controls().mainMenu->actions()) bar << item->text();
         QCOMPARE(bar, (QStringList{"Ende", "Info"}));
 
         const auto* menu = form->findChild<QMenu*>("panelMenu");
@@ -99,12 +99,12 @@ private slots:
 
     void rightClickOnThePanelOpensTheMenuAndTheMapKeepsItsClicks() {
         auto* menu = form->findChild<QMenu*>("panelMenu");
-        QContextMenuEvent onMap(QContextMenuEvent::Mouse, QPoint(100, 100), form->sourceMap->mapToGlobal(QPoint(100, 100)));
-        QApplication::sendEvent(form->sourceMap, &onMap);
+        QContextMenuEvent onMap(QContextMenuEvent::Mouse, QPoint(100, 100), form->controls().sourceMap->mapToGlobal(QPoint(100, 100)));
+        QApplication::sendEvent(form->controls().sourceMap, &onMap);
         QVERIFY(!menu->isVisible());
 
-        QContextMenuEvent onPanel(QContextMenuEvent::Mouse, QPoint(300, 100), form->phasorPanel->mapToGlobal(QPoint(300, 100)));
-        QApplication::sendEvent(form->phasorPanel, &onPanel);
+        QContextMenuEvent onPanel(QContextMenuEvent::Mouse, QPoint(300, 100), form->controls().phasorPanel->mapToGlobal(QPoint(300, 100)));
+        QApplication::sendEvent(form->controls().phasorPanel, &onPanel);
         QTRY_VERIFY(menu->isVisible());
         menu->close();
     }
@@ -113,23 +113,23 @@ private slots:
     // picture, the picture at scale 1 that a PNG holds.
     void copyKeysLeaveTheFieldsTheirOwnCopy() {
         form->activateWindow();
-        form->distanceField1->setFocus();
-        form->distanceField1->selectAll();
+        form->controls().distanceField1->setFocus();
+        form->controls().distanceField1->selectAll();
         QGuiApplication::clipboard()->clear();
-        QTest::keyClick(form->distanceField1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(form->controls().distanceField1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1,00"));
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
 
-        QTest::keyClick(form->distanceField1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(form->controls().distanceField1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(copied, ComposePicture(ContentOf(form->lesson()), 1));
-        QCOMPARE(form->distanceField1->text(), QStringLiteral("1,00"));
+        QCOMPARE(form->controls().distanceField1->text(), QStringLiteral("1,00"));
     }
 
     void saveKeyAsksForAFileAndWritesThePicture() {
         const QString path = dir.filePath("taste.png");
         FileAnswer answer(*form, path, PictureFormat::Png, 2);
-        QTest::keyClick(form->distanceField2, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(form->controls().distanceField2, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(answer.asked, (QList<PictureFileKind>{PictureFileKind::Still}));
         QCOMPARE(Loaded(path), ComposePicture(ContentOf(form->lesson()), 2));
     }
@@ -164,18 +164,18 @@ private slots:
                     stepsAfter << s.step;
                     shownAfter.push_back(ComposePicture(ContentOf(form->lesson()), 1));
                 }
-                if (stepsAfter.size() == 5) form->stopButton->click();
+                if (stepsAfter.size() == 5) form->controls().stopButton->click();
             } else if (s.step == 3 && s.step_prev == 3) {
                 before = s;
-                panelBefore = form->phasorPanel->picture().copy();
+                panelBefore = form->controls().phasorPanel->picture().copy();
                 shown = ContentOf(form->lesson());
                 runFromThere.emplace(form->lesson().engine());
                 Command(*form, qPrintable(command))->trigger();
                 after = form->lesson().engine().State();
-                panelAfter = form->phasorPanel->picture().copy();
+                panelAfter = form->controls().phasorPanel->picture().copy();
             }
         });
-        QTest::mouseClick(form->runButton, Qt::LeftButton);
+        QTest::mouseClick(form->controls().runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!form->lesson().RunInProgress(), 20000);
         probe.stop();
 
@@ -236,16 +236,16 @@ private slots:
         auto leaveWith = [&](QLineEdit* field, const QString& text) {
             field->setFocus(Qt::TabFocusReason);
             field->setText(text);
-            form->stepButton->setFocus(Qt::TabFocusReason);
+            form->controls().stepButton->setFocus(Qt::TabFocusReason);
             QCoreApplication::processEvents();
         };
         if (typedAfterStep) {
-            form->distanceField1->setText(QStringLiteral("1,50"));
-            QTest::mouseClick(form->stepButton, Qt::LeftButton);
-            leaveWith(form->distanceField1, QStringLiteral("1,00"));
-            leaveWith(form->distanceField2, QStringLiteral("2,00"));
+            form->controls().distanceField1->setText(QStringLiteral("1,50"));
+            QTest::mouseClick(form->controls().stepButton, Qt::LeftButton);
+            leaveWith(form->controls().distanceField1, QStringLiteral("1,00"));
+            leaveWith(form->controls().distanceField2, QStringLiteral("2,00"));
         } else {
-            form->distanceArrows1->press(TUpDown::btPrev);
+            form->controls().distanceArrows1->press(TUpDown::btPrev);
         }
         const QString path = dir.filePath("caption.png");
         FileAnswer answer(*form, path, PictureFormat::Png, 1);
@@ -274,13 +274,13 @@ private slots:
         ErrorRecorder errors;
         const QString path = dir.filePath("kaputt.gif");
         FileAnswer answer(*form, path, PictureFormat::Gif, 1);
-        form->distanceField2->setText("abc");
+        form->controls().distanceField2->setText("abc");
         const SimulationState before = form->lesson().engine().State();
         Command(*form, "saveAnimation")->trigger();
         QCOMPARE(errors.texts, QStringList{"'abc' ist kein gültiger Gleitkommawert."});
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(SameState(form->lesson().engine().State(), before));
-        QCOMPARE(form->distanceField2->text(), QStringLiteral("abc"));
+        QCOMPARE(form->controls().distanceField2->text(), QStringLiteral("abc"));
     }
 
     // Printing: landscape unless the user turns the page, the picture at 4x
@@ -295,7 +295,7 @@ private slots:
                                printer.setOutputFileName(path);
                                return true;
                            }});
-        QTest::mouseClick(form->stepButton, Qt::LeftButton);
+        QTest::mouseClick(form->controls().stepButton, Qt::LeftButton);
         QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
         SetPictureDialogs(*form, {});
         QCOMPARE(offered, QPageLayout::Landscape);

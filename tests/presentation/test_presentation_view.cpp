@@ -70,7 +70,7 @@ class TestPresentationView : public QObject {
 private slots:
     void init() {
         form = StartMainWindow();
-        form->pauseSlider->setValue(10);  // short runs
+        form->controls().pauseSlider->setValue(10);  // short runs
     }
     void cleanup() { form.reset(); }
 
@@ -133,8 +133,8 @@ private slots:
         // The window's map and panel in exact blocks, where the picture has
         // them (the panel 222 pixels below the map's top).
         const QImage shown = Shown(view);
-        QCOMPARE(DiffersFromBlocks(shown, form->sourceMap->picture(), origin, scale), QString());
-        QCOMPARE(DiffersFromBlocks(shown, form->phasorPanel->picture(), origin + QPoint(0, 222 * scale),
+        QCOMPARE(DiffersFromBlocks(shown, form->controls().sourceMap->picture(), origin, scale), QString());
+        QCOMPARE(DiffersFromBlocks(shown, form->controls().phasorPanel->picture(), origin + QPoint(0, 222 * scale),
                                    scale),
                  QString());
         const QColor ground = shown.pixelColor(origin - QPoint(1, 1));
@@ -219,7 +219,7 @@ private slots:
         QFETCH(int, arrowMoves);
         QFETCH(bool, running);
         QFETCH(bool, viewOpen);
-        const int position = form->distanceArrows2->Position();
+        const int position = form->controls().distanceArrows2->Position();
         QTest::keyClick(form.get(), Qt::Key_F11);
         QPointer<PresentationView> view = form->findChild<PresentationView*>();
         QVERIFY(view);
@@ -237,9 +237,9 @@ private slots:
         }
         if (step >= 0) QCOMPARE(lesson.engine().State().step, step);
         QCOMPARE(lesson.engine().State().n_steps, stepsPerPeriod);
-        QCOMPARE(form->stepChoice->ItemIndex(), stepsPerPeriod / 4 - 1);
-        QCOMPARE(form->distanceArrows2->Position(), position + arrowMoves);
-        QCOMPARE(form->distanceField2->text(),
+        QCOMPARE(form->controls().stepChoice->ItemIndex(), stepsPerPeriod / 4 - 1);
+        QCOMPARE(form->controls().distanceArrows2->Position(), position + arrowMoves);
+        QCOMPARE(form->controls().distanceField2->text(),
                  QLocale(QLocale::German).toString((position + arrowMoves) / 100.0, 'f', 2));
     }
 
@@ -261,18 +261,18 @@ private slots:
         QFETCH(QPoint, mapPixel);
         PresentationView& view = OpenOnProjector();
         const auto other = StartMainWindow();
-        if (mapPixel.x() >= 0) emit other->sourceMap->mousePressed(Qt::LeftButton, {}, mapPixel.x(), mapPixel.y());
+        if (mapPixel.x() >= 0) emit other->controls().sourceMap->mousePressed(Qt::LeftButton, {}, mapPixel.x(), mapPixel.y());
         QTest::mouseClick(&view, Qt::LeftButton, {}, at);
         QCOMPARE(form->lesson().engine().State().w1, other->lesson().engine().State().w1);
         QCOMPARE(form->lesson().engine().State().w2, other->lesson().engine().State().w2);
-        QCOMPARE(form->sourceMap->picture(), other->sourceMap->picture());
-        QCOMPARE(form->distanceField1->text(), other->distanceField1->text());
+        QCOMPARE(form->controls().sourceMap->picture(), other->controls().sourceMap->picture());
+        QCOMPARE(form->controls().distanceField1->text(), other->controls().distanceField1->text());
     }
 
     // A key that meets a text that is no number shows the window's error.
     void errorOfAKeyIsTheWindows() {
         ErrorRecorder errors;
-        form->distanceField2->setText(QStringLiteral("abc"));
+        form->controls().distanceField2->setText(QStringLiteral("abc"));
         PresentationView& view = OpenOnProjector();
         QTest::keyClick(&view, Qt::Key_Return);
         QCOMPARE(errors.texts, QStringList{"'abc' ist kein gültiger Gleitkommawert."});

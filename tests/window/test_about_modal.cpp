@@ -145,35 +145,35 @@ private slots:
         auto form = StartMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         // Made with the window, hidden until "Info".
-        QVERIFY(form->aboutBox && !form->aboutBox->isVisible());
-        QSignalSpy stepClicks(form->stepButton, &QPushButton::clicked);
+        QVERIFY(form->controls().aboutBox && !form->controls().aboutBox->isVisible());
+        QSignalSpy stepClicks(form->controls().stepButton, &QPushButton::clicked);
         QWidget* modal = nullptr;
         bool formEnabledForInput = true;
-        WhileDialogOpen([&] { form->infoAction->trigger(); },
+        WhileDialogOpen([&] { form->controls().infoAction->trigger(); },
                         [&] {
                             modal = QApplication::activeModalWidget();
-                            clickAsTheUser(form->stepButton);
+                            clickAsTheUser(form->controls().stepButton);
                             formEnabledForInput = QApplication::activeModalWidget() == nullptr;
-                            QTest::mouseClick(form->aboutBox->OKButton, Qt::LeftButton);
+                            QTest::mouseClick(form->controls().aboutBox->OKButton, Qt::LeftButton);
                         });
-        QVERIFY(form->aboutBox);
-        QCOMPARE(modal, form->aboutBox);
+        QVERIFY(form->controls().aboutBox);
+        QCOMPARE(modal, form->controls().aboutBox);
         QVERIFY(!formEnabledForInput);
         QCOMPARE(stepClicks.count(), 0);
-        QVERIFY(!form->aboutBox->isVisible());
-        QCOMPARE(form->aboutBox->parentWidget(), form.get());
+        QVERIFY(!form->controls().aboutBox->isVisible());
+        QCOMPARE(form->controls().aboutBox->parentWidget(), form.get());
         // Once the dialog is gone, the same click goes through.
-        clickAsTheUser(form->stepButton);
+        clickAsTheUser(form->controls().stepButton);
         QCOMPARE(stepClicks.count(), 1);
 
         // Every "Info" shows the same dialog again.
-        TAboutBox* first = form->aboutBox;
-        WhileDialogOpen([&] { form->infoAction->trigger(); },
-                        [&] { QTest::mouseClick(form->aboutBox->OKButton, Qt::LeftButton); });
-        QCOMPARE(form->aboutBox, first);
+        TAboutBox* first = form->controls().aboutBox;
+        WhileDialogOpen([&] { form->controls().infoAction->trigger(); },
+                        [&] { QTest::mouseClick(form->controls().aboutBox->OKButton, Qt::LeftButton); });
+        QCOMPARE(form->controls().aboutBox, first);
 
         // The dialog made for this window goes with it.
-        const QPointer<TAboutBox> dialog = form->aboutBox;
+        const QPointer<TAboutBox> dialog = form->controls().aboutBox;
         form.reset();
         QVERIFY(dialog.isNull());
     }

@@ -42,7 +42,7 @@ private slots:
         form = StartMainWindow();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->endButton));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().endButton));
     }
     void cleanup() {
         form.reset();
@@ -92,7 +92,7 @@ private slots:
     // Whatever the window holds that a user can see or operate is named and
     // described, the radio items and the label included.
     void everyControlIsNamedAndDescribed() {
-        QWidget* client = form->phasorPanel->parentWidget();
+        QWidget* client = form->controls().phasorPanel->parentWidget();
         const auto widgets = client->findChildren<QWidget*>();
         QVERIFY(widgets.size() >= 19);
         for (QWidget* w : widgets) {
@@ -102,15 +102,15 @@ private slots:
             QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what));
             QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(what));
         }
-        QCOMPARE(accessibleOf(form->stepChoice->item(0))->text(QAccessible::Name),
+        QCOMPARE(accessibleOf(form->controls().stepChoice->item(0))->text(QAccessible::Name),
                  QStringLiteral("4 Schritte"));
-        QCOMPARE(accessibleOf(form->pauseLabel)->text(QAccessible::Name), QStringLiteral("200"));
+        QCOMPARE(accessibleOf(form->controls().pauseLabel)->text(QAccessible::Name), QStringLiteral("200"));
     }
 
     // The menu items as the screen reader reaches them: through the menu
     // bar's accessible children.
     void menuItemsHaveNamesAndDescriptions() {
-        QAccessibleInterface* bar = accessibleOf(form->mainMenu);
+        QAccessibleInterface* bar = accessibleOf(form->controls().mainMenu);
         QVERIFY(bar);
         QCOMPARE(bar->childCount(), 2);
         const QStringList names{"Ende", "Info"};
@@ -120,25 +120,25 @@ private slots:
             QCOMPARE(item->role(), QAccessible::MenuItem);
             QCOMPARE(item->text(QAccessible::Name), names[i]);
             QVERIFY(!item->text(QAccessible::Description).isEmpty());
-            QCOMPARE(item->parent()->object(), static_cast<QObject*>(form->mainMenu));
+            QCOMPARE(item->parent()->object(), static_cast<QObject*>(form->controls().mainMenu));
             QCOMPARE(bar->indexOfChild(item), i);
             QVERIFY(item->rect().isValid());
             QVERIFY(item->actionInterface());
             QVERIFY(item->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
         }
-        QCOMPARE(bar->child(0)->object(), static_cast<QObject*>(form->endAction));
+        QCOMPARE(bar->child(0)->object(), static_cast<QObject*>(form->controls().endAction));
     }
 
     // An assistive tool presses the arrows of an up-down just as a click does.
     void upDownArrowsArePressedThroughTheirActions() {
-        QAccessibleActionInterface* actions = accessibleOf(form->distanceArrows1)->actionInterface();
+        QAccessibleActionInterface* actions = accessibleOf(form->controls().distanceArrows1)->actionInterface();
         QVERIFY(actions);
         actions->doAction(QAccessibleActionInterface::increaseAction());
-        QCOMPARE(form->distanceField1->text(), QStringLiteral("1,01"));
-        QCOMPARE(form->distanceArrows1->Position(), 101);
+        QCOMPARE(form->controls().distanceField1->text(), QStringLiteral("1,01"));
+        QCOMPARE(form->controls().distanceArrows1->Position(), 101);
         actions->doAction(QAccessibleActionInterface::decreaseAction());
-        QCOMPARE(form->distanceField1->text(), QStringLiteral("1,00"));
+        QCOMPARE(form->controls().distanceField1->text(), QStringLiteral("1,00"));
     }
 
     // Up and Down in a distance field press its up-down: the distance moves
@@ -164,9 +164,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, position);
         QFETCH(QString, otherText);
-        QLineEdit* edit = field == 1 ? form->distanceField1 : form->distanceField2;
-        QLineEdit* other = field == 1 ? form->distanceField2 : form->distanceField1;
-        TUpDown* upDown = field == 1 ? form->distanceArrows1 : form->distanceArrows2;
+        QLineEdit* edit = field == 1 ? form->controls().distanceField1 : form->controls().distanceField2;
+        QLineEdit* other = field == 1 ? form->controls().distanceField2 : form->controls().distanceField1;
+        TUpDown* upDown = field == 1 ? form->controls().distanceArrows1 : form->controls().distanceArrows2;
         QSignalSpy presses(upDown, &TUpDown::clicked);
         focus(edit);
         for (int key : keys) press(Qt::Key(key));
@@ -182,40 +182,40 @@ private slots:
 
     // With a modifier the arrows are left to the field (Shift+Up selects).
     void arrowKeysWithAModifierAreLeftToTheField() {
-        QSignalSpy presses(form->distanceArrows1, &TUpDown::clicked);
-        focus(form->distanceField1);
+        QSignalSpy presses(form->controls().distanceArrows1, &TUpDown::clicked);
+        focus(form->controls().distanceField1);
         press(Qt::Key_Up, Qt::ShiftModifier);
         press(Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(presses.size(), 0);
-        QCOMPARE(form->distanceField1->text(), QStringLiteral("1,00"));
+        QCOMPARE(form->controls().distanceField1->text(), QStringLiteral("1,00"));
     }
 
     // The stops of the tab order, each worked by its keys.
     void theWindowWorksFromTheKeyboard() {
-        focus(form->stepButton);
+        focus(form->controls().stepButton);
         press(Qt::Key_Return);
         QCOMPARE(form->lesson().engine().State().step, 1);
         press(Qt::Key_Space);
         QCOMPARE(form->lesson().engine().State().step, 2);
 
         press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->distanceField1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().distanceField1));
         // Tab selected the whole text, so typing replaces it; leaving the
         // field stores the number typed.
-        QTest::keyClicks(form->distanceField1, QStringLiteral("2.5"));
+        QTest::keyClicks(form->controls().distanceField1, QStringLiteral("2.5"));
         press(Qt::Key_Tab);
-        QCOMPARE(form->distanceField1->text(), QStringLiteral("2,5"));
+        QCOMPARE(form->controls().distanceField1->text(), QStringLiteral("2,5"));
         QCOMPARE(form->lesson().engine().State().w1, 2.5);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->distanceField2));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().distanceField2));
         press(Qt::Key_Up);
-        QCOMPARE(form->distanceField2->text(), QStringLiteral("1,01"));
+        QCOMPARE(form->controls().distanceField2->text(), QStringLiteral("1,01"));
 
         press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->pauseSlider));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().pauseSlider));
         // Right lengthens the pause, as the thumb moves right.
         press(Qt::Key_Right);
         QCOMPARE(form->lesson().engine().State().delay_ms, 201);
-        QCOMPARE(form->pauseLabel->text(), QStringLiteral("201"));
+        QCOMPARE(form->controls().pauseLabel->text(), QStringLiteral("201"));
         press(Qt::Key_Left);
         press(Qt::Key_Up);
         QCOMPARE(form->lesson().engine().State().delay_ms, 199);
@@ -223,14 +223,14 @@ private slots:
         press(Qt::Key_PageDown);
         QCOMPARE(form->lesson().engine().State().delay_ms, 201);
         press(Qt::Key_End);
-        QCOMPARE(form->pauseLabel->text(), QStringLiteral("1000"));
+        QCOMPARE(form->controls().pauseLabel->text(), QStringLiteral("1000"));
         press(Qt::Key_Home);
         QCOMPARE(form->lesson().engine().State().delay_ms, 10);
 
         press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->stepChoice->item(1)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().stepChoice->item(1)));
         press(Qt::Key_Down);
-        QCOMPARE(form->stepChoice->ItemIndex(), 2);
+        QCOMPARE(form->controls().stepChoice->ItemIndex(), 2);
         QCOMPARE(form->lesson().engine().State().n_steps, 12);
         press(Qt::Key_Up);
         press(Qt::Key_Up);
@@ -238,25 +238,25 @@ private slots:
 
         // On round to the first stop; the up-downs never took the focus.
         press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->endButton));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().endButton));
     }
 
     // Alt enters the menu bar at "Ende", highlighted; the arrows move to
     // "Info", and Enter chooses it. The focus stays in its control.
     void theMenuWorksFromTheKeyboard() {
-        focus(form->distanceField1);
+        focus(form->controls().distanceField1);
         press(Qt::Key_Alt);
-        QCOMPARE(form->mainMenu->keyboardItem(), form->endAction);
-        QVERIFY(accessibleOf(form->endAction)->state().focused);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().endAction);
+        QVERIFY(accessibleOf(form->controls().endAction)->state().focused);
         press(Qt::Key_Right);
-        QCOMPARE(form->mainMenu->keyboardItem(), form->infoAction);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().infoAction);
         press(Qt::Key_Right);
-        QCOMPARE(form->mainMenu->keyboardItem(), form->endAction);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().endAction);
         press(Qt::Key_Left);
-        QCOMPARE(form->mainMenu->keyboardItem(), form->infoAction);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->distanceField1));
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().infoAction);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().distanceField1));
 
-        QSignalSpy chosen(form->infoAction, &QAction::triggered);
+        QSignalSpy chosen(form->controls().infoAction, &QAction::triggered);
         // "Info" opens the modal dialog; close it as soon as it is up.
         QTimer closer;
         connect(&closer, &QTimer::timeout, [] {
@@ -267,39 +267,39 @@ private slots:
         QTRY_COMPARE(chosen.size(), 1);
         closer.stop();
         QVERIFY(form->isVisible());
-        QCOMPARE(form->mainMenu->keyboardItem(), nullptr);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), nullptr);
     }
 
     // Ways into and out of the menu bar; nothing runs unless chosen, and
     // typing goes on into the field.
     void menuBarKeyboardModeComesAndGoes() {
-        QSignalSpy ende(form->endAction, &QAction::triggered);
-        focus(form->distanceField1);
-        form->distanceField1->selectAll();
+        QSignalSpy ende(form->controls().endAction, &QAction::triggered);
+        focus(form->controls().distanceField1);
+        form->controls().distanceField1->selectAll();
         press(Qt::Key_F10);
-        QCOMPARE(form->mainMenu->keyboardItem(), form->endAction);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().endAction);
         press(Qt::Key_Escape);
-        QCOMPARE(form->mainMenu->keyboardItem(), nullptr);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), nullptr);
         press(Qt::Key_Alt);
         press(Qt::Key_Alt);
-        QCOMPARE(form->mainMenu->keyboardItem(), nullptr);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), nullptr);
         press(Qt::Key_F10);
         press(Qt::Key_F10);
-        QCOMPARE(form->mainMenu->keyboardItem(), nullptr);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), nullptr);
         // Alt together with another key is no way into the menu bar.
         press(Qt::Key_Left, Qt::AltModifier);
-        QCOMPARE(form->mainMenu->keyboardItem(), nullptr);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), nullptr);
 
         press(Qt::Key_Alt);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2,5"));
-        QCOMPARE(form->mainMenu->keyboardItem(), nullptr);
-        QCOMPARE(form->distanceField1->text(), QStringLiteral("2,5"));
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), nullptr);
+        QCOMPARE(form->controls().distanceField1->text(), QStringLiteral("2,5"));
         QCOMPARE(ende.size(), 0);
 
         // A click elsewhere leaves the menu bar too.
         press(Qt::Key_Alt);
-        QTest::mouseClick(form->distanceField2, Qt::LeftButton);
-        QCOMPARE(form->mainMenu->keyboardItem(), nullptr);
+        QTest::mouseClick(form->controls().distanceField2, Qt::LeftButton);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), nullptr);
         QCOMPARE(ende.size(), 0);
         QVERIFY(form->isVisible());
     }
@@ -307,11 +307,11 @@ private slots:
     // The speed scroll bar shows when it has the focus, as the other
     // controls do.
     void scrollBarShowsItsFocus() {
-        focus(form->distanceField2);
-        const QImage before = form->pauseSlider->grab().toImage();
+        focus(form->controls().distanceField2);
+        const QImage before = form->controls().pauseSlider->grab().toImage();
         press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->pauseSlider));
-        const QImage after = form->pauseSlider->grab().toImage();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().pauseSlider));
+        const QImage after = form->controls().pauseSlider->grab().toImage();
         QVERIFY(before != after);
     }
 };

@@ -22,7 +22,7 @@ private slots:
     void runStandsStillWhileTheDialogIsOpen() {
         auto form = StartMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->pauseSlider->setValue(10);
+        form->controls().pauseSlider->setValue(10);
 
         bool runningWhenOpened = false;
         bool dialogWasOpen = false;
@@ -39,7 +39,7 @@ private slots:
         // Inside the run: once a few frames have gone by, choose "Info".
         QTimer::singleShot(150, form.get(), [&] {
             runningWhenOpened = form->lesson().RunInProgress();
-            WhileDialogOpen([&] { form->infoAction->trigger(); },
+            WhileDialogOpen([&] { form->controls().infoAction->trigger(); },
                             [&] {
                                 dialogWasOpen = true;
                                 stepWhenOpened = form->lesson().engine().State().step;
@@ -49,7 +49,7 @@ private slots:
                                     drawnWhileOpen = panel.ops;
                                 }
                                 stepBeforeOk = form->lesson().engine().State().step;
-                                QTest::mouseClick(form->aboutBox->OKButton, Qt::LeftButton);
+                                QTest::mouseClick(form->controls().aboutBox->OKButton, Qt::LeftButton);
                             });
             // Back in the run loop: watch it draw on for a while, then stop it.
             stepAfterOk = form->lesson().engine().State().step;
@@ -61,17 +61,17 @@ private slots:
                 atPumps.stop();
                 drawnAfterOk = !afterOk->ops.empty();
                 afterOk.reset();
-                form->stopButton->click();
+                form->controls().stopButton->click();
             });
         });
         // Never leave a run going when something above fails.
         QTimer::singleShot(5000, form.get(), [&] {
             stoppedBySafety = form->lesson().RunInProgress();
-            if (form->aboutBox && form->aboutBox->isVisible()) form->aboutBox->done(-1);
-            form->stopButton->click();
+            if (form->controls().aboutBox && form->controls().aboutBox->isVisible()) form->controls().aboutBox->done(-1);
+            form->controls().stopButton->click();
         });
 
-        QTest::mouseClick(form->runButton, Qt::LeftButton);
+        QTest::mouseClick(form->controls().runButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!form->lesson().RunInProgress(), 20000);
 
         QVERIFY2(runningWhenOpened, "no run in progress 150 ms after \"lauf\"");
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(stepsAfterOk.front() == stepAfterOk || stepsAfterOk.front() == next);
         QVERIFY(std::find(stepsAfterOk.begin(), stepsAfterOk.end(), next) != stepsAfterOk.end());
         QVERIFY(!form->lesson().RunInProgress());
-        QVERIFY(form->aboutBox && !form->aboutBox->isVisible());
+        QVERIFY(form->controls().aboutBox && !form->controls().aboutBox->isVisible());
     }
 };
 

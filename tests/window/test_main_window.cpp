@@ -57,7 +57,7 @@ private slots:
         QFETCH(QString, text);
         QWidget* w = control(name);
         QVERIFY2(w, qPrintable(name));
-        QWidget* client = form->phasorPanel->parentWidget();
+        QWidget* client = form->controls().phasorPanel->parentWidget();
         for (const QPoint p : {place.center(), place.topLeft() + QPoint(1, 1)}) {
             QWidget* hit = client->childAt(p);
             while (hit && hit != w) hit = hit->parentWidget();
@@ -94,18 +94,18 @@ private slots:
     }
 
     void rangesAndStartValues() {
-        QCOMPARE(form->distanceArrows1->Min(), 0);
-        QCOMPARE(form->distanceArrows1->Max(), 350);
-        QCOMPARE(form->distanceArrows2->Max(), 350);
-        QCOMPARE(form->pauseSlider->minimum(), 10);
-        QCOMPARE(form->pauseSlider->maximum(), 1000);
-        QCOMPARE(form->pauseSlider->singleStep(), 1);
-        QCOMPARE(form->pauseSlider->pageStep(), 1);
-        QCOMPARE(form->pauseSlider->orientation(), Qt::Horizontal);
-        QCOMPARE(form->stepChoice->count(), 4);
+        QCOMPARE(form->controls().distanceArrows1->Min(), 0);
+        QCOMPARE(form->controls().distanceArrows1->Max(), 350);
+        QCOMPARE(form->controls().distanceArrows2->Max(), 350);
+        QCOMPARE(form->controls().pauseSlider->minimum(), 10);
+        QCOMPARE(form->controls().pauseSlider->maximum(), 1000);
+        QCOMPARE(form->controls().pauseSlider->singleStep(), 1);
+        QCOMPARE(form->controls().pauseSlider->pageStep(), 1);
+        QCOMPARE(form->controls().pauseSlider->orientation(), Qt::Horizontal);
+        QCOMPARE(form->controls().stepChoice->count(), 4);
         const QStringList items{"  4 Schritte", "  8 Schritte", "12 Schritte", "16 Schritte"};
-        for (int i = 0; i < 4; ++i) QCOMPARE(form->stepChoice->item(i)->text(), items[i]);
-        QCOMPARE(form->stepChoice->ItemIndex(), 1);
+        for (int i = 0; i < 4; ++i) QCOMPARE(form->controls().stepChoice->item(i)->text(), items[i]);
+        QCOMPARE(form->controls().stepChoice->ItemIndex(), 1);
     }
 
     void windowAndMenu() {
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(form->isVisible());
         QVERIFY(form->windowState() & Qt::WindowMaximized);
         QVERIFY(!form->windowIcon().isNull());
-        const auto actions = form->mainMenu->actions();
+        const auto actions = form->controls().mainMenu->actions();
         QCOMPARE(actions.size(), 2);
         QCOMPARE(actions[0]->text(), QStringLiteral("Ende"));
         QCOMPARE(actions[1]->text(), QStringLiteral("Info"));
@@ -141,10 +141,10 @@ private slots:
     void focusStartsOnEndeAndTabFollowsTheTabOrder() {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->endButton));
-        const QList<QWidget*> expected{form->runButton,  form->stopButton,      form->stepButton,
-                                       form->distanceField1, form->distanceField2,     form->pauseSlider,
-                                       form->stepChoice->item(1), form->endButton};
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().endButton));
+        const QList<QWidget*> expected{form->controls().runButton,  form->controls().stopButton,      form->controls().stepButton,
+                                       form->controls().distanceField1, form->controls().distanceField2,     form->controls().pauseSlider,
+                                       form->controls().stepChoice->item(1), form->controls().endButton};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
