@@ -1,9 +1,11 @@
 #include "lesson/lesson_controller.h"
 
 QImage ImageOf(const raster::PixelBuffer& pixels) {
-    return QImage(reinterpret_cast<const uchar*>(pixels.pixels().data()), pixels.width(),
-                  pixels.height(), pixels.width() * int(sizeof(raster::Colour)),
-                  QImage::Format_RGB32);
+    // Qt copies a read-only image whenever it is painted from; the images
+    // are only ever read, so they are made on the pixels as writable ones.
+    auto* data = const_cast<uchar*>(reinterpret_cast<const uchar*>(pixels.pixels().data()));
+    return QImage(data, pixels.width(), pixels.height(),
+                  pixels.width() * int(sizeof(raster::Colour)), QImage::Format_RGB32);
 }
 
 QRect QRectOf(const raster::Rect& area) { return QRect(area.left, area.top, area.width, area.height); }
