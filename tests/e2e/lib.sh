@@ -100,26 +100,31 @@ wait_for_dialog() {
 }
 
 # save_in_dialog <title> <path>: the path typed into the file dialog of
-# that title once it has the keyboard, and confirmed, until the file is
-# there. Where the dialog is still active after a while (a completion list
-# took the Return, or the keys came before its field had the focus), the
-# path is typed and confirmed again, as a user would.
+# that title once it has the keyboard, and confirmed with one Return, as a
+# user does; then the file must be written and the dialog gone. Where not,
+# the failure says what the dialog showed: the active window and the text
+# of the field that had the keyboard.
 save_in_dialog() {
-  local deadline
   wait_for_dialog "$1"
   xdotool key ctrl+a type -- "$2"
   xdotool key Return
-  deadline=$((SECONDS + 20))
-  until [ -s "$2" ]; do
-    [ "$SECONDS" -lt "$deadline" ] ||
-      fail "the picture was not saved to $2 (waited 20 s; active window: $(xdotool getactivewindow getwindowname 2>/dev/null))"
-    sleep 0.5
-    if [ ! -s "$2" ] && window_active "$DIALOG"; then
-      xdotool key ctrl+a type -- "$2"
-      xdotool key Return
-    fi
-  done
+  poll saved_and_closed "$1" "$2" ||
+    fail "the dialog '$1' did not save $2 (waited 20 s): $(what_dialog_shows "$1")"
 }
+saved_and_closed() { [ -s "$2" ] && no_window_titled "$1"; }
+# what_dialog_shows <title>: the active window's name and, where it is the
+# dialog, the text of its focused field, copied as a user would copy it.
+what_dialog_shows() {
+  local active field=""
+  active=$(xdotool getactivewindow getwindowname 2>/dev/null) || active="none"
+  if [ "$active" = "$1" ]; then
+    printf '' | xclip -selection clipboard
+    xdotool key ctrl+a ctrl+c
+    poll clipboard_filled && field=$(xclip -o -selection clipboard 2>/dev/null)
+  fi
+  echo "active window '$active', its field reads '$field'"
+}
+clipboard_filled() { [ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]; }
 
 shot() {  # shot <name>: a screenshot of the whole screen
   import -window root "$WORK/$1.png"

@@ -58,11 +58,12 @@ private slots:
         // Twice: the dialog is hidden, not destroyed, and shows again.
         for (int round = 0; round < 2; ++round) {
             QWidget* focused = nullptr;
-            const int got = ExecWhile(box, [&] {
+            const ModalRun run = ExecWhile(box, [&] {
                 focused = QApplication::focusWidget();
                 action(box);
             });
-            QCOMPARE(got, result);
+            QVERIFY2(run.fault.isEmpty(), qPrintable(run.fault));
+            QCOMPARE(run.result, result);
             QCOMPARE(focused, box.OKButton);
             QVERIFY(!box.isVisible());
         }
@@ -71,7 +72,7 @@ private slots:
     void escapeLeavesItOpen() {
         TAboutBox box;
         bool openAfterEscape = false;
-        const int got = ExecWhile(box, [&] {
+        const ModalRun run = ExecWhile(box, [&] {
             pressKey(Qt::Key_Escape);
             QTest::keyClick(&box, Qt::Key_Escape);
             QTest::qWait(100);
@@ -79,42 +80,47 @@ private slots:
             QTest::mouseClick(box.OKButton, Qt::LeftButton);
         });
         QVERIFY(openAfterEscape);
-        QCOMPARE(got, 1);
+        QVERIFY2(run.fault.isEmpty(), qPrintable(run.fault));
+        QCOMPARE(run.result, 1);
     }
 
     void centredOnThePrimaryScreenFirstThenStaysWhereItWas() {
         TAboutBox box;
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QRect first;
-        ExecWhile(box, [&] {
+        QString fault = ExecWhile(box, [&] {
             first = box.frameGeometry();
             QTest::mouseClick(box.OKButton, Qt::LeftButton);
-        });
+        }).fault;
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(first.width() >= 298 && first.height() >= 213);
         QCOMPARE(first.left(), screen.left() + (screen.width() - first.width()) / 2);
         QCOMPARE(first.top(), screen.top() + (screen.height() - first.height()) / 2);
 
         // Shown again unmoved: the same place.
         QPoint again;
-        ExecWhile(box, [&] {
+        fault = ExecWhile(box, [&] {
             again = box.frameGeometry().topLeft();
             QTest::mouseClick(box.OKButton, Qt::LeftButton);
-        });
+        }).fault;
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(again, first.topLeft());
 
         // Moved by the window system (as the user drags it), then closed
         // by the close box: the next showing is at the moved place.
         const QPoint moved = first.topLeft() + QPoint(-137, 61);
-        ExecWhile(box, [&] {
+        fault = ExecWhile(box, [&] {
             box.windowHandle()->setFramePosition(moved);
             QTest::qWait(20);
             box.windowHandle()->close();
-        });
+        }).fault;
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QPoint reopened;
-        ExecWhile(box, [&] {
+        fault = ExecWhile(box, [&] {
             reopened = box.frameGeometry().topLeft();
             QTest::mouseClick(box.OKButton, Qt::LeftButton);
-        });
+        }).fault;
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(reopened, moved);
     }
 
@@ -149,13 +155,13 @@ private slots:
         QSignalSpy stepClicks(form->controls().stepButton, &QPushButton::clicked);
         QWidget* modal = nullptr;
         bool formEnabledForInput = true;
-        WhileDialogOpen([&] { form->controls().infoAction->trigger(); },
-                        [&] {
-                            modal = QApplication::activeModalWidget();
-                            clickAsTheUser(form->controls().stepButton);
-                            formEnabledForInput = QApplication::activeModalWidget() == nullptr;
-                            QTest::mouseClick(form->controls().aboutBox->OKButton, Qt::LeftButton);
-                        });
+        QString fault = WhileDialogOpen([&] { form->controls().infoAction->trigger(); }, [&] {
+            modal = QApplication::activeModalWidget();
+            clickAsTheUser(form->controls().stepButton);
+            formEnabledForInput = QApplication::activeModalWidget() == nullptr;
+            QTest::mouseClick(form->controls().aboutBox->OKButton, Qt::LeftButton);
+        });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(form->controls().aboutBox);
         QCOMPARE(modal, form->controls().aboutBox);
         QVERIFY(!formEnabledForInput);
@@ -168,8 +174,9 @@ private slots:
 
         // Every "Info" shows the same dialog again.
         TAboutBox* first = form->controls().aboutBox;
-        WhileDialogOpen([&] { form->controls().infoAction->trigger(); },
-                        [&] { QTest::mouseClick(form->controls().aboutBox->OKButton, Qt::LeftButton); });
+        fault = WhileDialogOpen([&] { form->controls().infoAction->trigger(); },
+                                [&] { QTest::mouseClick(form->controls().aboutBox->OKButton, Qt::LeftButton); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(form->controls().aboutBox, first);
 
         // The dialog made for this window goes with it.

@@ -26,6 +26,7 @@ private slots:
 
         bool runningWhenOpened = false;
         bool dialogWasOpen = false;
+        QString dialogFault;
         int stepWhenOpened = -1;
         int stepBeforeOk = -1;
         std::vector<CanvasOp> drawnWhileOpen;
@@ -39,18 +40,17 @@ private slots:
         // Inside the run: once a few frames have gone by, choose "Info".
         QTimer::singleShot(150, form.get(), [&] {
             runningWhenOpened = form->lesson().RunInProgress();
-            WhileDialogOpen([&] { form->controls().infoAction->trigger(); },
-                            [&] {
-                                dialogWasOpen = true;
-                                stepWhenOpened = form->lesson().engine().State().step;
-                                {
-                                    CanvasRecording panel(form->lesson());
-                                    QTest::qWait(400);
-                                    drawnWhileOpen = panel.ops;
-                                }
-                                stepBeforeOk = form->lesson().engine().State().step;
-                                QTest::mouseClick(form->controls().aboutBox->OKButton, Qt::LeftButton);
-                            });
+            dialogFault = WhileDialogOpen([&] { form->controls().infoAction->trigger(); }, [&] {
+                dialogWasOpen = true;
+                stepWhenOpened = form->lesson().engine().State().step;
+                {
+                    CanvasRecording panel(form->lesson());
+                    QTest::qWait(400);
+                    drawnWhileOpen = panel.ops;
+                }
+                stepBeforeOk = form->lesson().engine().State().step;
+                QTest::mouseClick(form->controls().aboutBox->OKButton, Qt::LeftButton);
+            });
             // Back in the run loop: watch it draw on for a while, then stop it.
             stepAfterOk = form->lesson().engine().State().step;
             afterOk = std::make_unique<CanvasRecording>(form->lesson());
@@ -76,6 +76,7 @@ private slots:
 
         QVERIFY2(runningWhenOpened, "no run in progress 150 ms after \"lauf\"");
         QVERIFY(dialogWasOpen);
+        QVERIFY2(dialogFault.isEmpty(), qPrintable(dialogFault));
         QVERIFY(!stoppedBySafety);
         QCOMPARE(stepBeforeOk, stepWhenOpened);
         QVERIFY2(drawnWhileOpen.empty(), "the phasor panel was drawn on while the dialog was open");
