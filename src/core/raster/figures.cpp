@@ -98,13 +98,31 @@ Range RowOf(const Oval& e, i64 y) {
     if (!e.exists()) return {0, -1};
     const i64 dy = 64 * y + 32 - e.cy;
     if (Magnitude(dy) >= std::uint64_t(e.b)) return {0, -1};
-    const Wide a2 = Square(std::uint64_t(e.a)), b2 = Square(std::uint64_t(e.b));
-    const Wide rowPart = Multiply(Square(Magnitude(dy)), a2);
-    const Wide limit = Multiply(a2, b2);
+    // Figures of the usual sizes (half axes below 2^15 / 64 = 512 pixels)
+    // need no more than 64 bits: with |u| < a and |dy| < b both terms stay
+    // below 2^60. Larger ones take the 192-bit products.
+    constexpr i64 kSmall = i64(1) << 15;
+    const bool small = e.a < kSmall && e.b < kSmall;
+    const std::uint64_t a2s = small ? std::uint64_t(e.a) * std::uint64_t(e.a) : 0;
+    const std::uint64_t b2s = small ? std::uint64_t(e.b) * std::uint64_t(e.b) : 0;
+    const std::uint64_t rowPartSmall = small ? Magnitude(dy) * Magnitude(dy) * a2s : 0;
+    const std::uint64_t limitSmall = a2s * b2s;
+    Wide a2, b2, rowPart, limit;
+    if (!small) {
+        a2 = Square(std::uint64_t(e.a));
+        b2 = Square(std::uint64_t(e.b));
+        rowPart = Multiply(Square(Magnitude(dy)), a2);
+        limit = Multiply(a2, b2);
+    }
     // Whether pixel x is not beyond the boundary on the side of `sign`.
     auto within = [&](i64 x, int sign) {
         const i64 u = 64 * x + 32 - e.cx;
         if (sign * u <= 0) return true;
+        if (small) {
+            // Beyond the half axis the pixel is outside whatever the row.
+            if (Magnitude(u) >= std::uint64_t(e.a)) return false;
+            return Magnitude(u) * Magnitude(u) * b2s + rowPartSmall < limitSmall;
+        }
         return Less(Add(Multiply(Square(Magnitude(u)), b2), rowPart), limit);
     };
     // A floating-point guess of the boundary, then the exact test decides.
