@@ -43,10 +43,16 @@ std::string ValuesLine(const lesson::DrawnValues& values, int line) {
 
 std::vector<int> ChangedValuesLines(const lesson::DrawnValues& before,
                                     const lesson::DrawnValues& after) {
-    // Compared as the lines show them: two distances may read the same.
+    // Compared as the lines show them (two distances may read the same),
+    // which is only worked out where the numbers differ at all: the
+    // full-screen view asks this at every frame of a run.
+    const bool differs[kValuesLineCount] = {before.w1 != after.w1, before.w2 != after.w2,
+                                            before.n_steps != after.n_steps,
+                                            before.step != after.step};
     std::vector<int> changed;
     for (int line = 0; line < kValuesLineCount; ++line)
-        if (ValuesLine(before, line) != ValuesLine(after, line)) changed.push_back(line);
+        if (differs[line] && ValuesLine(before, line) != ValuesLine(after, line))
+            changed.push_back(line);
     return changed;
 }
 
