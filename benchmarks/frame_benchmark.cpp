@@ -184,6 +184,7 @@ int main(int argc, char** argv) {
     panel = ownPanel.get();
     auto form = std::make_unique<MainWindow>();
     window = form.get();
+    QCoreApplication::processEvents();  // the window's first paint is no frame
     ReportFirstPeriods();
     Register("Frame", BM_Frame);
     Register("WaveRows", BM_WaveRows);

@@ -4,8 +4,9 @@
 //
 // Starts the two programs alternately, `runs` times each (default 15):
 // this program itself with --lurenta, which starts the way the program does
-// and stops once the main window is constructed, that is when FormCreate
-// has returned and the first complete picture is drawn; and
+// and stops once the main window is constructed (the lesson's first complete
+// picture drawn) and the pending events are handled once, which paints the
+// window for the first time; and
 // startup_empty_window beside it. Each child reports the milliseconds since
 // it was started (fork, exec and loading of the libraries included) and its
 // peak resident memory (VmHWM) at that moment. Printed: the medians and
@@ -14,7 +15,7 @@
 //
 //   LURENTA_BENCH_DETAIL=1 startup_figures --lurenta
 // starts the program part alone and prints when the application object
-// stood and when the window was constructed.
+// stood, when the window was constructed and when it was first painted.
 #include "app/fitting_application.h"
 #include "window/main_window.h"
 #include "startup_clock.h"
@@ -50,7 +51,10 @@ int RunLurenta(int argc, char* argv[]) {
     Mark("QApplication");
     QApplication::setQuitOnLastWindowClosed(false);
     MainWindow form;
-    Mark("TForm1");
+    Mark("window constructed");
+    // Its first paint, as the empty window beside it is measured.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    Mark("first paint");
     startup_clock::Report();
     return 0;
 }

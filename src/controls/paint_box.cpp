@@ -8,11 +8,9 @@
 #include <cmath>
 
 TPaintBox::TPaintBox(QWidget* parent, int width, int height)
-    : QWidget(parent), image_(width, height, QImage::Format_RGB32) {
+    : QWidget(parent) {
     setFixedSize(width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Until it is given a picture, the area shows the window's own colour.
-    image_.fill(palette().color(QPalette::Window));
 }
 
 TPaintBox::~TPaintBox() = default;
@@ -46,6 +44,12 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
             update(toWidgetRect(dirty_));  // still to be shown
     }
     QPainter painter(this);
+    // Until it is given a picture, the area shows the window's own colour;
+    // it keeps no pixels of its own, which a start would only fill and drop.
+    if (image_.isNull()) {
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        return;
+    }
     // Nearest-neighbour scaling keeps every picture pixel a sharp block on
     // screens with a device pixel ratio above 1.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -14,9 +14,8 @@ constexpr std::int64_t kLongestKept = 1 << 14;
 constexpr std::size_t kMostCurves = 256;
 }  // namespace
 
-std::optional<std::vector<int>> ElongationTable::Of(int k, int n_steps, int r,
-                                                    std::int64_t count) {
-    if (count > kLongestKept) return std::nullopt;
+const int* ElongationTable::Of(int k, int n_steps, int r, std::int64_t count) {
+    if (count > kLongestKept) return nullptr;
     auto& curves = curves_;
     const std::tuple<int, int, int> key{k, n_steps, r};
     auto it = curves.find(key);
@@ -27,7 +26,7 @@ std::optional<std::vector<int>> ElongationTable::Of(int k, int n_steps, int r,
     std::vector<int>& values = it->second;
     for (std::int64_t i = std::int64_t(values.size()); i < count; ++i)
         values.push_back(Elongation(k, n_steps, i, r));
-    return std::vector<int>(values.begin(), values.begin() + std::max<std::int64_t>(count, 0));
+    return values.data();
 }
 
 }  // namespace phasor

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -12,11 +11,12 @@ namespace phasor {
 // frame to the next by the table's owner (a lesson keeps one). The extended-precision cosines are nearly all of a
 // frame's cost, and a run shows the same few curves over and over. The
 // values are those of Elongation itself, so the picture does not change.
-// The caller gets its own copy. Nothing when count is beyond what is kept
-// (far larger than the panel); the caller then works the values out itself.
+// The caller reads the values in place: they stay until the table is next
+// asked. Nothing when count is beyond what is kept (far larger than the
+// panel); the caller then works the values out itself.
 class ElongationTable {
 public:
-    std::optional<std::vector<int>> Of(int k, int n_steps, int r, std::int64_t count);
+    const int* Of(int k, int n_steps, int r, std::int64_t count);
 
 private:
     std::map<std::tuple<int, int, int>, std::vector<int>> curves_;

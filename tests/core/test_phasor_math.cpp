@@ -102,16 +102,15 @@ TEST(PhasorMath, KeptElongationsAreTheComputedOnes) {
     for (int count : {10, 600}) {
         for (int n : {4, 8, 12, 16}) {
             for (int k = 0; k < n; ++k) {
-                const std::optional<std::vector<int>> kept = table.Of(k, n, 30, count);
+                const int* kept = table.Of(k, n, 30, count);
                 ASSERT_TRUE(kept);
-                ASSERT_EQ(int(kept->size()), count);
                 for (int i = 0; i < count; ++i)
-                    ASSERT_EQ((*kept)[i], Elongation(k, n, i, 30))
+                    ASSERT_EQ(kept[i], Elongation(k, n, i, 30))
                         << "step " << k << " of " << n << ", x " << i << ", length " << count;
             }
         }
     }
-    EXPECT_EQ(table.Of(3, 8, 17, 5)->at(4), Elongation(3, 8, 4, 17));
+    EXPECT_EQ(table.Of(3, 8, 17, 5)[4], Elongation(3, 8, 4, 17));
     EXPECT_FALSE(table.Of(0, 8, 30, std::int64_t(1) << 40));
 }
 

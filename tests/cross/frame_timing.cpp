@@ -29,9 +29,8 @@ std::int64_t Frame(int step, int stepPrev, double w, ElongationTable* kept) {
         const int phase = PhasePoint(step, kSteps, w);
         const RowGeometry g = WaveRowGeometry(kRadius, w, kTracePx);
         for (int k : {stepPrev, step}) {
-            const std::optional<std::vector<int>> curve =
-                kept ? kept->Of(k, kSteps, kRadius, g.len + 1) : std::nullopt;
-            for (std::int64_t i = 0; i <= g.len; ++i) sum += curve ? (*curve)[i] : Elongation(k, kSteps, i, kRadius);
+            const int* curve = kept ? kept->Of(k, kSteps, kRadius, g.len + 1) : nullptr;
+            for (std::int64_t i = 0; i <= g.len; ++i) sum += curve ? curve[i] : Elongation(k, kSteps, i, kRadius);
         }
         const PixelPoint tip = kept ? HandTip(g.xp, y, kRadius, DirectionAtDegrees(phase))
                                     : HandTip(g.xp, y, kRadius, DegreesToRadians(phase));

@@ -70,11 +70,10 @@ void TracePass(const PanelTarget& target, PanelPen& pen, const RowGeometry& g, i
     // beyond it too when they are left out.
     const std::int64_t lastUseful = target.reach.right() + std::int64_t(1) - g.x0;
     const std::int64_t last = std::min(g.len, std::max<std::int64_t>(lastUseful, 0));
-    const std::optional<std::vector<int>> kept =
-        target.curves ? target.curves->Of(k, n_steps, r, last + 1) : std::nullopt;
+    const int* kept = target.curves ? target.curves->Of(k, n_steps, r, last + 1) : nullptr;
     for (std::int64_t i = 0; i <= last; ++i) {
         canvas.pen().Width = i == 0 ? 2 : 1;
-        const int e = kept ? (*kept)[i] : Elongation(k, n_steps, i, r);
+        const int e = kept ? kept[i] : Elongation(k, n_steps, i, r);
         pen.LineTo(g.x0 + i, std::int64_t(y) - e);
     }
     canvas.pen().Width = 2;

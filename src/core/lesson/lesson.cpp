@@ -232,7 +232,7 @@ void Lesson::DrawSourceMap() {
     // Where the drawing calls are logged, they are made.
     if (!mapLog_.ops) {
         for (const DrawnBackground& drawn : backgrounds_) {
-            if (!(drawn.before == mapState_)) continue;
+            if (!(drawn.before == mapState_) || !(drawn.pixels.size() == map_.size())) continue;
             std::copy(drawn.pixels.pixels().begin(), drawn.pixels.pixels().end(), map_.row(0));
             mapState_ = drawn.after;
             pending_.mapArea = pending_.mapArea.united(map_.rect());
@@ -243,8 +243,15 @@ void Lesson::DrawSourceMap() {
     raster::Canvas canvas = MapCanvas();
     source_map::DrawBackground(canvas, map_.size());
     pending_.mapArea = pending_.mapArea.united(canvas.TakeChangedArea());
+    // A background is kept once it is drawn a second time: most lessons draw
+    // the one of the start only once, and a start need not copy it.
+    const auto seen = std::find_if(backgrounds_.begin(), backgrounds_.end(),
+                                   [&](const DrawnBackground& d) { return d.before == before; });
     constexpr std::size_t kKeptBackgrounds = 8;
-    if (backgrounds_.size() < kKeptBackgrounds) backgrounds_.push_back({before, mapState_, map_});
+    if (seen != backgrounds_.end())
+        seen->pixels = map_;
+    else if (backgrounds_.size() < kKeptBackgrounds)
+        backgrounds_.push_back({before, mapState_, {}});
 }
 
 void Lesson::DrawLinesFrom(raster::Point p, raster::Colour colour) {

@@ -170,11 +170,12 @@ private:
     // The wave curves of the frames drawn so far, for the frames to come.
     phasor::ElongationTable curves_;
     // The map's background covers the whole map, so it depends only on the
-    // settings its canvas starts from: the few it meets are drawn once.
+    // settings its canvas starts from: the few it meets are drawn at most
+    // twice, and kept from the second drawing on.
     struct DrawnBackground {
         raster::CanvasState before;
         raster::CanvasState after;
-        raster::PixelBuffer pixels;
+        raster::PixelBuffer pixels;  // empty while it was drawn only once
     };
     std::vector<DrawnBackground> backgrounds_;
     Changes pending_;

@@ -8,8 +8,7 @@
 
 namespace raster {
 
-void Canvas::record(CanvasOp::Kind kind, int x1, int y1, int x2, int y2, std::string_view text) {
-    if (!recorder_) return;
+void Canvas::append(CanvasOp::Kind kind, int x1, int y1, int x2, int y2, std::string_view text) {
     recorder_->push_back(CanvasOp{kind, x1, y1, x2, y2, state_.pen.Color, state_.pen.Width,
                                   state_.brush.color(), state_.brush.style(), std::string(text)});
 }
@@ -38,7 +37,7 @@ void Canvas::LineTo(int x, int y) {
         DrawThinLine(out, from, to, state_.pen.Color);
     else
         DrawWideLine(out, from, to, state_.pen.Width, state_.pen.Color);
-    changed(out.touched());
+    changedInside(out.touched());
 }
 
 namespace {
@@ -51,14 +50,14 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     record(CanvasOp::Rectangle, x1, y1, x2, y2);
     SpanWriter out(target_);
     DrawRectangle(out, x1, y1, x2, y2, PaintOf(state_));
-    changed(out.touched());
+    changedInside(out.touched());
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     record(CanvasOp::Ellipse, x1, y1, x2, y2);
     SpanWriter out(target_);
     DrawEllipse(out, x1, y1, x2, y2, PaintOf(state_));
-    changed(out.touched());
+    changedInside(out.touched());
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {

@@ -103,8 +103,15 @@ public:
     void setRecorder(std::vector<CanvasOp>* log) { recorder_ = log; }
 
 private:
-    void record(CanvasOp::Kind kind, int x1, int y1, int x2, int y2, std::string_view text = {});
+    // Lines come one pixel step at a time from the wave traces, so the
+    // common case of no recorder is decided here.
+    void record(CanvasOp::Kind kind, int x1, int y1, int x2, int y2, std::string_view text = {}) {
+        if (recorder_) append(kind, x1, y1, x2, y2, text);
+    }
+    void append(CanvasOp::Kind kind, int x1, int y1, int x2, int y2, std::string_view text);
     void changed(const Rect& area);
+    // What a span writer set lies in the buffer already.
+    void changedInside(const Rect& area) { changed_ = changed_.united(area); }
 
     PixelBuffer& target_;
     CanvasState& state_;

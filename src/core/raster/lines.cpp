@@ -10,17 +10,6 @@ namespace raster {
 
 namespace {
 
-// round(i * minor / steps), halves rounded up, for 0 <= i < steps and
-// 0 <= minor <= steps. End points are ints, so steps < 2^32 and the
-// product i * minor stays below 2^64: exact in unsigned 64 bits, where its
-// double would not be.
-std::int64_t RoundedShare(std::int64_t i, std::int64_t minor, std::int64_t steps) {
-    const std::uint64_t product = std::uint64_t(i) * std::uint64_t(minor);
-    const std::uint64_t whole = product / std::uint64_t(steps);
-    const std::uint64_t rest = product % std::uint64_t(steps);
-    return std::int64_t(whole + (2 * rest >= std::uint64_t(steps) ? 1 : 0));
-}
-
 // Pixels i = 0 .. steps-1 of a line that advances one pixel per step along
 // its major axis; the minor coordinate is the midpoint rounding of the
 // exact line. Visits only the steps whose major coordinate lies in
@@ -40,8 +29,25 @@ void Walk(std::int64_t major0, std::int64_t minor0, std::int64_t dMajor, std::in
         first = std::max(first, major0 - (hi - 1));
         last = std::min(last, major0 - lo);
     }
-    for (std::int64_t i = first; i <= last; ++i)
-        plot(major0 + sMajor * i, minor0 + sMinor * RoundedShare(i, aMinor, steps));
+    if (first > last) return;
+    // The minor offset of step i is round(i * minor / steps), halves
+    // rounded up: the quotient plus one where twice the remainder reaches
+    // steps. End points are ints, so steps < 2^32 and i * minor stays below
+    // 2^64: exact in unsigned 64 bits, where its double would not be. One
+    // division at the first visible step, then carried on step by step.
+    const std::uint64_t uSteps = std::uint64_t(steps), uMinor = std::uint64_t(aMinor);
+    const std::uint64_t product = std::uint64_t(first) * uMinor;
+    std::uint64_t whole = product / uSteps, rest = product % uSteps;
+    for (std::int64_t i = first;; ++i) {
+        const std::int64_t share = std::int64_t(whole + (2 * rest >= uSteps ? 1 : 0));
+        plot(major0 + sMajor * i, minor0 + sMinor * share);
+        if (i == last) break;
+        rest += uMinor;  // minor <= steps: at most one carry
+        if (rest >= uSteps) {
+            rest -= uSteps;
+            ++whole;
+        }
+    }
 }
 
 // One edge of a wide line's band, walked down the rows whose centres lie

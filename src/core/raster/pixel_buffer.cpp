@@ -2,37 +2,33 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace raster {
 
-Rect Rect::united(const Rect& o) const {
-    if (o.empty()) return *this;
-    if (empty()) return o;
-    // In 64 bits: two rectangles far apart can span more than an int.
-    const std::int64_t l = std::min(left, o.left), t = std::min(top, o.top);
-    const std::int64_t r = std::max(std::int64_t(left) + width, std::int64_t(o.left) + o.width);
-    const std::int64_t b = std::max(std::int64_t(top) + height, std::int64_t(o.top) + o.height);
-    return {int(l), int(t), int(r - l), int(b - t)};
-}
-
-Rect Rect::intersected(const Rect& o) const {
-    const std::int64_t l = std::max(left, o.left), t = std::max(top, o.top);
-    const std::int64_t r = std::min(std::int64_t(left) + width, std::int64_t(o.left) + o.width);
-    const std::int64_t b = std::min(std::int64_t(top) + height, std::int64_t(o.top) + o.height);
-    if (empty() || o.empty() || r <= l || b <= t) return {};
-    return {int(l), int(t), int(r - l), int(b - t)};
+void FillPixels(Colour* p, std::size_t n, Colour c) {
+    constexpr std::size_t kStart = 16;
+    const std::size_t start = std::min(n, kStart);
+    for (std::size_t i = 0; i < start; ++i) p[i] = c;
+    for (std::size_t done = start; done < n;) {
+        const std::size_t block = std::min(done, n - done);
+        std::memcpy(p + done, p, block * sizeof(Colour));
+        done += block;
+    }
 }
 
 PixelBuffer::PixelBuffer(int width, int height, Colour fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(std::size_t(width_) * std::size_t(height_), fill) {}
+      pixels_(std::size_t(width_) * std::size_t(height_)) {
+    PixelBuffer::fill(fill);
+}
 
-void PixelBuffer::fill(Colour c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void PixelBuffer::fill(Colour c) { FillPixels(pixels_.data(), pixels_.size(), c); }
 
 void PixelBuffer::fillRect(const Rect& area, Colour c) {
     const Rect inside = area.intersected(rect());
     for (int y = inside.top; y < inside.top + inside.height; ++y)
-        std::fill_n(row(y) + inside.left, inside.width, c);
+        FillPixels(row(y) + inside.left, std::size_t(inside.width), c);
 }
 
 }  // namespace raster

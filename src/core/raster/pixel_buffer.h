@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +57,31 @@ struct Rect {
     }
     bool operator!=(const Rect& o) const { return !(*this == o); }
 };
+
+// Kept in the header: every line and figure drawn adds its box.
+inline Rect Rect::united(const Rect& o) const {
+    if (o.empty()) return *this;
+    if (empty()) return o;
+    // In 64 bits: two rectangles far apart can span more than an int.
+    const std::int64_t l = std::min(left, o.left), t = std::min(top, o.top);
+    const std::int64_t r = std::max(std::int64_t(left) + width, std::int64_t(o.left) + o.width);
+    const std::int64_t b = std::max(std::int64_t(top) + height, std::int64_t(o.top) + o.height);
+    return {int(l), int(t), int(r - l), int(b - t)};
+}
+
+inline Rect Rect::intersected(const Rect& o) const {
+    const std::int64_t l = std::max(left, o.left), t = std::max(top, o.top);
+    const std::int64_t r = std::min(std::int64_t(left) + width, std::int64_t(o.left) + o.width);
+    const std::int64_t b = std::min(std::int64_t(top) + height, std::int64_t(o.top) + o.height);
+    if (empty() || o.empty() || r <= l || b <= t) return {};
+    return {int(l), int(t), int(r - l), int(b - t)};
+}
+
+// Sets n pixels from p on to c. The panel's rows are long and wiped at
+// every frame: after a short start, the pixels set so far are copied onto
+// the rest in doubling blocks, which the C library moves many at a time
+// (a plain loop is not vectorised at the optimisation the builds use).
+void FillPixels(Colour* p, std::size_t n, Colour c);
 
 class PixelBuffer {
 public:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 // Every figure ends up as runs of pixels on single rows. Coordinates here
 // are 64-bit so that a figure reaching far outside the buffer never
@@ -24,18 +25,36 @@ public:
         x0 = std::max<std::int64_t>(x0, 0);
         x1 = std::min<std::int64_t>(x1, std::int64_t(target_.width()) - 1);
         if (x1 < x0) return;
-        std::fill(target_.row(int(y)) + x0, target_.row(int(y)) + x1 + 1, c);
-        const Rect run{int(x0), int(y), int(x1 - x0 + 1), 1};
-        touched_ = touched_.united(run);
+        FillPixels(target_.row(int(y)) + x0, std::size_t(x1 - x0 + 1), c);
+        Touch(int(x0), int(x1), int(y));
     }
-    void Pixel(std::int64_t x, std::int64_t y, Colour c) { Span(x, x, y, c); }
+    // Lines set their pixels one by one, so this is kept short.
+    void Pixel(std::int64_t x, std::int64_t y, Colour c) {
+        if (x < 0 || y < 0 || x >= target_.width() || y >= target_.height()) return;
+        target_.row(int(y))[x] = c;
+        Touch(int(x), int(x), int(y));
+    }
 
     // The smallest rectangle holding every pixel set so far.
-    Rect touched() const { return touched_; }
+    Rect touched() const {
+        if (right_ < left_) return {};
+        return {left_, top_, right_ - left_ + 1, bottom_ - top_ + 1};
+    }
 
 private:
+    void Touch(int x0, int x1, int y) {
+        left_ = std::min(left_, x0);
+        right_ = std::max(right_, x1);
+        top_ = std::min(top_, y);
+        bottom_ = std::max(bottom_, y);
+    }
+
     PixelBuffer& target_;
-    Rect touched_;
+    // Nothing set while right_ < left_.
+    int left_ = std::numeric_limits<int>::max();
+    int right_ = std::numeric_limits<int>::min();
+    int top_ = std::numeric_limits<int>::max();
+    int bottom_ = std::numeric_limits<int>::min();
 };
 
 // Rounding towards minus infinity, which C++'s division does not do.

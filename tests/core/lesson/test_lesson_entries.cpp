@@ -492,3 +492,24 @@ TEST(Map, PressesFarOutsideTheMap) {
         EXPECT_LE(lesson.State().w1, 3.0);
     }
 }
+
+// The map's background is drawn afresh while the drawing calls are recorded,
+// and otherwise taken from what was kept once it had been drawn twice: the
+// two come out the same, pixel for pixel, whatever came before.
+TEST(Map, KeptBackgroundsChangeNoPixel) {
+    Lesson kept = Started();
+    Lesson drawn = Started();
+    std::vector<raster::CanvasOp> ops;
+    drawn.RecordMap(&ops);
+    const std::vector<Cmd> script = {Pick(100, 100), Pick(30, 90),     Arrow(1, kUp), Step(),
+                                     Pick(150, 20),  Arrow(2, kDown),  Steps(12),     Pick(60, 150),
+                                     Type(1, "2,5"), Step(),           Pick(199, 199), Arrow(1, kDown)};
+    for (const Cmd& cmd : script) {
+        SCOPED_TRACE(Describe(cmd));
+        Apply(kept, cmd);
+        Apply(drawn, cmd);
+        ASSERT_TRUE(kept.Map() == drawn.Map());
+    }
+    drawn.RecordMap(nullptr);
+    EXPECT_GE(ops.size(), script.size()) << "the recorded lesson drew its map each time";
+}

@@ -162,3 +162,21 @@ TEST(PixelBuffer, RectanglesAndFilling) {
     buffer.set(6, 0, kPen);
     EXPECT_EQ(Picture(buffer), expected);  // outside: left alone
 }
+
+// Runs of every length up to well past the first copied block, at every
+// start in a word: exactly their own pixels, none before or after.
+TEST(PixelBuffer, RunsOfAnyLengthFillExactlyThemselves) {
+    for (int start = 0; start < 4; ++start) {
+        for (int length = 0; length <= 150; ++length) {
+            std::vector<Colour> row(160, kBackground);
+            FillPixels(row.data() + start, std::size_t(length), kPen);
+            for (int x = 0; x < 160; ++x)
+                ASSERT_EQ(row[std::size_t(x)], x >= start && x < start + length ? kPen : kBackground)
+                    << "start " << start << ", length " << length << ", pixel " << x;
+        }
+    }
+    PixelBuffer big(1000, 3, kBackground);
+    big.fill(kBrush);
+    EXPECT_EQ(Inked(big), big.rect());
+    for (Colour c : big.pixels()) ASSERT_EQ(c, kBrush);
+}

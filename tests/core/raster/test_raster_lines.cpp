@@ -221,3 +221,38 @@ TEST(Lines, ThinLineFarOutsideVisitsOnlyTheBuffer) {
         EXPECT_EQ(Inked(s.buffer), c.inked) << c.name;
     }
 }
+
+// A thin line that enters the buffer from far away sets, on each column (or
+// row, for steep lines) it crosses, the pixel nearest the exact line, halves
+// towards the end point's side; the same as the part drawn from nearby.
+TEST(Lines, ThinLineEnteringFromFarAwayKeepsItsSlope) {
+    struct Case {
+        Point from, to;
+    };
+    const Case cases[] = {
+        {{-1000, 3}, {1000, 37}},     {{1000, 37}, {-1000, 3}},   {{-999, 39}, {1001, 0}},
+        {{-3000001, -7}, {77, 33}},   {{20, -1000}, {37, 1000}},  {{41, 1003}, {2, -1000}},
+        {{-250000, -250000}, {250000, 250000}},
+    };
+    for (const Case& c : cases) {
+        Surface s(60, 40);
+        s.canvas.MoveTo(c.from.x, c.from.y);
+        s.canvas.LineTo(c.to.x, c.to.y);
+        const long long dx = (long long)c.to.x - c.from.x, dy = (long long)c.to.y - c.from.y;
+        const bool flat = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+        const long long steps = flat ? (dx < 0 ? -dx : dx) : (dy < 0 ? -dy : dy);
+        const long long minor = flat ? dy : dx;
+        // Exact in long double: |i * minor| stays far below 2^63.
+        PixelBuffer expected(60, 40, kBackground);
+        for (long long i = 0; i < steps; ++i) {
+            const long double share = (long double)(i * (minor < 0 ? -minor : minor)) / steps;
+            const long long rounded = (long long)(share + 0.5L);
+            const long long m = (minor < 0 ? -rounded : rounded);
+            const long long x = flat ? c.from.x + (dx < 0 ? -i : i) : c.from.x + m;
+            const long long y = flat ? c.from.y + m : c.from.y + (dy < 0 ? -i : i);
+            if (x >= 0 && x < 60 && y >= 0 && y < 40) expected.set(int(x), int(y), kPen);
+        }
+        EXPECT_EQ(Picture(s.buffer), Picture(expected))
+            << "from " << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
+    }
+}
