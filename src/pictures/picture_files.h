@@ -44,9 +44,10 @@ void UsePictureLayout(QPagedPaintDevice& device);
 QByteArray PngBytes(const QImage& picture);
 QByteArray PdfBytes(const PictureContent& content, int scale);
 QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format, int scale);
-// An animated GIF of the period a run would draw next from the lesson, each
-// frame shown for its pause. Throws EConvertError where "lauf" would stop at
-// a distance text.
+// An animated GIF of one period as a run draws it from the lesson's step:
+// the first frame that step's, then the steps that follow, each shown for
+// the pause. Throws EConvertError where "lauf" would stop at a distance
+// text.
 QByteArray AnimationBytes(lesson::Lesson& scene, int scale);
 
 // Writes the file whole or not at all: into a temporary file in the same

@@ -168,8 +168,9 @@ private slots:
         const GifContents frames = ReadGif(gifFile.readAll());
         QCOMPARE(int(frames.frames.size()), 4);
         QCOMPARE(frames.frames[0].delayHundredths, 20);  // the start pause, 200 ms
+        // From the step of the picture on.
         for (int i = 0; i < 4; ++i)
-            QVERIFY(frames.frames[i].image == PictureAfter("1,00", "1,00", 4, 2 + i, 1));
+            QVERIFY(frames.frames[i].image == PictureAfter("1,00", "1,00", 4, 1 + i, 1));
 
         REQUIRE_PROGRAM("pdfinfo");
         const QString pdf = dir.filePath("a.PDF");

@@ -201,9 +201,11 @@ private slots:
             const std::vector<QImage> frames = PeriodFrames(*runFromThere);
             QCOMPARE(int(frames.size()), 8);
             for (size_t i = 0; i < frames.size(); ++i) QVERIFY(gif.frames[i].image == frames[i]);
-            // The animation begins with what the run went on to show.
-            for (size_t i = 1; i < shownAfter.size(); ++i)
-                QVERIFY2(gif.frames[i - 1].image == shownAfter[i],
+            // The animation begins with the frame on screen, then what the
+            // run went on to show.
+            QVERIFY(gif.frames[0].image == ComposePicture(shown, 1));
+            for (size_t i = 0; i < shownAfter.size(); ++i)
+                QVERIFY2(gif.frames[i].image == shownAfter[i],
                          qPrintable(QStringLiteral("step %1").arg(stepsAfter[int(i)])));
         }
     }

@@ -95,9 +95,9 @@ private slots:
         QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
     }
 
-    // One period, read back with giflib: n frames, each the picture of its
-    // step, each shown for the pause, looping forever.
-    void gifHoldsThePeriodThatFollows_data() {
+    // One period from the step shown, read back with giflib: n frames, each
+    // the picture of its step, each shown for the pause, looping forever.
+    void gifHoldsThePeriodFromTheStepShown_data() {
         QTest::addColumn<int>("steps");
         QTest::addColumn<int>("presses");
         QTest::addColumn<int>("delayMs");
@@ -111,7 +111,7 @@ private slots:
         QTest::newRow("8 steps, 25 ms, scale 4") << 8 << 3 << 25 << 3 << 4;
         QTest::newRow("12 steps, 205 ms") << 12 << 1 << 205 << 21 << 1;
     }
-    void gifHoldsThePeriodThatFollows() {
+    void gifHoldsThePeriodFromTheStepShown() {
         QFETCH(int, steps);
         QFETCH(int, presses);
         QFETCH(int, delayMs);
@@ -126,8 +126,12 @@ private slots:
         QCOMPARE(int(gif.frames.size()), steps);
         for (int i = 0; i < steps; ++i) {
             QCOMPARE(gif.frames[i].delayHundredths, hundredths);
+            // The start picture is no frame of a run (the distances typed
+            // are not yet taken, its frames are narrower): a run shows step
+            // 0 as after a period of steps.
+            const int shownAfter = presses + i == 0 ? steps : presses + i;
             const QImage want =
-                ComposePicture(ContentAfter(presses + i + 1, steps, "1,3", "2,2"), scale);
+                ComposePicture(ContentAfter(shownAfter, steps, "1,3", "2,2"), scale);
             QVERIFY2(gif.frames[i].image == want.convertToFormat(QImage::Format_RGB32),
                      qPrintable(QStringLiteral("frame %1").arg(i)));
         }

@@ -26,7 +26,14 @@ std::optional<std::string> ForEachPeriodFrame(
     lesson::Lesson& lesson, int scale, const std::function<void(const raster::PixelBuffer&)>& take) {
     const lesson::Changes begun = lesson.StartRun();
     if (begun.error) return begun.error;
-    for (int i = 0; i < lesson.State().n_steps; ++i) {
+    // A pass draws the next step over the frame before it, so the lesson's
+    // own step is drawn as a run draws it only once the period's other
+    // steps have been. Those first passes are passed over: they cost little
+    // beside composing a frame, and less than holding every frame until the
+    // first one is drawn.
+    const int period = lesson.State().n_steps;
+    for (int i = 1; i < period; ++i) lesson.Pass();
+    for (int i = 0; i < period; ++i) {
         lesson.Pass();
         take(Compose(ContentOf(lesson), scale));
     }

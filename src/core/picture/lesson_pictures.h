@@ -21,9 +21,10 @@ std::optional<std::string> ShowAfterPresses(lesson::Lesson& lesson, const std::s
                                             const std::string& text2, int n_steps,
                                             long long presses);
 
-// The frames a run would draw next, one whole period from the lesson's
-// step, each composed at the scale and handed to `take` as it is drawn.
-// The message where "lauf" would stop at a distance text.
+// The frames of one whole period as a run draws them, from the lesson's
+// step on: first that step's, then the steps that follow. Each composed at
+// the scale and handed to `take` as it is drawn. The message where "lauf"
+// would stop at a distance text.
 std::optional<std::string> ForEachPeriodFrame(
     lesson::Lesson& lesson, int scale, const std::function<void(const raster::PixelBuffer&)>& take);
 

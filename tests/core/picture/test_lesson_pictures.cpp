@@ -1,6 +1,7 @@
 // Pictures of states the screen does not hold: the command line's picture
 // must be what the window shows after the same presses, also where it
-// skips whole periods, and the frames of an animation those a run draws.
+// skips whole periods, and the frames of an animation those a run draws
+// from the step shown.
 
 #include "core/lesson/lesson.h"
 #include "core/picture/lesson_pictures.h"
@@ -65,21 +66,30 @@ TEST(ShownAfterPresses, StopsAtATextThatIsNoNumber) {
     EXPECT_EQ(*error, "'zwei' ist kein gültiger Gleitkommawert");
 }
 
-TEST(PeriodFrames, AreTheFramesARunDrawsNext) {
-    lesson::Lesson lesson;
-    ASSERT_FALSE(picture::ShowAfterPresses(lesson, "1,25", "2,5", 8, 3));
-    lesson::Lesson run = lesson;
+// ---- Animation frames ---------------------------------------------------------
+
+class PeriodFrames : public testing::TestWithParam<PressCase> {};
+
+// From the step shown, one period: frame i is what the window shows i
+// presses of "step" later.
+TEST_P(PeriodFrames, BeginWithTheStepShown) {
+    const PressCase c = GetParam();
+    lesson::Lesson lesson = PressedOneByOne(c);
     std::vector<raster::PixelBuffer> frames;
     ASSERT_FALSE(picture::ForEachPeriodFrame(
         lesson, 1, [&](const raster::PixelBuffer& frame) { frames.push_back(frame); }));
-    ASSERT_EQ(frames.size(), 8u);
-    run.StartRun();
-    for (const raster::PixelBuffer& frame : frames) {
-        run.Pass();
-        EXPECT_EQ(frame, picture::Compose(picture::ContentOf(run), 1));
+    ASSERT_EQ(int(frames.size()), c.steps);
+    for (int i = 0; i < c.steps; ++i) {
+        const lesson::Lesson window = PressedOneByOne({c.w1, c.w2, c.steps, c.presses + i});
+        EXPECT_TRUE(frames[i] == picture::Compose(picture::ContentOf(window), 1)) << "frame " << i;
     }
-    // A whole period: the last frame is the step the run started from.
-    EXPECT_EQ(run.State().step, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PeriodFrames,
+                         testing::Values(PressCase{"1,25", "2,5", 8, 3},
+                                         PressCase{"1,77", "1,27", 4, 6},  // from step 2
+                                         // no P: from the second press on,
+                                         // the map is drawn as a run draws it
+                                         PressCase{"3", "1", 16, 18}));
 
 }  // namespace
