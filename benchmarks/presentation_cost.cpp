@@ -129,8 +129,8 @@ int main(int argc, char* argv[]) {
     const int runWithView = RunFrames(*form);
 
     const QSize screen = form->screen()->size() * form->devicePixelRatio();
-    std::printf("screen %dx%d, view scale %d\n", screen.width(), screen.height(),
-                PresentationScale(screen));
+    std::printf("screen %dx%d, view scale %.3f\n", screen.width(), screen.height(),
+                LayOutPresentation(screen).scale());
     std::printf("processor time per frame, window alone:");
     for (double t : alone) std::printf(" %.0f", t);
     std::printf(" us\nwith the view open:");

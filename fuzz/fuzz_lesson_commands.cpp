@@ -268,7 +268,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 6:
-            pair.Do([](Lesson& l) { return l.Step(); });
+            // "step", or one step back.
+            if (op & 0x10)
+                pair.Do([](Lesson& l) { return l.StepBack(); });
+            else
+                pair.Do([](Lesson& l) { return l.Step(); });
             break;
         case 7:
             pair.Do([](Lesson& l) { return l.StartRun(); });

@@ -4,9 +4,18 @@
 #include "pictures/picture_commands.h"
 #include "presentation/presentation_command.h"
 
+#include <QAction>
+#include <QMenu>
+
 std::unique_ptr<MainWindow> MakeProgramWindow() {
     auto form = std::make_unique<MainWindow>();
     QMenu& panelMenu = AddPictureCommands(*form, *form->controls().phasorPanel, form->lesson());
     AddPresentationView(*form, form->lesson(), panelMenu);
+    // The menu bar's "Bild" offers what the panel's menu offers, ahead of
+    // the step back the window put there.
+    QMenu& pictureMenu = *form->controls().pictureMenu;
+    QAction* stepBack = form->controls().stepBackAction;
+    pictureMenu.insertActions(stepBack, panelMenu.actions());
+    pictureMenu.insertSeparator(stepBack);
     return form;
 }

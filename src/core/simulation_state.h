@@ -16,3 +16,5 @@ struct SimulationState {
 
 // The step after `step` in a period of n_steps steps.
 constexpr int AdvanceStep(int step, int n_steps) { return step == n_steps - 1 ? 0 : step + 1; }
+// The step before it: step 0 goes back to the period's last.
+constexpr int RetreatStep(int step, int n_steps) { return step <= 0 ? n_steps - 1 : step - 1; }

@@ -22,6 +22,7 @@ LessonController::LessonController(QColor ground, QObject* parent)
 
 void LessonController::StartUp() { Announce(engine_.StartUp()); }
 void LessonController::Step() { Announce(engine_.Step()); }
+void LessonController::StepBack() { Announce(engine_.StepBack()); }
 void LessonController::StartRun() { Announce(engine_.StartRun()); }
 void LessonController::Stop() { Announce(engine_.Stop()); }
 void LessonController::SetPause(int ms) { Announce(engine_.SetPause(ms)); }

@@ -29,6 +29,7 @@ public:
 
     void StartUp();
     void Step();
+    void StepBack();
     void StartRun();
     void Stop();
     void SetPause(int ms);

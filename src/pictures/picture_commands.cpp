@@ -134,5 +134,15 @@ QMenu& AddPictureCommands(QWidget& window, QWidget& panel, const LessonControlle
     panel.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&panel, &QWidget::customContextMenuRequested, menu,
                      [&panel, menu](const QPoint& at) { menu->popup(panel.mapToGlobal(at)); });
+    // The keyboard's ways to a context menu open it too, whichever control
+    // has the keyboard: the panel itself never takes it.
+    auto* opener = new QAction(QStringLiteral("Menü des Zeigerdiagramms"), &window);
+    opener->setObjectName(QStringLiteral("panelMenuKeys"));
+    opener->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    opener->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(opener);
+    QObject::connect(opener, &QAction::triggered, menu, [&panel, menu] {
+        menu->popup(panel.mapToGlobal(panel.rect().center()));
+    });
     return *menu;
 }

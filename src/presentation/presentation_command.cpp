@@ -9,7 +9,8 @@
 void AddPresentationView(QWidget& form, LessonController& lesson, QMenu& panelMenu) {
     auto* action = new QAction(QStringLiteral("Vollbild"), &form);
     action->setObjectName(QStringLiteral("presentationViewAction"));
-    action->setShortcut(QKeySequence(Qt::Key_F11));
+    // F5 as presentation programs start their show.
+    action->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_F5)});
     action->setShortcutContext(Qt::WindowShortcut);
     form.addAction(action);
     panelMenu.addSeparator();

@@ -7,9 +7,18 @@ ViewCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return ViewCommand::None;
     switch (key) {
+    // Presenter remotes send Page Down and Page Up, some of them B or a
+    // full stop to blank the screen.
     case Qt::Key_Space:
     case Qt::Key_Right:
+    case Qt::Key_PageDown:
         return ViewCommand::Step;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        return ViewCommand::StepBack;
+    case Qt::Key_B:
+    case Qt::Key_Period:
+        return ViewCommand::Blank;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return ViewCommand::Lauf;
@@ -51,8 +60,11 @@ int StepsChosenBy(ViewCommand command) {
     }
 }
 
-QString KeysLine() {
-    return QStringLiteral("Leertaste oder →: step   ·   Eingabetaste: lauf   ·   S: stop   ·   "
-                          "↑ ↓: Entfernung 2   ·   1 bis 4: 4, 8, 12, 16 Schritte   ·   "
-                          "Esc oder F11: zurück zum Fenster");
+QStringList KeysLines() {
+    return {QStringLiteral("Leertaste, → oder Bild ↓: step   ·   ← oder Bild ↑: zurück   ·   "
+                           "Eingabetaste: lauf   ·   S: stop"),
+            QStringLiteral("↑ ↓: Entfernung 2   ·   1 bis 4: 4, 8, 12, 16 Schritte   ·   "
+                           "B: Bild aus/an   ·   Esc oder F11: zurück zum Fenster")};
 }
+
+QString KeysLine() { return KeysLines().join(QStringLiteral("   ·   ")); }

@@ -2,12 +2,14 @@
 
 #include <Qt>
 #include <QString>
+#include <QStringList>
 
 // What a key does in the presentation view: what the window's buttons,
 // arrows and step choice do, and leaving the view.
 enum class ViewCommand {
     None,
-    Step,          // space, Right: "step"
+    Step,          // space, Right, Page Down: "step"
+    StepBack,      // Left, Page Up: one step back
     Lauf,          // Enter: "lauf"
     Stop,          // S: "stop"
     DistanceUp,    // Up: the upper arrow of the second distance
@@ -16,6 +18,7 @@ enum class ViewCommand {
     Steps8,
     Steps12,
     Steps16,
+    Blank,  // B, full stop: the screen black, and back
     Leave,  // Escape, F11
 };
 
@@ -26,6 +29,8 @@ ViewCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers);
 // The number of steps per period a Steps command chooses; 0 for any other.
 int StepsChosenBy(ViewCommand command);
 
-// The keys, as the view's foot line and its description for screen readers
-// tell them.
+// The keys, as the view's description for screen readers tells them.
 QString KeysLine();
+// The same in two lines, as the view's foot line shows them: each fits a
+// screen 1024 pixels wide.
+QStringList KeysLines();

@@ -1,6 +1,5 @@
 #include "presentation/presentation_view.h"
 
-#include "presentation/presentation_scale.h"
 #include "drawing/window_style.h"
 #include "lesson/lesson_controller.h"
 #include "runtime/error_display.h"
@@ -9,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScreen>
 
@@ -19,7 +19,6 @@ namespace {
 // the rest of the wall stays dark.
 const QColor kGround(32, 32, 32);
 const QColor kFootLineGround(0, 0, 0, 200);
-constexpr int kFootLineFontPx = 13;
 }  // namespace
 
 PresentationView::PresentationView(QWidget& window, LessonController& lesson)
@@ -80,53 +79,90 @@ void PresentationView::Open() {
 void PresentationView::resizeEvent(QResizeEvent*) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    const int scale = PresentationScale(pixels);
+    layout_ = LayOutPresentation(pixels);
+    const int scale = layout_.wholeScale;
     if (!live_ || live_->Scale() != scale) live_.emplace(lesson_.engine(), scale);
-    origin_ = PresentationOrigin(pixels, scale);
     // On a screen scaled by a whole factor the picture starts on a whole
     // pixel of the view, so that its blocks meet the screen's pixels.
     const int whole = std::max(1, static_cast<int>(std::lround(ratio)));
-    origin_ = QPoint(origin_.x() / whole * whole, origin_.y() / whole * whole);
+    const QPoint origin = layout_.picture.topLeft();
+    layout_.picture.moveTopLeft(QPoint(origin.x() / whole * whole, origin.y() / whole * whole));
+    stretched_ = QImage();
+    if (layout_.stretched()) {
+        stretched_ = QImage(layout_.picture.size(), QImage::Format_RGB32);
+        Restretch(live_->Image().rect());
+    }
     update();
 }
 
 void PresentationView::Refresh() {
     refreshDue_ = false;
     if (!live_) return;
-    for (const QRect& part : live_->Update()) update(OnView(part));
+    for (const QRect& part : live_->Update())
+        update(OnView(layout_.stretched() ? Restretch(part) : part));
+}
+
+const QImage& PresentationView::ShownImage() const {
+    return layout_.stretched() ? stretched_ : live_->Image();
+}
+
+QRect PresentationView::Restretch(const QRect& picturePixels) {
+    const QImage& source = live_->Image();
+    const qint64 sw = source.width(), sh = source.height();
+    const qint64 dw = stretched_.width(), dh = stretched_.height();
+    const QRect area = picturePixels & source.rect();
+    if (area.isEmpty() || dw == 0 || dh == 0) return {};
+    // Shown pixel d shows picture pixel floor(d * source / shown); those
+    // showing the area run from the first whose pixel is at its left edge
+    // to the last whose pixel is at its right edge.
+    const auto firstShowing = [](qint64 s, qint64 shown, qint64 from) { return int((s * shown + from - 1) / from); };
+    const int x0 = firstShowing(area.left(), dw, sw), x1 = firstShowing(area.right() + 1, dw, sw);
+    const int y0 = firstShowing(area.top(), dh, sh), y1 = firstShowing(area.bottom() + 1, dh, sh);
+    for (int y = y0; y < y1; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(int(y * sh / dh)));
+        auto* to = reinterpret_cast<QRgb*>(stretched_.scanLine(y));
+        for (int x = x0; x < x1; ++x) to[x] = from[x * sw / dw];
+    }
+    return QRect(x0, y0, x1 - x0, y1 - y0);
 }
 
 QRect PresentationView::OnView(const QRect& picturePixels) const {
     if (picturePixels.isEmpty()) return {};
     const qreal ratio = devicePixelRatioF();
-    const QRectF pixels(origin_ + picturePixels.topLeft(), picturePixels.size());
+    const QRectF pixels(PictureOrigin() + picturePixels.topLeft(), picturePixels.size());
     return QRectF(pixels.topLeft() / ratio, pixels.size() / ratio).toAlignedRect();
 }
 
 QRect PresentationView::InPicture(const QRect& onView) const {
     const qreal ratio = devicePixelRatioF();
-    const QRectF pixels(QPointF(onView.topLeft()) * ratio - QPointF(origin_),
+    const QRectF pixels(QPointF(onView.topLeft()) * ratio - QPointF(PictureOrigin()),
                         QSizeF(onView.size()) * ratio);
     return pixels.toAlignedRect();
 }
 
 QRect PresentationView::FootLineRect() const {
-    const int px = kFootLineFontPx * std::max(1, static_cast<int>(Scale() / devicePixelRatioF()));
-    return QRect(0, height() - 2 * px, width(), 2 * px);
+    const qreal ratio = devicePixelRatioF();
+    const QRect strip = layout_.keyStrip;
+    return QRectF(QPointF(strip.topLeft()) / ratio, QSizeF(strip.size()) / ratio).toAlignedRect() &
+           rect();
 }
 
 void PresentationView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    if (blanked_) {
+        painter.fillRect(event->rect(), Qt::black);
+        return;
+    }
     QRect picture;
     if (live_) {
-        const QImage& image = live_->Image();
+        const QImage& image = ShownImage();
         picture = OnView(image.rect());
         painter.save();
-        // In the picture's own pixels, which are the screen's: copied, not
-        // scaled.
+        // In the shown picture's own pixels, which are the screen's: copied,
+        // not scaled.
         const qreal ratio = devicePixelRatioF();
         painter.scale(1 / ratio, 1 / ratio);
-        painter.translate(origin_);
+        painter.translate(PictureOrigin());
         // Part by part: the parts of a frame lie far apart (the panel's
         // left, the values), their bounding box would be most of the screen.
         for (const QRect& part : event->region()) {
@@ -137,15 +173,25 @@ void PresentationView::paintEvent(QPaintEvent* event) {
     }
     for (const QRect& ground : event->region() - picture) painter.fillRect(ground, kGround);
 
-    if (footOpacity_ <= 0 || !event->rect().intersects(FootLineRect())) return;
     const QRect line = FootLineRect();
+    if (footOpacity_ <= 0 || line.isEmpty() || !event->rect().intersects(line)) return;
     painter.setOpacity(footOpacity_);
     painter.fillRect(line, kFootLineGround);
     QFont font = WindowFont();
-    font.setPixelSize(line.height() / 2);
+    // Two lines in the strip, each within the view's width.
+    const QStringList lines = KeysLines();
+    int px = std::max(6, line.height() * 3 / (4 * int(lines.size())));
+    for (; px > 6; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics metrics(font);
+        bool fits = metrics.height() * lines.size() <= line.height();
+        for (const QString& text : lines) fits = fits && metrics.horizontalAdvance(text) <= line.width();
+        if (fits) break;
+    }
+    font.setPixelSize(px);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(line, Qt::AlignCenter, KeysLine());
+    painter.drawText(line, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
 }
 
 bool PresentationView::eventFilter(QObject* watched, QEvent* event) {
@@ -182,6 +228,13 @@ void PresentationView::Carry(ViewCommand command) {
         case ViewCommand::Step:
             lesson_.Step();
             break;
+        case ViewCommand::StepBack:
+            lesson_.StepBack();
+            break;
+        case ViewCommand::Blank:
+            blanked_ = !blanked_;
+            update();
+            break;
         case ViewCommand::Lauf:
             lesson_.StartRun();
             break;
@@ -211,9 +264,15 @@ void PresentationView::Carry(ViewCommand command) {
 
 void PresentationView::mousePressEvent(QMouseEvent* event) {
     if (!live_) return;
-    const QPointF pixel = event->position() * devicePixelRatioF() - QPointF(origin_);
-    const auto mapPixel = live_->MapPixelAt(
-        QPoint(static_cast<int>(std::floor(pixel.x())), static_cast<int>(std::floor(pixel.y()))));
+    const QPointF shown = event->position() * devicePixelRatioF() - QPointF(PictureOrigin());
+    QPoint pixel(static_cast<int>(std::floor(shown.x())), static_cast<int>(std::floor(shown.y())));
+    if (layout_.stretched() && pixel.x() >= 0 && pixel.y() >= 0) {
+        // The picture pixel the shown one takes its colour from.
+        const QSize source = live_->Image().size(), shownSize = stretched_.size();
+        pixel = QPoint(int(qint64(pixel.x()) * source.width() / shownSize.width()),
+                       int(qint64(pixel.y()) * source.height() / shownSize.height()));
+    }
+    const auto mapPixel = live_->MapPixelAt(pixel);
     if (!mapPixel) return;
     // As a press on the window's map at that pixel.
     RunHandler([&] { lesson_.PickPoint(*mapPixel); });

@@ -2,6 +2,7 @@
 
 #include "presentation/live_picture.h"
 #include "presentation/presentation_keys.h"
+#include "presentation/presentation_scale.h"
 
 #include <QPoint>
 #include <QTimer>
@@ -27,11 +28,14 @@ public:
     // Full screen on the screen the window is on, with the keyboard.
     void Open();
 
-    // The scale and where the picture's top left stands, in device pixels
-    // of the view.
+    // The whole factor the picture is composed at, and where it stands and
+    // how large it is shown, in device pixels of the view.
     int Scale() const { return live_ ? live_->Scale() : 1; }
-    QPoint PictureOrigin() const { return origin_; }
+    const PresentationLayout& Layout() const { return layout_; }
+    QPoint PictureOrigin() const { return layout_.picture.topLeft(); }
     bool FootLineShown() const { return footOpacity_ > 0; }
+    // Black all over, as B or a full stop make it.
+    bool Blanked() const { return blanked_; }
 
     // How long the foot line stays before it fades, and the fading.
     static constexpr int kFootLineMs = 6000;
@@ -60,7 +64,15 @@ private:
     QWidget& window_;
     LessonController& lesson_;
     std::optional<LivePicture> live_;
-    QPoint origin_;
+    // The picture as shown where it is stretched: each shown pixel takes
+    // the picture pixel its place falls on, so that a part redrawn comes
+    // out as the whole picture drawn at once.
+    QRect Restretch(const QRect& picturePixels);
+    const QImage& ShownImage() const;
+
+    PresentationLayout layout_;
+    QImage stretched_;
+    bool blanked_ = false;
     bool refreshDue_ = false;
     qreal footOpacity_ = 1.0;
     QTimer footTimer_;

@@ -10,6 +10,7 @@
 #include "controls/up_down.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,9 @@ void SetUpAccessibility(MainWindow& form) {
              QStringLiteral("Ende und Info."));
     SetMenuItemDescription(form.controls().endAction, QStringLiteral("Beendet das Programm."));
     SetMenuItemDescription(form.controls().infoAction, QStringLiteral("Zeigt die Information zum Programm."));
+    SetMenuItemDescription(form.controls().pictureMenu->menuAction(),
+                           QStringLiteral("Bild kopieren, speichern, drucken, als Animation "
+                                          "speichern, im Vollbild zeigen; einen Schritt zurück."));
 
     new DistanceArrowKeys(form.controls().distanceField1, form.controls().distanceArrows1);
     new DistanceArrowKeys(form.controls().distanceField2, form.controls().distanceArrows2);

@@ -44,7 +44,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (!item_) return {};
-        if (t == QAccessible::Name) return item_->text();
+        // Without the marks of the Alt keys ("&Bild").
+        if (t == QAccessible::Name) return QString(item_->text()).remove(QLatin1Char('&'));
         if (t == QAccessible::Description) return item_->property(kDescriptionProperty).toString();
         return {};
     }

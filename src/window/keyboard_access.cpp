@@ -133,9 +133,9 @@ bool MenuBarKeys::KeyPress(const QKeyEvent& key) {
         switch (key.key()) {
         case Qt::Key_Left: Highlight(-1); return true;
         case Qt::Key_Right: Highlight(+1); return true;
-        // The items open no menus: nothing lies above or below them.
-        case Qt::Key_Up:
-        case Qt::Key_Down: return true;
+        // "Bild" opens its menu downwards; the other items open none.
+        case Qt::Key_Up: return true;
+        case Qt::Key_Down: OpenMenu(); return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space: Choose(); return true;
@@ -161,7 +161,17 @@ void MenuBarKeys::Highlight(int step) {
 
 void MenuBarKeys::Leave() { menuBar_->setKeyboardItem(nullptr); }
 
+bool MenuBarKeys::OpenMenu() {
+    QAction* item = menuBar_->keyboardItem();
+    if (!item || !item->menu()) return false;
+    Leave();
+    // The menu bar opens it below its item and takes the keys from there.
+    menuBar_->setActiveAction(item);
+    return true;
+}
+
 void MenuBarKeys::Choose() {
+    if (OpenMenu()) return;
     QPointer<QAction> item = menuBar_->keyboardItem();
     // The menu bar is left before the item runs: "Info" holds a modal
     // dialog open, "Ende" closes the window.

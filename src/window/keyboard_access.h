@@ -64,6 +64,8 @@ private:
     void Highlight(int step);
     void Leave();
     void Choose();
+    // Opens the menu of the item the keyboard stands on, if it has one.
+    bool OpenMenu();
 
     QWidget* window_;
     TMainMenu* menuBar_;

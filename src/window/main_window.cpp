@@ -24,6 +24,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -163,6 +164,16 @@ void MainWindow::CreateControls() {
     controls_.mainMenu->setObjectName(QStringLiteral("MainMenu1"));
     controls_.endAction = controls_.mainMenu->addAction(QStringLiteral("Ende"));
     controls_.endAction->setObjectName(QStringLiteral("Ende1"));
+    controls_.pictureMenu = controls_.mainMenu->addMenu(QStringLiteral("&Bild"));
+    controls_.pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
+    controls_.pictureMenu->menuAction()->setObjectName(QStringLiteral("pictureMenuItem"));
+    // A key rather than a button: the window's buttons stay as they are.
+    controls_.stepBackAction = new QAction(QStringLiteral("Einen Schritt zurück"), this);
+    controls_.stepBackAction->setObjectName(QStringLiteral("stepBackAction"));
+    controls_.stepBackAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left));
+    controls_.stepBackAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(controls_.stepBackAction);
+    controls_.pictureMenu->addAction(controls_.stepBackAction);
     controls_.infoAction = controls_.mainMenu->addAction(QStringLiteral("Info"));
     controls_.infoAction->setObjectName(QStringLiteral("Info1"));
 
@@ -194,6 +205,7 @@ void MainWindow::ConnectHandlers() {
        [this, &lesson] { lesson.ChooseSteps(lesson::StepsOfChoice(controls_.stepChoice->ItemIndex())); });
     on(controls_.endAction, &QAction::triggered, [this](bool) { EndProgram(); });
     on(controls_.infoAction, &QAction::triggered, [this](bool) { ShowInformation(); });
+    on(controls_.stepBackAction, &QAction::triggered, [&lesson](bool) { lesson.StepBack(); });
     // Any mouse button, any modifier chooses P.
     on(controls_.sourceMap, &TPaintBox::mousePressed,
        [&lesson](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {

@@ -17,6 +17,7 @@ class QScrollBar;
 class TButton;
 class TMainMenu;
 class TPaintBox;
+class QMenu;
 class TRadioGroup;
 class TUpDown;
 
@@ -39,6 +40,10 @@ struct MainWindowControls {
     TMainMenu* mainMenu = nullptr;
     QAction* infoAction = nullptr;
     QAction* endAction = nullptr;
+    // "Bild", between "Ende" and "Info": the picture commands the program
+    // adds, and one step back.
+    QMenu* pictureMenu = nullptr;
+    QAction* stepBackAction = nullptr;
     TRadioGroup* stepChoice = nullptr;
     // The information dialog, made hidden with the window; "Info" shows it.
     TAboutBox* aboutBox = nullptr;

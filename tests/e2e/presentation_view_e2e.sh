@@ -12,7 +12,8 @@ source "$(dirname "$0")/lib.sh"
 VIEW_TITLE="Lurenta – Vollbild"
 # The picture (650 x 522) at scale 2 in the middle of the screen.
 PX=$(((1920 - 2 * 650) / 2))
-PY=$(((1080 - 2 * 522) / 2))
+# Centred above the key line's strip of 28 pixels.
+PY=$(((1080 - 28 - 2 * 522) / 2))
 GROUND="32 32 32"
 
 program_windows() { xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l; }
@@ -65,6 +66,13 @@ open_view
 [ "$(program_windows)" -eq 2 ] || fail "$(program_windows) windows with the view open, not 2"
 read -r fx fy fw fh < <(outer_frame "$VIEW")
 [ "$fx $fy $fw $fh" = "0 0 1920 1080" ] || fail "the view's frame is $fx $fy $fw $fh, not the screen"
+# The key line in its strip below the picture: the rows between the
+# picture's foot and the strip stay plain ground, the strip holds the line.
+shot view_open
+[ "$("$PROBE" count "$WORK/view_open.png" 0 $((PY + 1044)) 1920 $((1052 - PY - 1044)) $GROUND)" -eq $((1920 * (1052 - PY - 1044))) ] ||
+  fail "the key line reaches above its strip"
+[ "$("$PROBE" count "$WORK/view_open.png" 0 1052 1920 28 $GROUND)" -lt $((1920 * 28)) ] ||
+  fail "no key line in its strip"
 
 # Space: "step". The first key also takes the foot line away.
 xdotool key space

@@ -9,6 +9,9 @@
 //       prints how many pixels of that rectangle differ
 //   screen_probe count <png> <x> <y> <width> <height> <r> <g> <b>
 //       prints how many pixels of that rectangle have the colour
+//   screen_probe foreign <png> <reference.png> <x> <y> <width> <height> <r> <g> <b>
+//       prints how many pixels of that rectangle have a colour found
+//       neither in the reference nor equal to the one given
 // A pixel or rectangle that is not wholly inside the screenshot is an error
 // (exit status 4, nothing on stdout): a check of a place the program's
 // window was not found at must fail, not read black or "no difference".
@@ -16,6 +19,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QRect>
+#include <QSet>
 #include <QTextStream>
 
 #include <cstdio>
@@ -45,7 +49,7 @@ bool inside(const QImage& img, const QRect& r) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: screen_probe locate|pixel|diff|count ...\n");
+    std::fprintf(stderr, "usage: screen_probe locate|pixel|diff|count|foreign ...\n");
     return 2;
 }
 }  // namespace
@@ -96,6 +100,20 @@ int main(int argc, char* argv[]) {
         int n = 0;
         for (int y = num(4); y < num(4) + num(6); ++y)
             for (int x = num(3); x < num(3) + num(5); ++x) n += img.pixel(x, y) == want;
+        out << n << '\n';
+        return 0;
+    }
+    if (command == "foreign" && args.size() == 11) {
+        const QImage reference = QImage(args[3]).convertToFormat(QImage::Format_RGB32);
+        if (reference.isNull()) return 3;
+        const QRect rect(num(4), num(5), num(6), num(7));
+        if (!inside(img, rect)) return 4;
+        QSet<QRgb> known{qRgb(num(8), num(9), num(10))};
+        for (int y = 0; y < reference.height(); ++y)
+            for (int x = 0; x < reference.width(); ++x) known.insert(reference.pixel(x, y));
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) n += !known.contains(img.pixel(x, y));
         out << n << '\n';
         return 0;
     }

@@ -54,7 +54,10 @@ move_frame() {
   wait_until "not moved to $2 $3" moved_from "$1" "$before" "$2" "$3"
 }
 open_information() {
-  xdotool mousemove $((PB1_X - 24 + 62)) $((PB1_Y - 230 - 11)) click 1
+  # From the keyboard: F10 stands on "Ende", Left goes round to "Info".
+  wmctrl -i -a "$WIN"
+  wait_until "the window does not take the keyboard" main_window_active
+  xdotool key F10 Left Return
   wait_for_dialog "Information zum Programm"
   wait_until "the information dialog is not placed" settled "$DIALOG"
 }

@@ -20,7 +20,7 @@ namespace {
 // The projector screen of these tests: the picture at scale 2 stands at
 // ((1920 - 2 * 650) / 2, (1080 - 2 * 522) / 2).
 const QSize kScreen(1920, 1080);
-const QPoint kOrigin(310, 18);
+const QPoint kOrigin(310, 4);
 
 // The view as the screen shows it.
 QImage Shown(PresentationView& view) {
@@ -74,26 +74,44 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
+    // The picture at the largest whole factor where that fills 90 % of the
+    // screen's width or height, else as large as it fits; the key line's
+    // strip below it, on the screen. Every common projector size is filled
+    // to 90 % or more one way.
     void scaleFitsTheScreen_data() {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("scale");
-        QTest::addColumn<QPoint>("origin");
-        QTest::newRow("1024x768") << QSize(1024, 768) << 1 << QPoint(187, 123);
-        QTest::newRow("1280x800") << QSize(1280, 800) << 1 << QPoint(315, 139);
-        QTest::newRow("1920x1080") << QSize(1920, 1080) << 2 << QPoint(310, 18);
-        QTest::newRow("1920x1200") << QSize(1920, 1200) << 2 << QPoint(310, 78);
-        QTest::newRow("3840x2160") << QSize(3840, 2160) << 4 << QPoint(620, 36);
-        QTest::newRow("exactly twice") << QSize(1300, 1044) << 2 << QPoint(0, 0);
-        QTest::newRow("a pixel short of twice") << QSize(1299, 1044) << 1 << QPoint(324, 261);
-        QTest::newRow("smaller than the picture") << QSize(640, 480) << 1 << QPoint(0, 0);
-        QTest::newRow("no screen") << QSize(0, 0) << 1 << QPoint(0, 0);
+        QTest::addColumn<QRect>("picture");
+        QTest::addColumn<QRect>("strip");
+        QTest::addColumn<bool>("projector");
+        QTest::newRow("1024x768") << QSize(1024, 768) << 1 << QRect(51, 0, 921, 740) << QRect(0, 740, 1024, 28) << true;
+        QTest::newRow("1280x720") << QSize(1280, 720) << 1 << QRect(209, 0, 861, 692) << QRect(0, 692, 1280, 28) << true;
+        QTest::newRow("1280x800") << QSize(1280, 800) << 1 << QRect(159, 0, 961, 772) << QRect(0, 772, 1280, 28) << true;
+        QTest::newRow("1366x768") << QSize(1366, 768) << 1 << QRect(222, 0, 921, 740) << QRect(0, 740, 1366, 28) << true;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 2 << QRect(310, 4, 1300, 1044) << QRect(0, 1052, 1920, 28) << true;
+        QTest::newRow("1920x1200") << QSize(1920, 1200) << 1 << QRect(230, 0, 1459, 1172) << QRect(0, 1172, 1920, 28) << true;
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << 4 << QRect(620, 8, 2600, 2088) << QRect(0, 2104, 3840, 56) << true;
+        QTest::newRow("2560x1600") << QSize(2560, 1600) << 3 << QRect(305, 3, 1950, 1566) << QRect(0, 1572, 2560, 28) << false;
+        QTest::newRow("exactly twice, with the strip") << QSize(1300, 1072) << 2 << QRect(0, 0, 1300, 1044) << QRect(0, 1044, 1300, 28) << false;
+        QTest::newRow("smaller than the picture") << QSize(640, 480) << 1 << QRect(0, 0, 650, 522) << QRect(0, 480, 640, 0) << false;
+        QTest::newRow("no screen") << QSize(0, 0) << 1 << QRect(0, 0, 650, 522) << QRect(0, 0, 0, 0) << false;
     }
     void scaleFitsTheScreen() {
         QFETCH(QSize, screen);
         QFETCH(int, scale);
-        QFETCH(QPoint, origin);
-        QCOMPARE(PresentationScale(screen), scale);
-        QCOMPARE(PresentationOrigin(screen, scale), origin);
+        QFETCH(QRect, picture);
+        QFETCH(QRect, strip);
+        QFETCH(bool, projector);
+        const PresentationLayout layout = LayOutPresentation(screen);
+        QCOMPARE(layout.wholeScale, scale);
+        QCOMPARE(layout.picture, picture);
+        QCOMPARE(layout.keyStrip, strip);
+        QVERIFY(layout.keyStrip.isEmpty() || !layout.keyStrip.intersects(layout.picture));
+        if (!projector) return;
+        QVERIFY(QRect(QPoint(0, 0), screen).contains(layout.picture));
+        QVERIFY(QRect(QPoint(0, 0), screen).contains(layout.keyStrip));
+        QVERIFY2(picture.width() * 10 >= screen.width() * 9 || picture.height() * 10 >= screen.height() * 9,
+                 "fills less than 90 % of the screen both ways");
     }
 
     // The picture of the lesson, kept up to date over the operations that
@@ -110,7 +128,7 @@ private slots:
         QTest::newRow("16 steps, then a step") << "4, Space" << kScreen << 2 << kOrigin;
         QTest::newRow("run, stopped") << "Return" << kScreen << 2 << kOrigin;
         // 3 x 650 = 1950 and 3 x 522 = 1566: a factor that is no power of 2.
-        QTest::newRow("2560x1600, a step") << "Space" << QSize(2560, 1600) << 3 << QPoint(305, 17);
+        QTest::newRow("2560x1600, a step") << "Space" << QSize(2560, 1600) << 3 << QPoint(305, 3);
     }
     void viewShowsTheLessonsPictureInBlocks() {
         QFETCH(QString, keys);

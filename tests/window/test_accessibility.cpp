@@ -112,9 +112,9 @@ private slots:
     void menuItemsHaveNamesAndDescriptions() {
         QAccessibleInterface* bar = accessibleOf(form->controls().mainMenu);
         QVERIFY(bar);
-        QCOMPARE(bar->childCount(), 2);
-        const QStringList names{"Ende", "Info"};
-        for (int i = 0; i < 2; ++i) {
+        QCOMPARE(bar->childCount(), 3);
+        const QStringList names{"Ende", "Bild", "Info"};
+        for (int i = 0; i < 3; ++i) {
             QAccessibleInterface* item = bar->child(i);
             QVERIFY(item && item->isValid());
             QCOMPARE(item->role(), QAccessible::MenuItem);
@@ -248,6 +248,8 @@ private slots:
         press(Qt::Key_Alt);
         QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().endAction);
         QVERIFY(accessibleOf(form->controls().endAction)->state().focused);
+        press(Qt::Key_Right);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().pictureMenu->menuAction());
         press(Qt::Key_Right);
         QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().infoAction);
         press(Qt::Key_Right);

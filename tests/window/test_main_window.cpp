@@ -5,6 +5,7 @@
 #include "controls/up_down.h"
 #include "support/test_support.h"
 
+#include <QMenu>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -114,10 +115,18 @@ private slots:
         QVERIFY(form->windowState() & Qt::WindowMaximized);
         QVERIFY(!form->windowIcon().isNull());
         const auto actions = form->controls().mainMenu->actions();
-        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.size(), 3);
         QCOMPARE(actions[0]->text(), QStringLiteral("Ende"));
-        QCOMPARE(actions[1]->text(), QStringLiteral("Info"));
-        for (auto* a : actions) QVERIFY(!a->menu());
+        QCOMPARE(actions[1]->text(), QStringLiteral("&Bild"));
+        QCOMPARE(actions[2]->text(), QStringLiteral("Info"));
+        QVERIFY(!actions[0]->menu() && !actions[2]->menu());
+        // "Bild" ends with the step back, the one entry the window itself
+        // puts there.
+        const QMenu* pictureMenu = actions[1]->menu();
+        QVERIFY(pictureMenu);
+        QCOMPARE(pictureMenu->actions().last(), form->controls().stepBackAction);
+        QCOMPARE(form->controls().stepBackAction->text(), QStringLiteral("Einen Schritt zurück"));
+        QCOMPARE(form->controls().stepBackAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Left));
         QCOMPARE(form->font().pixelSize(), 11);
     }
 

@@ -59,13 +59,25 @@ Changes Lesson::StartUp() {
     return Finish();
 }
 
-Changes Lesson::Step() {
+Changes Lesson::Step() { return ShowStep(false); }
+
+Changes Lesson::StepBack() { return ShowStep(true); }
+
+Changes Lesson::ShowStep(bool back) {
     if (!ReadDistances()) return Finish();
     DrawSourceMap();
     if (!DrawSourceTriangle()) return Finish();
     ClearPhasorPanel();
     if (run_ == RunState::Running) run_ = RunState::Stopping;
-    sim_.step = AdvanceStep(sim_.step, sim_.n_steps);
+    if (back) {
+        sim_.step = RetreatStep(sim_.step, sim_.n_steps);
+        // A frame on a cleared panel still wipes the previous step's trace,
+        // which leaves gaps in the axis where that trace crossed it: drawn as
+        // if "step" had come to this step, the frame is the one "step" shows.
+        sim_.step_prev = RetreatStep(sim_.step, sim_.n_steps);
+    } else {
+        sim_.step = AdvanceStep(sim_.step, sim_.n_steps);
+    }
     DrawFrameSequence();
     sim_.step_prev = sim_.step;
     return Finish();

@@ -77,6 +77,9 @@ public:
     // "step": the next step on a freshly drawn map and a cleared panel; ends
     // a run.
     Changes Step();
+    // One step back, drawn like "step": step 0 goes to the period's last
+    // step. The window has no button for it, only keys and a menu entry.
+    Changes StepBack();
     // "lauf": the distances as typed, the map, a cleared panel, and a run
     // whose first pass is due now. During a run it starts the picture and
     // the pass again.
@@ -152,6 +155,9 @@ private:
     void SetSchedule(PassSchedule schedule);
     // The changes gathered since the last call, the run settled.
     Changes Finish();
+    // "step" and one step back: the map anew, the panel cleared and the
+    // whole frame of the next or the previous step.
+    Changes ShowStep(bool back);
     Changes Fail(int source);
 
     SimulationState sim_;

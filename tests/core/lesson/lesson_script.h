@@ -20,7 +20,7 @@ using lesson::Changes;
 using lesson::Lesson;
 
 struct Cmd {
-    enum Kind { StartUp, Step, Run, Pass, Hold, Stop, Pause, Steps, Pick, Type, Leave, Arrow };
+    enum Kind { StartUp, Step, Back, Run, Pass, Hold, Stop, Pause, Steps, Pick, Type, Leave, Arrow };
     Kind kind;
     int a = 0;  // field, pause, steps per period, or x
     int b = 0;  // button or y
@@ -31,6 +31,7 @@ struct Cmd {
 
 inline Cmd StartUp() { return {Cmd::StartUp}; }
 inline Cmd Step() { return {Cmd::Step}; }
+inline Cmd Back() { return {Cmd::Back}; }
 inline Cmd Lauf() { return {Cmd::Run}; }
 inline Cmd Pass() { return {Cmd::Pass}; }
 inline Cmd Hold() { return {Cmd::Hold}; }
@@ -48,6 +49,7 @@ inline std::string Describe(const Cmd& c) {
     switch (c.kind) {
     case Cmd::StartUp: return "StartUp";
     case Cmd::Step: return "Step";
+    case Cmd::Back: return "StepBack";
     case Cmd::Run: return "StartRun";
     case Cmd::Pass: return "Pass";
     case Cmd::Hold: return "HoldPass";
@@ -69,6 +71,7 @@ inline Changes Apply(Lesson& lesson, const Cmd& c) {
     switch (c.kind) {
     case Cmd::StartUp: return lesson.StartUp();
     case Cmd::Step: return lesson.Step();
+    case Cmd::Back: return lesson.StepBack();
     case Cmd::Run: return lesson.StartRun();
     case Cmd::Pass: return lesson.Pass();
     case Cmd::Hold: return lesson.HoldPass();

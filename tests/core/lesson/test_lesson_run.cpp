@@ -55,6 +55,38 @@ TEST(Steps, AdvanceAndWrapRoundThePeriod) {
     }
 }
 
+// One step back shows the whole frame that "step" shows for that step, to
+// the pixel (gaps in the axis included): from step 0 the period's last, then
+// down again; during a run it ends the run as "step" does.
+TEST(Steps, BackShowsThePreviousStepAsAWholeFrame) {
+    for (int n : {4, 8, 12, 16}) {
+        SCOPED_TRACE(std::to_string(n) + " steps");
+        Lesson back = Started();
+        Do(back, Steps(n));
+        for (int want : {n - 1, n - 2, n - 3}) {
+            const Changes changes = Do(back, Back());
+            EXPECT_EQ(back.State().step, want);
+            EXPECT_TRUE(back.PanelDrawnWith() == (lesson::DrawnValues{1.0, 1.0, n, want}));
+            EXPECT_EQ(changes.panelArea, back.Panel().rect());
+            Lesson forward = Started();
+            Do(forward, Steps(n));
+            for (int i = 0; i < want; ++i) Do(forward, Step());
+            EXPECT_TRUE(back.Panel() == forward.Panel()) << "step " << want;
+            EXPECT_TRUE(back.Map() == forward.Map()) << "step " << want;
+        }
+    }
+    Lesson running = Started();
+    DoAll(running, {Lauf(), Pass(), Pass(), Pass()});
+    ASSERT_EQ(running.Run(), Running);
+    Lesson stepped = running;
+    const int before = running.State().step;
+    ASSERT_GT(before, 0);
+    ExpectSameChanges(Do(running, Back()), Do(stepped, Step()));
+    EXPECT_EQ(running.State().step, before - 1);
+    EXPECT_EQ(running.Run(), stepped.Run());
+    EXPECT_EQ(running.Schedule(), stepped.Schedule());
+}
+
 TEST(Steps, OtherStepCountsAreIgnored) {
     Lesson lesson = Started();
     DoAll(lesson, {Step(), Step()});
