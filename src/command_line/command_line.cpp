@@ -62,12 +62,11 @@ std::optional<QString> ValueOf(const QCommandLineParser& parser, const QString& 
 QByteArray PictureBytes(const PictureRequest& request) {
     // Until its first drawing, the window shows its own colour.
     lesson::Lesson scene(QApplication::palette().color(QPalette::Window).rgb());
-    const picture::LessonOptions& options = request.lesson;
-    if (const auto error = picture::ShowAfterPresses(scene, options.w1, options.w2, options.steps,
-                                                     options.presses))
+    PictureContent content;
+    if (const auto error = picture::PictureForOptions(scene, request.lesson, content))
         throw EConvertError(QString::fromStdString(*error));
     if (request.format == PictureFormat::Gif) return AnimationBytes(scene, request.scale);
-    return StillPictureBytes(picture::ContentOf(scene), request.format, request.scale);
+    return StillPictureBytes(content, request.format, request.scale);
 }
 }  // namespace
 
@@ -97,11 +96,12 @@ int AnswerCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Zeigeraddition zweier kohärenter Wellen. Ohne Optionen öffnet sich das Fenster.\n"
-        "Mit --picture schreibt Lurenta das Bild, das das Fenster zeigt, wenn nach dem\n"
-        "Start diese Entfernungen eingetippt, diese Schrittzahl gewählt und K-mal\n"
-        "„step“ gedrückt wird (die Entfernungen wirken ab dem ersten „step“), ohne\n"
-        "ein Fenster zu öffnen. Die Endung wählt das Format: .png, .pdf oder .gif (die\n"
-        "folgende Periode als Animation)."));
+        "Mit --picture schreibt Lurenta ein Bild, ohne ein Fenster zu öffnen. Ohne --step\n"
+        "(oder mit --step 0) ist es das Startbild für die Entfernungen: P und die Zeiger\n"
+        "bei Schritt 0. Mit --step K ist es das Bild, das das Fenster zeigt, wenn nach\n"
+        "dem Start diese Entfernungen eingetippt, diese Schrittzahl gewählt und K-mal\n"
+        "„step“ gedrückt wird. Die Endung wählt das Format: .png, .pdf oder .gif (eine\n"
+        "Periode als Animation, beginnend mit dem Schritt des Bildes)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOptions({
@@ -113,7 +113,7 @@ int AnswerCommandLine(const QStringList& arguments) {
          QStringLiteral("TEXT")},
         {QStringLiteral("steps"), QStringLiteral("Schritte pro Periode: 4, 8, 12 oder 16 (8)."),
          QStringLiteral("N")},
-        {QStringLiteral("step"), QStringLiteral("So oft wird „step“ gedrückt (0)."),
+        {QStringLiteral("step"), QStringLiteral("So oft wird „step“ gedrückt (0: das Startbild)."),
          QStringLiteral("K")},
         {QStringLiteral("scale"),
          QStringLiteral("Maßstab von PNG und GIF: 1, 2, 3 oder 4 (1); ein PDF hat immer Maßstab 4."),

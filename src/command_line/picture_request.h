@@ -8,10 +8,10 @@
 
 #include <optional>
 
-// What the command line asks for: the picture that the window shows after
-// starting with the distance texts and the step count and pressing "step"
-// `presses` times, written to `path` at the scale. A .gif holds the period
-// that follows.
+// What the command line asks for: the picture for the distance texts and
+// the step count after `presses` presses of "step", or with none their start
+// picture (picture::PictureForOptions), written to `path` at the scale. A
+// .gif holds the period that begins with that picture's step.
 struct PictureRequest {
     QString path;
     PictureFormat format = PictureFormat::Png;

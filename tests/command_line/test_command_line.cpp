@@ -149,6 +149,22 @@ private slots:
         QCOMPARE(FilesIn(dir.path()), QStringList{"bestand.png"});
     }
 
+    // Distances without a press of "step" give their own start picture,
+    // not the start's.
+    void distancesWithoutAStepGiveTheirStartPicture_data() {
+        QTest::addColumn<QStringList>("step");
+        QTest::newRow("no --step") << QStringList{};
+        QTest::newRow("--step 0") << QStringList{"--step", "0"};
+    }
+    void distancesWithoutAStepGiveTheirStartPicture() {
+        QFETCH(QStringList, step);
+        const QString png = dir.filePath("start.png");
+        QCOMPARE(Run(QStringList{"--picture", png, "--w1", "1,50", "--w2", "2,00"} + step).status, 0);
+        const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(written, ComposePicture(CommandLinePicture("1,50", "2,00", 8, 0), 1));
+        QVERIFY(written != PictureAfter("1,00", "1,00", 8, 0, 1));
+    }
+
     // The three formats, with no display to open a window on.
     void picturesWithoutADisplay() {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -55,6 +55,16 @@ lesson::Lesson LessonAfterPresses(const QString& w1, const QString& w2, int step
     return lesson;
 }
 
+PictureContent CommandLinePicture(const QString& w1, const QString& w2, int steps,
+                                  long long presses) {
+    lesson::Lesson lesson(QApplication::palette().color(QPalette::Window).rgb());
+    PictureContent content;
+    const std::optional<std::string> error = picture::PictureForOptions(
+        lesson, {w1.toStdString(), w2.toStdString(), steps, presses}, content);
+    if (error) QTest::qFail(error->c_str(), __FILE__, __LINE__);
+    return content;
+}
+
 GifContents ReadGif(const QByteArray& bytes) {
     GifContents contents;
     Reader reader{bytes};

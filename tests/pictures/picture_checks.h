@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lesson/lesson.h"
+#include "pictures/picture_layout.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -13,6 +14,10 @@
 // start-up, the texts typed, the step count chosen and `presses` presses
 // of "step". A text that stops "step" fails the calling test.
 lesson::Lesson LessonAfterPresses(const QString& w1, const QString& w2, int steps,
+                                  long long presses);
+// The picture the command line makes for those values, on such a lesson:
+// with no press the start picture for the distances.
+PictureContent CommandLinePicture(const QString& w1, const QString& w2, int steps,
                                   long long presses);
 
 // Reading back what the program writes, with other programs' readers:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/lesson/lesson.h"
+#include "core/picture/picture.h"
+#include "core/picture/picture_options.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <functional>
@@ -20,6 +22,16 @@ namespace picture {
 std::optional<std::string> ShowAfterPresses(lesson::Lesson& lesson, const std::string& text1,
                                             const std::string& text2, int n_steps,
                                             long long presses);
+
+// The picture the command line makes for its options, on a fresh lesson.
+// With presses of "step", what ShowAfterPresses shows. With none, the start
+// picture for the distances given: the map with P and the panel at step 0
+// drawn as start-up draws them, but for those distances, and with the steps
+// chosen. The lesson is left where a run of the period would begin: after
+// the presses, or started with the texts in its fields. The message where
+// a text is no number.
+std::optional<std::string> PictureForOptions(lesson::Lesson& lesson, const LessonOptions& options,
+                                             Content& picture);
 
 // The frames of one whole period as a run draws them, from the lesson's
 // step on: first that step's, then the steps that follow. Each composed at

@@ -6,9 +6,9 @@
 #include <string>
 
 // The options that say which lesson state a picture shows, as the command
-// line gives them: the picture the window shows after start-up, the
-// distance texts typed, the step count chosen and "step" pressed `presses`
-// times.
+// line gives them: the distance texts, the step count chosen and how often
+// "step" is pressed; with no press, the start picture for the distances
+// (PictureForOptions in lesson_pictures.h).
 namespace picture {
 
 struct LessonOptions {

@@ -49,12 +49,11 @@ int main(int argc, char* argv[]) {
     picture::LessonOptions options;
     if (const auto problem = picture::CheckLessonOptions(given, options)) return Refuse(*problem);
     lesson::Lesson lesson;
-    if (const auto error = picture::ShowAfterPresses(lesson, options.w1, options.w2, options.steps,
-                                                     options.presses))
-        return Refuse(*error);
+    picture::Content content;
+    if (const auto error = picture::PictureForOptions(lesson, options, content)) return Refuse(*error);
 
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file << PpmOf(picture::Compose(picture::ContentOf(lesson), 1));
+    file << PpmOf(picture::Compose(content, 1));
     file.close();
     if (!file) return Refuse("cannot write " + out);
     return 0;
