@@ -79,10 +79,15 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
-    void menuBarKeepsItsTwoItemsAndTheCommandsHaveTheirKeys() {
+    void menuBarOffersTheCommandsUnderBildAndTheyHaveTheirKeys() {
         QStringList bar;
         for (QAction* item : form->controls().mainMenu->actions()) bar << item->text();
-        QCOMPARE(bar, (QStringList{"Ende", "Info"}));
+        QCOMPARE(bar, (QStringList{"Ende", "&Bild", "Info"}));
+        // "Bild" holds the panel's commands, then one step back.
+        QStringList bild;
+        for (QAction* entry : form->controls().pictureMenu->actions()) bild << entry->text();
+        QCOMPARE(bild, (QStringList{"Bild kopieren", "Bild speichern …", "Animation speichern …", "Drucken …", "",
+                                    "Vollbild", "", "Einen Schritt zurück"}));
 
         const auto* menu = form->findChild<QMenu*>("panelMenu");
         QVERIFY(menu);
@@ -107,6 +112,23 @@ private slots:
         QApplication::sendEvent(form->controls().phasorPanel, &onPanel);
         QTRY_VERIFY(menu->isVisible());
         menu->close();
+    }
+
+    // The keyboard's ways to a context menu open the panel's, wherever the
+    // keyboard is: the panel never takes it.
+    void menuKeyAndShiftF10OpenThePanelsMenu() {
+        auto* menu = form->findChild<QMenu*>("panelMenu");
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::SHIFT | Qt::Key_F10)}) {
+            form->controls().stepButton->setFocus();
+            QTest::keyClick(form->controls().stepButton, keys.key(), keys.keyboardModifiers());
+            QTRY_VERIFY(menu->isVisible());
+            QVERIFY(menu->geometry().contains(
+                form->controls().phasorPanel->mapToGlobal(form->controls().phasorPanel->rect().center())));
+            menu->close();
+            QTRY_VERIFY(!menu->isVisible());
+        }
     }
 
     // Ctrl+C in a field copies its text; Ctrl+Shift+C there copies the
