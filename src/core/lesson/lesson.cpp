@@ -44,7 +44,11 @@ Lesson::Lesson(raster::Colour ground)
 
 // ---- Commands -------------------------------------------------------------
 
-Changes Lesson::StartUp() {
+Changes Lesson::StartUp() { return Start(true); }
+
+Changes Lesson::StartUpForTypedDistances() { return Start(false); }
+
+Changes Lesson::Start(bool panelForStartDistances) {
     sim_.trace_px = kTracePixelsPerWavelength;
     sim_.n_steps = kStartStepCount;
     sim_.delay_ms = kStartPauseMs;
@@ -52,8 +56,12 @@ Changes Lesson::StartUp() {
     DrawSourceMap();
     if (!DrawSourceTriangle()) return Finish();
     sim_.step = 0;
-    sim_.w1 = kStartDistance;
-    sim_.w2 = kStartDistance;
+    // The window's start-up draws its panel for the start distances, whatever
+    // the fields hold.
+    if (panelForStartDistances) {
+        sim_.w1 = kStartDistance;
+        sim_.w2 = kStartDistance;
+    }
     ClearPhasorPanel();
     RedrawAll();
     return Finish();

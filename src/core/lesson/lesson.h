@@ -74,6 +74,10 @@ public:
     // The start values and the first picture: the map with P, the panel for
     // step 0, drawn for the distances in the fields.
     Changes StartUp();
+    // Start-up with its panel drawn for the distances in the fields, held in
+    // their range: the start picture of other distances, as the command
+    // line makes it.
+    Changes StartUpForTypedDistances();
     // "step": the next step on a freshly drawn map and a cleared panel; ends
     // a run.
     Changes Step();
@@ -158,6 +162,7 @@ private:
     // "step" and one step back: the map anew, the panel cleared and the
     // whole frame of the next or the previous step.
     Changes ShowStep(bool back);
+    Changes Start(bool panelForStartDistances);
     Changes Fail(int source);
 
     SimulationState sim_;

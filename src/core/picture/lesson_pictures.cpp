@@ -1,46 +1,6 @@
 #include "core/picture/lesson_pictures.h"
 
-#include "core/distance_rules.h"
-#include "core/drawing/panel_drawing.h"
-#include "core/lesson/distance_text.h"
-
 namespace picture {
-
-namespace {
-// A field's distance as start-up reads it: held in 1..3, not rounded.
-double StartDistance(const std::string& text) {
-    return HoldInWorkingRange(lesson::ReadDistanceText(text).value_or(lesson::kStartDistance));
-}
-
-// The panel drawn from `panel` and its canvas state as start-up draws the
-// lesson's (cleared, cleared again with the frame of step 0), for the
-// distances of `state`, then once more, as choosing them draws it, where
-// the steps chosen are not the start's.
-raster::PixelBuffer StartPanel(raster::PixelBuffer panel, raster::CanvasState canvasState,
-                               SimulationState state, int n_steps) {
-    phasor::ElongationTable curves;
-    raster::Canvas canvas(panel, canvasState);
-    const PanelTarget target{canvas, panel.size(), panel.rect(), &curves};
-    const auto drawStepZero = [&] {
-        phasor::ClearPanel(target);
-        phasor::ClearPanel(target);
-        state.step = 0;
-        phasor::DrawWaveRow(target, state, phasor::kRedRowY, phasor::kRowRadius, state.w1,
-                            phasor::Red());
-        phasor::DrawWaveRow(target, state, phasor::kBlueRowY, phasor::kRowRadius, state.w2,
-                            phasor::Blue());
-        phasor::DrawSuperposition(target, state, phasor::kSumRowY, phasor::kRowRadius, state.w1,
-                                  state.w2);
-        state.step_prev = state.step;
-    };
-    drawStepZero();
-    if (n_steps != state.n_steps) {
-        state.n_steps = n_steps;
-        drawStepZero();
-    }
-    return panel;
-}
-}  // namespace
 
 std::optional<std::string> ShowAfterPresses(lesson::Lesson& lesson, const std::string& text1,
                                             const std::string& text2, int n_steps,
@@ -69,23 +29,11 @@ std::optional<std::string> PictureForOptions(lesson::Lesson& lesson, const Lesso
         picture = ContentOf(lesson);
         return std::nullopt;
     }
-    // Start-up reads the fields for P but draws its panel for the start
-    // distances whatever they hold, and no later drawing of the panel looks
-    // like start-up's (its frame is wider once a frame was drawn). So the
-    // map is the lesson's, and the panel is drawn anew from what the
-    // lesson's was before start-up, the way start-up draws it.
-    const raster::PixelBuffer panelBefore = lesson.Panel();
-    const raster::CanvasState panelStateBefore = lesson.PanelCanvasState();
     lesson.TypeEntry(1, options.w1);
     lesson.TypeEntry(2, options.w2);
-    if (auto error = lesson.StartUp().error) return error;
-    SimulationState state = lesson.State();
-    if (options.steps != state.n_steps) lesson.ChooseSteps(options.steps);
-    state.w1 = StartDistance(options.w1);
-    state.w2 = StartDistance(options.w2);
-    picture.map = lesson.Map();
-    picture.panel = StartPanel(panelBefore, panelStateBefore, state, options.steps);
-    picture.values = {state.w1, state.w2, options.steps, 0};
+    if (auto error = lesson.StartUpForTypedDistances().error) return error;
+    if (options.steps != lesson.State().n_steps) lesson.ChooseSteps(options.steps);
+    picture = ContentOf(lesson);
     return std::nullopt;
 }
 

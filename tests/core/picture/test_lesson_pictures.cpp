@@ -73,7 +73,7 @@ TEST(ShownAfterPresses, StopsAtATextThatIsNoNumber) {
 
 // ---- The command line's picture ---------------------------------------------
 
-picture::Content PictureFor(const picture::LessonOptions& options, lesson::Lesson lesson = {}) {
+picture::Content PictureFor(const picture::LessonOptions& options, lesson::Lesson lesson = lesson::Lesson()) {
     picture::Content content;
     const auto error = picture::PictureForOptions(lesson, options, content);
     EXPECT_FALSE(error) << *error;
