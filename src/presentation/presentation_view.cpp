@@ -19,6 +19,13 @@ namespace {
 // the rest of the wall stays dark.
 const QColor kGround(32, 32, 32);
 const QColor kFootLineGround(0, 0, 0, 200);
+
+// Where the picture is stretched, shown pixel d (from the picture's edge)
+// takes the colour of picture pixel floor(d * picture / shown): the
+// stretched image and a click on it agree on this, one axis at a time.
+int PictureAlong(qint64 shown, qint64 pictureLength, qint64 shownLength) {
+    return int(shown * pictureLength / shownLength);
+}
 }  // namespace
 
 PresentationView::PresentationView(QWidget& window, LessonController& lesson)
@@ -112,16 +119,16 @@ QRect PresentationView::Restretch(const QRect& picturePixels) {
     const qint64 dw = stretched_.width(), dh = stretched_.height();
     const QRect area = picturePixels & source.rect();
     if (area.isEmpty() || dw == 0 || dh == 0) return {};
-    // Shown pixel d shows picture pixel floor(d * source / shown); those
-    // showing the area run from the first whose pixel is at its left edge
-    // to the last whose pixel is at its right edge.
+    // The shown pixels of the area (see PictureAlong) run from the first
+    // whose picture pixel is at its left edge to the last whose pixel is at
+    // its right edge.
     const auto firstShowing = [](qint64 s, qint64 shown, qint64 from) { return int((s * shown + from - 1) / from); };
     const int x0 = firstShowing(area.left(), dw, sw), x1 = firstShowing(area.right() + 1, dw, sw);
     const int y0 = firstShowing(area.top(), dh, sh), y1 = firstShowing(area.bottom() + 1, dh, sh);
     for (int y = y0; y < y1; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(int(y * sh / dh)));
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(PictureAlong(y, sh, dh)));
         auto* to = reinterpret_cast<QRgb*>(stretched_.scanLine(y));
-        for (int x = x0; x < x1; ++x) to[x] = from[x * sw / dw];
+        for (int x = x0; x < x1; ++x) to[x] = from[PictureAlong(x, sw, dw)];
     }
     return QRect(x0, y0, x1 - x0, y1 - y0);
 }
@@ -269,8 +276,8 @@ void PresentationView::mousePressEvent(QMouseEvent* event) {
     if (layout_.stretched() && pixel.x() >= 0 && pixel.y() >= 0) {
         // The picture pixel the shown one takes its colour from.
         const QSize source = live_->Image().size(), shownSize = stretched_.size();
-        pixel = QPoint(int(qint64(pixel.x()) * source.width() / shownSize.width()),
-                       int(qint64(pixel.y()) * source.height() / shownSize.height()));
+        pixel = QPoint(PictureAlong(pixel.x(), source.width(), shownSize.width()),
+                       PictureAlong(pixel.y(), source.height(), shownSize.height()));
     }
     const auto mapPixel = live_->MapPixelAt(pixel);
     if (!mapPixel) return;

@@ -263,21 +263,29 @@ private slots:
 
     // A click into the big map chooses P at the map pixel under the
     // pointer, as a click on the window's map there does; elsewhere a
-    // click does nothing.
+    // click does nothing. Stretched (1024 x 768: 921 x 740 from (51, 0)),
+    // the pixel is the one whose colour the clicked screen pixel shows.
     void clickIntoTheMapChoosesP_data() {
+        QTest::addColumn<QSize>("screen");
         QTest::addColumn<QPoint>("at");          // on the view
         QTest::addColumn<QPoint>("mapPixel");    // (-1, -1): none
-        QTest::newRow("inside a block") << kOrigin + QPoint(2 * 150 + 1, 2 * 60 + 1) << QPoint(150, 60);
-        QTest::newRow("top left block") << kOrigin << QPoint(0, 0);
-        QTest::newRow("last map pixel") << kOrigin + QPoint(399, 399) << QPoint(199, 199);
-        QTest::newRow("right of the map") << kOrigin + QPoint(400, 100) << QPoint(-1, -1);
-        QTest::newRow("left of the picture") << kOrigin + QPoint(-1, 100) << QPoint(-1, -1);
-        QTest::newRow("the panel") << kOrigin + QPoint(100, 500) << QPoint(-1, -1);
+        QTest::newRow("inside a block") << kScreen << kOrigin + QPoint(2 * 150 + 1, 2 * 60 + 1) << QPoint(150, 60);
+        QTest::newRow("top left block") << kScreen << kOrigin << QPoint(0, 0);
+        QTest::newRow("last map pixel") << kScreen << kOrigin + QPoint(399, 399) << QPoint(199, 199);
+        QTest::newRow("right of the map") << kScreen << kOrigin + QPoint(400, 100) << QPoint(-1, -1);
+        QTest::newRow("left of the picture") << kScreen << kOrigin + QPoint(-1, 100) << QPoint(-1, -1);
+        QTest::newRow("the panel") << kScreen << kOrigin + QPoint(100, 500) << QPoint(-1, -1);
+        const QSize small(1024, 768);
+        const QPoint stretchedOrigin(51, 0);
+        QTest::newRow("stretched, inside") << small << stretchedOrigin + QPoint(142, 142) << QPoint(100, 100);
+        QTest::newRow("stretched, last map pixel") << small << stretchedOrigin + QPoint(283, 283) << QPoint(199, 199);
+        QTest::newRow("stretched, right of the map") << small << stretchedOrigin + QPoint(284, 100) << QPoint(-1, -1);
     }
     void clickIntoTheMapChoosesP() {
+        QFETCH(QSize, screen);
         QFETCH(QPoint, at);
         QFETCH(QPoint, mapPixel);
-        PresentationView& view = OpenOnProjector();
+        PresentationView& view = OpenOnProjector(screen);
         const auto other = StartMainWindow();
         if (mapPixel.x() >= 0) emit other->controls().sourceMap->mousePressed(Qt::LeftButton, {}, mapPixel.x(), mapPixel.y());
         QTest::mouseClick(&view, Qt::LeftButton, {}, at);
