@@ -4,7 +4,8 @@
 # Page Up steps back, B blanks the screen and brings it back. Read from the
 # screen: the picture fills the height above the key line's strip, shows
 # only its own colours, and the key line covers none of it. Alt+B opens the
-# window's "Bild" menu, whose last entry steps back.
+# window's "Bild" menu, whose last entry steps back; Ctrl+Left steps back
+# too, and Shift+F10 opens the panel's menu.
 if [ -z "${DISPLAY:-}" ]; then
   exec bash "$(dirname "$0")/on_virtual_screen.sh" 1024x768 bash "$0" "$@"
 fi
@@ -26,14 +27,20 @@ window_panel_is() {
 cut_png() { convert "$WORK/$1.png" -crop "650x300+$2+$3" +repage "$WORK/$4.png"; }
 foot_line_gone() { [ "$("$PROBE" count "$WORK/$1.png" 0 $STRIP 1024 28 $GROUND)" -eq $((1024 * 28)) ]; }
 all_black() { [ "$("$PROBE" count "$WORK/$1.png" 0 0 1024 768 0 0 0)" -eq $((1024 * 768)) ]; }
+program_windows() { xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l; }
+windows_are() { [ "$(program_windows)" -eq "$1" ]; }
+panel_differs_from() { [ "$("$PROBE" diff "$WORK/$1.png" "$WORK/$2.png" "$PB1_X" "$PB1_Y" 650 300)" -gt 0 ]; }
 same_as() { [ "$("$PROBE" diff "$WORK/$1.png" "$WORK/$2.png" 0 0 1024 768)" -eq 0 ]; }
 
 open_lesson
 picture_of_step 2
 picture_of_step 1
+picture_of_step 8
+[ "$(program_windows)" -eq 1 ] || fail "$(program_windows) windows at the start"
 
 xdotool key F5
 wait_for_dialog "$VIEW_TITLE"
+[ "$(program_windows)" -eq 2 ] || fail "$(program_windows) windows with the view open, not 2"
 shot view_open
 [ "$("$PROBE" count "$WORK/view_open.png" 0 $STRIP 1024 28 $GROUND)" -lt $((1024 * 28)) ] ||
   fail "no key line in its strip"
@@ -66,6 +73,7 @@ shot_until unblanked "B does not bring the picture back" same_as unblanked view_
 
 xdotool key Escape
 wait_until "the window does not get the keyboard back" main_window_active
+wait_until "the view's window stays after Escape" windows_are 1
 shot_until window_step2 "the window's panel after Page Down x 3, Page Up is not step 2" window_panel_is window_step2 step2
 
 # Alt+B opens "Bild"; Up goes round to its last entry, one step back.
@@ -73,5 +81,15 @@ xdotool key alt+b
 sleep 0.5
 xdotool key Up Return
 shot_until window_step1 "Alt+B, Up, Return does not step back to step 1" window_panel_is window_step1 step1
+# Ctrl+Left steps back once more, to step 0: the frame eight presses of
+# "step" show.
+xdotool key ctrl+Left
+shot_until window_step0 "Ctrl+Left does not step back to step 0" window_panel_is window_step0 step8
+
+# Shift+F10 opens the panel's menu over the panel; Escape closes it again.
+xdotool key shift+F10
+shot_until panel_menu "Shift+F10 opens no menu over the panel" panel_differs_from panel_menu window_step0
+xdotool key Escape
+shot_until menu_closed "the panel's menu stays after Escape" window_panel_is menu_closed step8
 
 echo "PASS: the view at 1024 x 768 fills the height, keeps its colours, takes a remote's keys and blanks"
