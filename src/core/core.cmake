@@ -16,6 +16,19 @@ if(NOT MPFR_INCLUDE_DIR OR NOT MPFR_LIBRARY OR NOT GMP_LIBRARY)
   message(FATAL_ERROR "MPFR and GMP not found (Debian: libmpfr-dev)")
 endif()
 
+# Floating-point <charconv>: missing from the C++ library of Debian 12's
+# Emscripten; decimal_text.cpp then takes the C library's conversions.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS "-std=c++17")
+check_cxx_source_compiles([[
+  #include <charconv>
+  int main() {
+    char b[32]; double v = 0;
+    std::to_chars(b, b + 32, 1.5, std::chars_format::fixed, 2);
+    std::from_chars(b, b + 32, v);
+  }]] LURENTA_FLOAT_CHARCONV)
+unset(CMAKE_REQUIRED_FLAGS)
+
 # lurenta_expose(<target> <folder>): the target and whoever links it
 # include the headers of src/<folder> as "<folder>/…", and no other folder
 # of src/: an include of a folder that is not linked fails to build.
@@ -73,6 +86,8 @@ function(lurenta_add_core_library name)
     core/lesson/start_values.h
     core/picture/lesson_pictures.h
     core/picture/lesson_pictures.cpp
+    core/picture/live_picture.h
+    core/picture/live_picture.cpp
     core/picture/picture.h
     core/picture/picture_options.h
     core/picture/picture_options.cpp
@@ -92,4 +107,14 @@ function(lurenta_add_core_library name)
   # Every double operation rounded by itself, as written: no fused
   # multiply-add where the processor has one.
   target_compile_options(${name} PRIVATE -ffp-contract=off)
+  target_compile_definitions(${name} PRIVATE
+    LURENTA_FLOAT_CHARCONV=$<BOOL:${LURENTA_FLOAT_CHARCONV}>)
+endfunction()
+
+# lurenta_node_program(<target>): under Emscripten, the program runs in
+# node and reads and writes the real files, like the native one.
+function(lurenta_node_program target)
+  if(EMSCRIPTEN)
+    target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  endif()
 endfunction()

@@ -1,12 +1,45 @@
 #include "core/decimal_text.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
 namespace {
+// Decimal texts of doubles both ways, exactly rounded. Where the C++
+// library has no floating-point <charconv> (the WebAssembly build's), the
+// C library's conversions do the same: there the locale is always "C", so
+// they read and write a full stop like <charconv>.
+char* writeFixed(char* first, char* last, double magnitude, int decimals) {
+#if LURENTA_FLOAT_CHARCONV
+    return std::to_chars(first, last, magnitude, std::chars_format::fixed, decimals).ptr;
+#else
+    const int n = std::snprintf(first, std::size_t(last - first), "%.*f", decimals, magnitude);
+    return first + n;
+#endif
+}
+
+std::from_chars_result readDouble(const char* first, const char* last, double& value) {
+#if LURENTA_FLOAT_CHARCONV
+    return std::from_chars(first, last, value);
+#else
+    // The text is the grammar's plain form, so strtod reads all of it; it
+    // reports values beyond the doubles as from_chars does, and keeps the
+    // subnormals it can hold.
+    const std::string text(first, last);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &end);
+    const bool beyond = errno == ERANGE && (value == 0 || std::isinf(value));
+    return {first + (end - text.c_str()), beyond ? std::errc::result_out_of_range : std::errc()};
+#endif
+}
+
+
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // An exact tie at the third decimal is a value k/8 with k odd: of the odd
@@ -99,9 +132,7 @@ std::string HundredthsText(double value, char separator) {
     if (isHalfAtThirdDecimal(magnitude))
         magnitude = std::nextafter(magnitude, std::numeric_limits<double>::infinity());
     char buffer[std::numeric_limits<double>::max_exponent10 + 8];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::fixed, 2);
-    std::string text(buffer, result.ptr);
+    std::string text(buffer, writeFixed(buffer, buffer + sizeof buffer, magnitude, 2));
     for (char& c : text)
         if (c == '.') c = separator;
     const bool roundsToZero = text == std::string("0") + separator + "00";
@@ -116,7 +147,7 @@ std::optional<double> ReadDecimal(std::u16string_view text, char16_t separator) 
     const char* first = number.ascii.data();
     const char* last = first + number.ascii.size();
     double value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
+    const auto [end, error] = readDouble(first, last, value);
     if (end != last) return std::nullopt;
     if (error == std::errc::result_out_of_range) {
         // Beyond the doubles: too large is no number, too small is zero.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/lesson/lesson.h"
-#include "core/raster/pixel_buffer.h"
+#include "core/picture/live_picture.h"
 
 #include <QImage>
 #include <QPoint>
@@ -10,23 +10,18 @@
 
 #include <optional>
 
-// The lesson's picture (map, panel and values, as a saved picture has
-// them) at a whole scale, kept in step with the lesson's drawings: only
-// what the lesson drew on is scaled again, and only the lines of values
-// that changed are written again, so keeping it costs in proportion to
-// what a frame changes.
+// The engine's live picture of the lesson, for Qt: areas as QRect and
+// QRegion, and the pixels shared as a QImage.
 class LivePicture {
 public:
     LivePicture(const lesson::Lesson& lesson, int scale);
 
-    int Scale() const { return scale_; }
+    int Scale() const { return kept_.Scale(); }
     // Shares the picture's pixels.
     const QImage& Image() const { return image_; }
 
-    // Areas of the map or the panel (in their own pixels) that the lesson
-    // has drawn on.
-    void MapChanged(const QRect& area) { mapDirty_ |= area; }
-    void PanelChanged(const QRect& area) { panelDirty_ |= area; }
+    void MapChanged(const QRect& area) { kept_.MapChanged(RectOf(area)); }
+    void PanelChanged(const QRect& area) { kept_.PanelChanged(RectOf(area)); }
     // Brings the picture up to date; returns what changed since the last
     // call, in picture pixels.
     QRegion Update();
@@ -35,15 +30,8 @@ public:
     std::optional<QPoint> MapPixelAt(const QPoint& picturePixel) const;
 
 private:
-    QRect Scaled(const raster::Rect& area, raster::Point place) const;
-    // Draws the part of a drawing placed at `place`; returns where.
-    QRect DrawPart(const raster::PixelBuffer& drawing, raster::Point place, const QRect& area);
+    static raster::Rect RectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
-    const lesson::Lesson& lesson_;
-    int scale_;
-    raster::PixelBuffer pixels_;
+    picture::LivePicture kept_;
     QImage image_;
-    QRect mapDirty_;
-    QRect panelDirty_;
-    lesson::DrawnValues valuesShown_;
 };

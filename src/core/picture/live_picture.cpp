@@ -1,0 +1,56 @@
+#include "core/picture/live_picture.h"
+
+#include "core/picture/picture.h"
+#include "core/picture/pixel_blocks.h"
+
+namespace picture {
+
+LivePicture::LivePicture(const lesson::Lesson& lesson, int scale)
+    : lesson_(lesson),
+      scale_(scale),
+      pixels_(Compose(ContentOf(lesson), scale)),
+      valuesShown_(lesson.PanelDrawnWith()) {}
+
+raster::Rect LivePicture::Scaled(const raster::Rect& area, raster::Point place) const {
+    return {(place.x + area.left) * scale_, (place.y + area.top) * scale_, area.width * scale_,
+            area.height * scale_};
+}
+
+raster::Rect LivePicture::DrawPart(const raster::PixelBuffer& drawing, raster::Point place,
+                                   const raster::Rect& area) {
+    const raster::Rect part = area.intersected(drawing.rect());
+    if (part.empty()) return {};
+    DrawPixelBlocks(pixels_, {(place.x + part.left) * scale_, (place.y + part.top) * scale_},
+                    drawing, part, scale_);
+    return Scaled(part, place);
+}
+
+std::vector<raster::Rect> LivePicture::Update() {
+    std::vector<raster::Rect> changed;
+    const auto add = [&changed](const raster::Rect& area) {
+        if (!area.empty()) changed.push_back(area);
+    };
+    add(DrawPart(lesson_.Map(), kMapPlace, mapDirty_));
+    add(DrawPart(lesson_.Panel(), kPanelPlace, panelDirty_));
+    mapDirty_ = panelDirty_ = {};
+    // The values change with the panel's frames, mostly the step alone:
+    // only the lines that changed are written again.
+    const lesson::DrawnValues& values = lesson_.PanelDrawnWith();
+    const std::vector<int> lines = ChangedValuesLines(valuesShown_, values);
+    valuesShown_ = values;
+    for (int line : lines) {
+        DrawValuesLine(pixels_, line, ValuesLine(values, line), scale_);
+        add(Scaled(ValuesLineBand(line), {0, 0}));
+    }
+    return changed;
+}
+
+std::optional<raster::Point> LivePicture::MapPixelAt(raster::Point picturePixel) const {
+    if (picturePixel.x < 0 || picturePixel.y < 0) return std::nullopt;
+    const raster::Point p{picturePixel.x / scale_ - kMapPlace.x,
+                          picturePixel.y / scale_ - kMapPlace.y};
+    if (!lesson_.Map().rect().contains(p.x, p.y)) return std::nullopt;
+    return p;
+}
+
+}  // namespace picture

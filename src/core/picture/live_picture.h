@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/lesson/lesson.h"
+#include "core/raster/pixel_buffer.h"
+
+#include <optional>
+#include <vector>
+
+namespace picture {
+
+// The lesson's picture (map, panel and values, as a saved picture has
+// them) at a whole scale, kept in step with the lesson's drawings: only
+// what the lesson drew on is scaled again, and only the lines of values
+// that changed are written again, so keeping it costs in proportion to
+// what a frame changes. Every front-end that shows the picture whole (the
+// full-screen view, the browser page) keeps one.
+class LivePicture {
+public:
+    LivePicture(const lesson::Lesson& lesson, int scale);
+
+    int Scale() const { return scale_; }
+    const raster::PixelBuffer& Pixels() const { return pixels_; }
+
+    // Areas of the map or the panel (in their own pixels) that the lesson
+    // has drawn on.
+    void MapChanged(const raster::Rect& area) { mapDirty_ = mapDirty_.united(area); }
+    void PanelChanged(const raster::Rect& area) { panelDirty_ = panelDirty_.united(area); }
+    void Follow(const lesson::Changes& changes) {
+        MapChanged(changes.mapArea);
+        PanelChanged(changes.panelArea);
+    }
+    // Brings the picture up to date; returns what changed since the last
+    // call, in picture pixels.
+    std::vector<raster::Rect> Update();
+
+    // The map pixel that a pixel of the picture shows, if it shows one.
+    std::optional<raster::Point> MapPixelAt(raster::Point picturePixel) const;
+
+private:
+    raster::Rect Scaled(const raster::Rect& area, raster::Point place) const;
+    // Draws the part of a drawing placed at `place`; returns where.
+    raster::Rect DrawPart(const raster::PixelBuffer& drawing, raster::Point place,
+                          const raster::Rect& area);
+
+    const lesson::Lesson& lesson_;
+    int scale_;
+    raster::PixelBuffer pixels_;
+    raster::Rect mapDirty_;
+    raster::Rect panelDirty_;
+    lesson::DrawnValues valuesShown_;
+};
+
+}  // namespace picture

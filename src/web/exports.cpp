@@ -1,0 +1,86 @@
+// The functions the page calls. Each command returns PageLesson's change
+// bits; the page then reads what they name. Texts cross as UTF-8.
+
+#include "web/page_lesson.h"
+
+#include <emscripten/emscripten.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+std::optional<std::string> Given(const char* text) {
+    if (!text) return std::nullopt;
+    return std::string(text);
+}
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE PageLesson* lesson_create() { return new PageLesson(); }
+EMSCRIPTEN_KEEPALIVE void lesson_destroy(PageLesson* l) { delete l; }
+
+// A missing option is a null pointer.
+EMSCRIPTEN_KEEPALIVE int lesson_open(PageLesson* l, const char* w1, const char* w2,
+                                     const char* steps, const char* step) {
+    return l->Open(Given(w1), Given(w2), Given(steps), Given(step));
+}
+
+EMSCRIPTEN_KEEPALIVE int lesson_step(PageLesson* l) { return l->Apply(l->Engine().Step()); }
+EMSCRIPTEN_KEEPALIVE int lesson_step_back(PageLesson* l) { return l->Apply(l->Engine().StepBack()); }
+EMSCRIPTEN_KEEPALIVE int lesson_start_run(PageLesson* l) { return l->Apply(l->Engine().StartRun()); }
+EMSCRIPTEN_KEEPALIVE int lesson_pass(PageLesson* l) { return l->Apply(l->Engine().Pass()); }
+EMSCRIPTEN_KEEPALIVE int lesson_hold_pass(PageLesson* l) { return l->Apply(l->Engine().HoldPass()); }
+EMSCRIPTEN_KEEPALIVE int lesson_stop(PageLesson* l) { return l->Apply(l->Engine().Stop()); }
+EMSCRIPTEN_KEEPALIVE int lesson_set_pause(PageLesson* l, int ms) {
+    return l->Apply(l->Engine().SetPause(ms));
+}
+EMSCRIPTEN_KEEPALIVE int lesson_choose_steps(PageLesson* l, int n) {
+    return l->Apply(l->Engine().ChooseSteps(n));
+}
+EMSCRIPTEN_KEEPALIVE int lesson_pick_point(PageLesson* l, int x, int y) {
+    return l->Apply(l->Engine().PickPoint({x, y}));
+}
+EMSCRIPTEN_KEEPALIVE int lesson_type_entry(PageLesson* l, int source, const char* text) {
+    return l->Apply(l->Engine().TypeEntry(source, text ? text : ""));
+}
+EMSCRIPTEN_KEEPALIVE int lesson_leave_entry(PageLesson* l, int source) {
+    return l->Apply(l->Engine().LeaveEntry(source));
+}
+EMSCRIPTEN_KEEPALIVE int lesson_press_arrow(PageLesson* l, int source, int button) {
+    return l->Apply(l->Engine().PressArrow(source, button));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lesson_entry_text(PageLesson* l, int source) {
+    return l->Engine().Entry(source).text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int lesson_arrow_position(PageLesson* l, int source) {
+    return l->Engine().Entry(source).arrowPosition;
+}
+EMSCRIPTEN_KEEPALIVE int lesson_steps(PageLesson* l) { return l->Engine().State().n_steps; }
+EMSCRIPTEN_KEEPALIVE int lesson_pause(PageLesson* l) { return l->Engine().State().delay_ms; }
+// 0 no pass due, 1 as soon as the page is idle, 2 after the pause.
+EMSCRIPTEN_KEEPALIVE int lesson_schedule(PageLesson* l) { return int(l->Engine().Schedule()); }
+EMSCRIPTEN_KEEPALIVE int lesson_running(PageLesson* l) { return l->Engine().RunInProgress(); }
+EMSCRIPTEN_KEEPALIVE const char* lesson_message(PageLesson* l) { return l->Message().c_str(); }
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* lesson_canvas(PageLesson* l) { return l->CanvasBytes(); }
+EMSCRIPTEN_KEEPALIVE int lesson_canvas_width(PageLesson* l) { return l->CanvasSize().width; }
+EMSCRIPTEN_KEEPALIVE int lesson_canvas_height(PageLesson* l) { return l->CanvasSize().height; }
+// The changed part: 0 left, 1 top, 2 width, 3 height.
+EMSCRIPTEN_KEEPALIVE int lesson_dirty(PageLesson* l, int side) {
+    const raster::Rect& r = l->DirtyArea();
+    const int sides[] = {r.left, r.top, r.width, r.height};
+    return side >= 0 && side < 4 ? sides[side] : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* lesson_compose(PageLesson* l, int scale) {
+    return l->Composed(scale).data();
+}
+EMSCRIPTEN_KEEPALIVE int lesson_composed_width(PageLesson* l) { return l->ComposedSize().width; }
+EMSCRIPTEN_KEEPALIVE int lesson_composed_height(PageLesson* l) { return l->ComposedSize().height; }
+
+// Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* lesson_link_query(PageLesson* l) { return l->LinkQuery().c_str(); }
+
+}  // extern "C"

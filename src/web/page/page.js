@@ -1,0 +1,271 @@
+// Lurenta in the browser: the page's controls call the engine's commands
+// (lurenta_engine.js, the lesson compiled to WebAssembly) and show what
+// each command says it changed. A run is the engine's passes on the page's
+// own timers; nothing here waits or blocks.
+"use strict";
+
+(function () {
+  const CHANGE = { picture: 1, entries: 2, settings: 4, run: 8, error: 16 };
+  const SCHEDULE = { none: 0, now: 1, afterPause: 2 };
+  const MAP_SIZE = 200;  // the source map's pixels, at the canvas's top left
+
+  const $ = (id) => document.getElementById(id);
+  const canvas = $("lesson");
+  const context = canvas.getContext("2d");
+  const fields = { 1: $("w1"), 2: $("w2") };
+  const messageBox = $("message");
+  const informationBox = $("information");
+
+  // The engine's functions, bound to one lesson.
+  function bindEngine(engine) {
+    const handle = engine._lesson_create();
+    const text = (pointer) => engine.UTF8ToString(pointer);
+    const withText = (name, ...numbers) => (value) =>
+      engine.ccall(name, "number", ["number", ...numbers.map(() => "number"), "string"],
+                   [handle, ...numbers, value]);
+    return {
+      open: (w1, w2, steps, step) =>
+        engine.ccall("lesson_open", "number", ["number", "string", "string", "string", "string"],
+                     [handle, w1, w2, steps, step]),
+      step: () => engine._lesson_step(handle),
+      stepBack: () => engine._lesson_step_back(handle),
+      startRun: () => engine._lesson_start_run(handle),
+      pass: () => engine._lesson_pass(handle),
+      holdPass: () => engine._lesson_hold_pass(handle),
+      stop: () => engine._lesson_stop(handle),
+      setPause: (ms) => engine._lesson_set_pause(handle, ms),
+      chooseSteps: (n) => engine._lesson_choose_steps(handle, n),
+      pickPoint: (x, y) => engine._lesson_pick_point(handle, x, y),
+      typeEntry: (source, value) => withText("lesson_type_entry", source)(value),
+      leaveEntry: (source) => engine._lesson_leave_entry(handle, source),
+      pressArrow: (source, button) => engine._lesson_press_arrow(handle, source, button),
+      entryText: (source) => text(engine._lesson_entry_text(handle, source)),
+      steps: () => engine._lesson_steps(handle),
+      pause: () => engine._lesson_pause(handle),
+      schedule: () => engine._lesson_schedule(handle),
+      message: () => text(engine._lesson_message(handle)),
+      linkQuery: () => text(engine._lesson_link_query(handle)),
+      dirty: () => [0, 1, 2, 3].map((side) => engine._lesson_dirty(handle, side)),
+      // The pixels live in the module's memory, which may move when it grows.
+      canvasBytes: () => {
+        const width = engine._lesson_canvas_width(handle);
+        const height = engine._lesson_canvas_height(handle);
+        const at = engine._lesson_canvas(handle);
+        return new ImageData(new Uint8ClampedArray(engine.HEAPU8.buffer, at, width * height * 4),
+                             width, height);
+      },
+      composed: (scale) => {
+        const at = engine._lesson_compose(handle, scale);
+        const width = engine._lesson_composed_width(handle);
+        const height = engine._lesson_composed_height(handle);
+        return new ImageData(new Uint8ClampedArray(engine.HEAPU8.buffer.slice(at, at + width * height * 4)),
+                             width, height);
+      },
+    };
+  }
+
+  function startPage(lesson) {
+    let passTimer = null;
+    let passWaitsForView = false;
+
+    const held = () => messageBox.open || informationBox.open;
+
+    // What a command changed, shown; then the run's next pass planned.
+    function show(changes) {
+      if (changes & CHANGE.picture) {
+        const [left, top, width, height] = lesson.dirty();
+        if (!document.hidden) context.putImageData(lesson.canvasBytes(), 0, 0, left, top, width, height);
+        else redrawWhenVisible = true;
+      }
+      if (changes & CHANGE.entries) {
+        for (const source of [1, 2]) {
+          const value = lesson.entryText(source);
+          if (fields[source].value !== value) fields[source].value = value;
+        }
+      }
+      if (changes & CHANGE.settings) showSettings();
+      if (changes & CHANGE.run) planPass();
+      if (changes & CHANGE.error) showMessage(lesson.message());
+    }
+    let redrawWhenVisible = false;
+
+    function showSettings() {
+      const steps = String(lesson.steps());
+      for (const radio of document.querySelectorAll('input[name="steps"]')) radio.checked = radio.value === steps;
+      const pause = lesson.pause();
+      $("pause").value = String(pause);
+      $("pause-value").textContent = pause + " ms";
+    }
+
+    function planPass() {
+      clearTimeout(passTimer);
+      passTimer = null;
+      const due = lesson.schedule();
+      if (due === SCHEDULE.none) return;
+      passTimer = setTimeout(passDue, due === SCHEDULE.now ? 0 : lesson.pause());
+    }
+
+    function passDue() {
+      passTimer = null;
+      // A hidden page draws nothing: the run waits until it is seen again.
+      if (document.hidden) {
+        passWaitsForView = true;
+        return;
+      }
+      // The run waits for an open dialog and looks again after a pause.
+      show(held() ? lesson.holdPass() : lesson.pass());
+    }
+
+    document.addEventListener("visibilitychange", () => {
+      if (document.hidden) return;
+      if (redrawWhenVisible) {
+        redrawWhenVisible = false;
+        context.putImageData(lesson.canvasBytes(), 0, 0);
+      }
+      if (passWaitsForView) {
+        passWaitsForView = false;
+        passDue();
+      }
+    });
+
+    // Texts are shown as plain text, whatever was typed.
+    function showMessage(text) {
+      $("message-text").textContent = text;
+      if (!messageBox.open) messageBox.showModal();
+    }
+
+    // A field is left when the focus moves on within the page; the page
+    // merely losing the focus (another window, another tab) does not count.
+    for (const source of [1, 2]) {
+      const field = fields[source];
+      field.addEventListener("input", () => show(lesson.typeEntry(source, field.value)));
+      field.addEventListener("blur", () => {
+        if (document.hasFocus()) show(lesson.leaveEntry(source));
+      });
+      $(`w${source}-up`).addEventListener("click", () => command(() => lesson.pressArrow(source, 0)));
+      $(`w${source}-down`).addEventListener("click", () => command(() => lesson.pressArrow(source, 1)));
+    }
+
+    // A control that takes no focus when pressed (Safari's buttons) leaves
+    // a field first, as any other control does.
+    function command(run) {
+      const active = document.activeElement;
+      if (active === fields[1] || active === fields[2]) active.blur();
+      if (!held()) show(run());
+    }
+
+    $("step").addEventListener("click", () => command(lesson.step));
+    $("lauf").addEventListener("click", () => command(lesson.startRun));
+    $("stop").addEventListener("click", () => command(lesson.stop));
+    for (const radio of document.querySelectorAll('input[name="steps"]'))
+      radio.addEventListener("change", () => command(() => lesson.chooseSteps(Number(radio.value))));
+    $("pause").addEventListener("input", () => show(lesson.setPause(Number($("pause").value))));
+
+    // A press on the map, with a mouse, a pen or a finger, chooses P. The
+    // map takes no focus, so a field being typed in stays as it is.
+    canvas.addEventListener("pointerdown", (event) => {
+      event.preventDefault();
+      const box = canvas.getBoundingClientRect();
+      const x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
+      const y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
+      if (x < 0 || y < 0 || x >= MAP_SIZE || y >= MAP_SIZE) return;
+      if (!held()) show(lesson.pickPoint(x, y));
+    });
+    canvas.addEventListener("mousedown", (event) => event.preventDefault());
+
+    // The picture at the largest whole scale that fits beside the
+    // controls (or, full screen, the screen above the key line).
+    const stage = $("stage");
+    function fitPicture() {
+      const full = document.fullscreenElement === stage;
+      const controls = $("controls").getBoundingClientRect();
+      const besideControls = window.innerWidth - controls.width - 48 >= canvas.width;
+      const width = full ? window.innerWidth : window.innerWidth - 24 - (besideControls ? controls.width + 12 : 0);
+      const height = full ? window.innerHeight - $("keys").offsetHeight : window.innerHeight - 60;
+      const scale = Math.max(1, Math.floor(Math.min(width / canvas.width, height / canvas.height)));
+      canvas.style.width = canvas.width * scale + "px";
+      canvas.style.height = canvas.height * scale + "px";
+    }
+    window.addEventListener("resize", fitPicture);
+
+    // Full screen: the picture alone with the presentation keys.
+    $("fullscreen").addEventListener("click", () => {
+      if (stage.requestFullscreen) stage.requestFullscreen().catch(() => showMessage("Vollbild ist hier nicht möglich."));
+    });
+    document.addEventListener("fullscreenchange", () => {
+      const full = document.fullscreenElement === stage;
+      $("keys").hidden = !full;
+      if (!full) $("blank").hidden = true;
+      fitPicture();
+    });
+    const viewKeys = {
+      " ": () => lesson.step(), ArrowRight: () => lesson.step(), PageDown: () => lesson.step(),
+      ArrowLeft: () => lesson.stepBack(), PageUp: () => lesson.stepBack(),
+      Enter: () => lesson.startRun(),
+      s: () => lesson.stop(), S: () => lesson.stop(),
+      ArrowUp: () => lesson.pressArrow(2, 0), ArrowDown: () => lesson.pressArrow(2, 1),
+      1: () => lesson.chooseSteps(4), 2: () => lesson.chooseSteps(8),
+      3: () => lesson.chooseSteps(12), 4: () => lesson.chooseSteps(16),
+    };
+    document.addEventListener("keydown", (event) => {
+      if (document.fullscreenElement !== stage || held()) return;
+      if (event.ctrlKey || event.altKey || event.metaKey) return;
+      if (event.key === "b" || event.key === "B" || event.key === ".") {
+        $("blank").hidden = !$("blank").hidden;
+        event.preventDefault();
+        return;
+      }
+      const key = viewKeys[event.key];
+      if (!key) return;
+      event.preventDefault();
+      show(key());
+    });
+
+    // Pictures to keep: PNG at the scale chosen, saved or copied.
+    function pictureBlob() {
+      const image = lesson.composed(Number($("scale").value));
+      const target = document.createElement("canvas");
+      target.width = image.width;
+      target.height = image.height;
+      target.getContext("2d").putImageData(image, 0, 0);
+      return new Promise((resolve, reject) =>
+        target.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("no picture"))), "image/png"));
+    }
+    $("save").addEventListener("click", async () => {
+      const blob = await pictureBlob();
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(blob);
+      link.download = "lurenta.png";
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    });
+    $("copy").addEventListener("click", async () => {
+      try {
+        await navigator.clipboard.write([new ClipboardItem({ "image/png": pictureBlob() })]);
+      } catch (e) {
+        showMessage("Das Bild ließ sich nicht in die Zwischenablage kopieren.");
+      }
+    });
+    // The link for what the picture shows: the command line's options.
+    $("link").addEventListener("click", async () => {
+      const address = location.href.split(/[?#]/)[0] + "?" + lesson.linkQuery();
+      try {
+        await navigator.clipboard.writeText(address);
+      } catch (e) {
+        showMessage("Der Link ließ sich nicht kopieren: " + address);
+      }
+    });
+
+    $("info").addEventListener("click", () => informationBox.showModal());
+
+    // Start-up as the address asks.
+    const given = new URLSearchParams(location.search);
+    const option = (name) => (given.has(name) ? given.get(name) : null);
+    show(lesson.open(option("w1"), option("w2"), option("steps"), option("step")));
+    fitPicture();
+    document.body.dataset.ready = "true";
+    window.lurentaFirstPicture = performance.now();
+  }
+
+  LurentaEngine().then((engine) => startPage(bindEngine(engine)));
+})();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/lesson/lesson.h"
+#include "core/picture/live_picture.h"
+#include "core/raster/pixel_buffer.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The lesson as the browser page shows it: the picture of map, panel and
+// values at scale 1 in one canvas, kept as the canvas's own pixel bytes
+// (red, green, blue, alpha), and after each command what the page has to
+// bring up to date.
+class PageLesson {
+public:
+    // What a command changed, as bits the page reads.
+    enum Change : int {
+        kPicture = 1,   // the canvas: see DirtyArea()
+        kEntries = 2,   // the fields' texts and arrow positions
+        kSettings = 4,  // steps per period, pause
+        kRun = 8,       // whether a run goes on, and when its next pass is due
+        kError = 16,    // a message to show: see Message()
+    };
+
+    PageLesson();
+
+    // Start-up as a link asks for it: the options of `--picture` (an
+    // option not given is empty). A bad option is reported in Message()
+    // and the lesson starts with the start values instead.
+    int Open(const std::optional<std::string>& w1, const std::optional<std::string>& w2,
+             const std::optional<std::string>& steps, const std::optional<std::string>& step);
+
+    // The lesson's commands (lesson::Lesson), each returning Change bits.
+    int Apply(const lesson::Changes& changes);
+    lesson::Lesson& Engine() { return lesson_; }
+    const lesson::Lesson& Engine() const { return lesson_; }
+
+    // The canvas: 650 x 522 pixels of four bytes.
+    const std::uint8_t* CanvasBytes() const { return canvas_.data(); }
+    raster::Size CanvasSize() const { return picture_->Pixels().size(); }
+    // The part of the canvas the last command changed.
+    const raster::Rect& DirtyArea() const { return dirty_; }
+    const std::string& Message() const { return message_; }
+
+    // The picture at a scale, as the pixel bytes of a PNG to save.
+    const std::vector<std::uint8_t>& Composed(int scale);
+    raster::Size ComposedSize() const { return composedSize_; }
+
+    // The query of a link that opens what the picture shows; kept until
+    // the next call.
+    const std::string& LinkQuery();
+
+private:
+    void CopyToCanvas(const raster::Rect& area);
+
+    lesson::Lesson lesson_;
+    std::optional<picture::LivePicture> picture_;
+    std::vector<std::uint8_t> canvas_;
+    raster::Rect dirty_;
+    std::string message_;
+    std::vector<std::uint8_t> composed_;
+    raster::Size composedSize_;
+    std::string link_;
+};
+
+// Canvas bytes (red, green, blue, alpha) of a part of the pixels.
+void CopyAsCanvasBytes(const raster::PixelBuffer& pixels, const raster::Rect& area,
+                       std::uint8_t* bytes);
