@@ -31,7 +31,11 @@ if $with_tests; then
     desktop-file-utils appstream dpkg-dev file lintian
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
     libmpfr-dev:arm64 libgmp-dev:arm64 libmpfr-dev:armhf libgmp-dev:armhf
+    chromium
   )
+  # The browser tests' driver comes from the npm registry; a node that is
+  # not Debian's brings its own npm, which Debian's would conflict with.
+  command -v npm >/dev/null || packages+=(nodejs npm)
 fi
 
 source scripts/install_missing.sh

@@ -4,7 +4,9 @@
 #   1. the normal build: everything - unit, e2e (real windows), packaging,
 #      cross (the arithmetic as a plain program);
 #   2. the arithmetic on 64-bit and 32-bit ARM under qemu;
-#   3. a clang build with address, undefined-behaviour and leak checking:
+#   3. the browser edition: built with Emscripten, its arithmetic and
+#      pictures against the native ones, its page in headless Chromium;
+#   4. a clang build with address, undefined-behaviour and leak checking:
 #      the unit tests and a one-minute fuzz run, which reach the program's
 #      own code; screens, timing and the package gain nothing from a slower
 #      second run.
@@ -25,6 +27,7 @@ run_ctest() {
 
 run_ctest build normal
 bash scripts/cross_check.sh
+bash scripts/web_check.sh
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON

@@ -12,7 +12,7 @@ serve=true
 [ "${1:-}" = "--no-serve" ] && serve=false
 
 source scripts/install_missing.sh
-install_missing emscripten dpkg-dev python3
+install_missing emscripten dpkg-dev autoconf automake libtool python3
 # Emscripten runs its tools in node and takes acorn from Debian's module
 # folder, which a node from elsewhere does not search.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

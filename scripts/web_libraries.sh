@@ -4,7 +4,9 @@
 # it is. The sources are Debian's own source packages of the release this
 # machine runs, fetched with a private apt configuration (the machine's
 # package sources, as deb-src lines), so nothing of the system's apt set-up
-# changes. Needs emscripten and dpkg-dev.
+# changes. Like Debian's own builds of them, the build files are made
+# afresh from Debian's patched sources (autoreconf). Needs emscripten,
+# dpkg-dev, autoconf, automake and libtool.
 set -euo pipefail
 prefix=$(realpath -m "$1")
 [ -f "$prefix/lib/libmpfr.a" ] && [ -f "$prefix/lib/libgmp.a" ] && exit 0
@@ -22,16 +24,20 @@ apt_private=(-o APT::Sandbox::User=root
 apt-get "${apt_private[@]}" update -qq
 (cd "$work" && apt-get "${apt_private[@]}" source --download-only -qq gmp mpfr4)
 (cd "$work" && for dsc in gmp_*.dsc mpfr4_*.dsc; do dpkg-source -q --no-check -x "$dsc"; done)
+for source in "$work"/gmp-*/ "$work"/mpfr4-*/; do (cd "$source" && autoreconf -fi >/dev/null 2>&1); done
 
 jobs=$(nproc)
 # GMP in portable C (no assembly, a host of no known processor): limbs of
 # WebAssembly's 32-bit ABI.
-(cd "$work"/gmp-*/ &&
-  emconfigure ./configure --prefix="$prefix" --host=none --disable-assembly \
-    --disable-shared --enable-static --disable-cxx CFLAGS=-O2 >/dev/null &&
-  emmake make -j"$jobs" >/dev/null && emmake make install >/dev/null)
+if [ ! -f "$prefix/lib/libgmp.a" ]; then
+  (cd "$work"/gmp-*/ &&
+    emconfigure ./configure --prefix="$prefix" --host=none --disable-assembly \
+      --disable-shared --enable-static --disable-cxx CFLAGS=-O2 >/dev/null &&
+    emmake make -j"$jobs" >/dev/null && emmake make install >/dev/null)
+fi
+# MPFR's library and header only (src/): its manual is no use here.
 (cd "$work"/mpfr4-*/ &&
   emconfigure ./configure --prefix="$prefix" --host=none --with-gmp="$prefix" \
     --disable-shared --enable-static --disable-thread-safe CFLAGS=-O2 >/dev/null &&
-  emmake make -j"$jobs" >/dev/null && emmake make install >/dev/null)
+  emmake make -C src -j"$jobs" >/dev/null && emmake make -C src install >/dev/null)
 rm -rf "$work"

@@ -115,6 +115,9 @@ endfunction()
 # node and reads and writes the real files, like the native one.
 function(lurenta_node_program target)
   if(EMSCRIPTEN)
-    target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+    # The module inside the script: node 18 and later would fetch() a
+    # .wasm beside it as an address, which a file path is not.
+    target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+                        -sSINGLE_FILE=1)
   endif()
 endfunction()

@@ -210,6 +210,12 @@
     document.addEventListener("keydown", (event) => {
       if (document.fullscreenElement !== stage || held()) return;
       if (event.ctrlKey || event.altKey || event.metaKey) return;
+      // Browsers take Escape themselves; where one hands it on, it still
+      // leaves full screen.
+      if (event.key === "Escape") {
+        document.exitFullscreen();
+        return;
+      }
       if (event.key === "b" || event.key === "B" || event.key === ".") {
         $("blank").hidden = !$("blank").hidden;
         event.preventDefault();
@@ -264,7 +270,10 @@
     show(lesson.open(option("w1"), option("w2"), option("steps"), option("step")));
     fitPicture();
     document.body.dataset.ready = "true";
+    // For measuring (benchmarks/web_frame.sh): when the first picture
+    // stood, and the page's own way from a command to the screen.
     window.lurentaFirstPicture = performance.now();
+    window.lurentaPage = { lesson, show };
   }
 
   LurentaEngine().then((engine) => startPage(bindEngine(engine)));

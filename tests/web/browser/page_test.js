@@ -1,0 +1,369 @@
+// The browser edition in Debian's Chromium, headless, driven with the
+// browser's own input events (puppeteer-core; it downloads no browser).
+//   node page_test.js SITE LURENTA PAGE_REFERENCE
+// SITE is the folder scripts/web.sh builds, LURENTA the desktop program
+// (its --picture is what the canvas must equal), PAGE_REFERENCE the native
+// reference of the page's canvas after presses on the map.
+"use strict";
+
+const assert = require("assert");
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const http = require("http");
+const os = require("os");
+const path = require("path");
+const { pathToFileURL } = require("url");
+const puppeteer = require("puppeteer-core");
+
+const [site, lurenta, pageReference] = process.argv.slice(2).map((p) => path.resolve(p));
+const WIDTH = 650, HEIGHT = 522;
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "lurenta-page-"));
+const pageUrl = pathToFileURL(path.join(site, "index.html")).href;
+
+// ---- What the canvas must hold ------------------------------------------
+
+// `lurenta --picture` for these options, as canvas bytes.
+function commandLinePicture(options) {
+  const png = path.join(scratch, "picture.png");
+  execFileSync(lurenta, ["--picture", png, ...options], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+  return execFileSync("convert", [png, "-depth", "8", "rgba:-"], { maxBuffer: 1 << 24 });
+}
+
+// The native page after start-up and these commands: bytes and field texts.
+function nativePage(commands) {
+  const out = path.join(scratch, "reference.rgba");
+  const lines = execFileSync(pageReference, [out, ...commands]).toString().split("\n");
+  return { bytes: fs.readFileSync(out), w1: lines[0], w2: lines[1], message: lines[2] };
+}
+
+function differingPixels(actual, expected) {
+  let count = 0, first = null;
+  for (let i = 0; i < WIDTH * HEIGHT; ++i) {
+    if (actual.readUInt32LE(i * 4) !== expected.readUInt32LE(i * 4)) {
+      if (!count) first = [i % WIDTH, Math.floor(i / WIDTH)];
+      ++count;
+    }
+  }
+  return count ? `${count} pixels differ, the first at (${first})` : "";
+}
+
+function assertSamePicture(actual, expected, what) {
+  assert.strictEqual(expected.length, WIDTH * HEIGHT * 4, `${what}: the reference has the wrong size`);
+  const difference = differingPixels(actual, expected);
+  assert.strictEqual(difference, "", `${what}: ${difference}`);
+}
+
+// ---- The page ---------------------------------------------------------------
+
+async function canvasBytes(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById("lesson");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return Buffer.from(base64, "base64");
+}
+
+async function openPage(browser, query = "", options = {}) {
+  const page = await browser.newPage();
+  if (options.viewport) await page.setViewport(options.viewport);
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  page.errors = errors;
+  await page.goto((options.base || pageUrl) + query);
+  // The page in front: a page behind others is hidden and draws nothing.
+  await page.bringToFront();
+  await page.waitForFunction(() => document.body.dataset.ready === "true", { timeout: 10000, polling: 50 });
+  return page;
+}
+
+// A whole screen point inside canvas pixel (x, y): touch points are
+// whole CSS pixels.
+async function screenPointOf(page, x, y) {
+  return page.evaluate((x, y) => {
+    const canvas = document.getElementById("lesson");
+    const box = canvas.getBoundingClientRect();
+    const scale = box.width / canvas.width;
+    const inside = (start, at) => Math.ceil(start + at * scale) + Math.floor((scale - 1) / 2);
+    return { x: inside(box.left, x), y: inside(box.top, y) };
+  }, x, y);
+}
+
+async function typeInto(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.keyboard.type(text);
+}
+
+async function valuesLine(page) {
+  // The band of the step's line of values: it changes with every frame.
+  return page.evaluate(() => {
+    const data = document.getElementById("lesson").getContext("2d").getImageData(200, 0, 450, 220).data;
+    let hash = 0;
+    for (let i = 0; i < data.length; i += 4) hash = (hash * 31 + data[i] + data[i + 1] * 7) >>> 0;
+    return hash;
+  });
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// ---- The checks -------------------------------------------------------------
+
+const checks = [];
+const check = (name, run) => checks.push({ name, run });
+
+check("a link opens the picture the command line makes", async (browser) => {
+  const cases = [
+    ["", []],
+    ["?w1=1,50&w2=2,25&steps=16&step=3", ["--w1", "1,50", "--w2", "2,25", "--steps", "16", "--step", "3"]],
+    ["?w1=1.5&w2=2,25&step=17", ["--w1", "1.5", "--w2", "2,25", "--step", "17"]],
+    ["?w1=1e12&w2=-1e12&steps=4&step=2", ["--w1", "1e12", "--w2", "-1e12", "--steps", "4", "--step", "2"]],
+    ["?w1=1,00&w2=3,00&step=1", ["--w1", "1,00", "--w2", "3,00", "--step", "1"]],
+    ["?w1=%202,75%20&steps=12", ["--w1", " 2,75 ", "--steps", "12"]],
+  ];
+  for (const [query, options] of cases) {
+    const page = await openPage(browser, query);
+    assertSamePicture(await canvasBytes(page), commandLinePicture(options), `link "${query}"`);
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  }
+});
+
+check("typed texts, arrows and the step choice draw what the command line draws", async (browser) => {
+  const cases = [
+    { name: "typed 2,5", does: (p) => typeInto(p, "#w1", "2,5"), options: ["--w1", "2,5"] },
+    { name: "typed 1.75", does: (p) => typeInto(p, "#w2", "1.75"), options: ["--w2", "1.75"] },
+    {
+      name: "arrow up three times",
+      does: async (p) => { for (let i = 0; i < 3; ++i) await p.click("#w2-up"); },
+      options: ["--w2", "1,03"],
+    },
+    {
+      name: "16 steps, then step twice more",
+      does: async (p) => { await p.click('input[name="steps"][value="16"]'); await p.click("#step"); await p.click("#step"); },
+      options: ["--steps", "16", "--step", "3"],
+    },
+  ];
+  for (const c of cases) {
+    const page = await openPage(browser);
+    await c.does(page);
+    await page.click("#step");
+    const step = c.options.includes("--step") ? [] : ["--step", "1"];
+    assertSamePicture(await canvasBytes(page), commandLinePicture([...c.options, ...step]), c.name);
+    await page.close();
+  }
+});
+
+check("a text that is no number gets the German message and changes nothing", async (browser) => {
+  const page = await openPage(browser);
+  const before = await canvasBytes(page);
+  await typeInto(page, "#w1", "abc");
+  await page.keyboard.press("Tab");
+  await page.waitForFunction(() => document.getElementById("message").open, { timeout: 5000, polling: 50 });
+  const text = await page.$eval("#message-text", (e) => e.textContent);
+  assert.strictEqual(text, "'abc' ist kein gültiger Gleitkommawert");
+  assertSamePicture(await canvasBytes(page), before, "after the message");
+  assert.strictEqual(await page.$eval("#w2", (e) => e.value), "1,00");
+  // Markup typed into a field stays text.
+  await page.click("#message-ok");
+  await typeInto(page, "#w2", "<b>x</b>");
+  await page.keyboard.press("Tab");
+  await page.waitForFunction(() => document.getElementById("message").open, { timeout: 5000, polling: 50 });
+  assert.strictEqual(await page.$eval("#message-text", (e) => e.textContent), "'<b>x</b>' ist kein gültiger Gleitkommawert");
+  assert.strictEqual(await page.$eval("#message-text", (e) => e.children.length), 0);
+  await page.keyboard.press("Enter");
+  assert.strictEqual(await page.$eval("#message", (e) => e.open), false);
+  await page.close();
+});
+
+check("a click and a tap on the map set P as the window does", async (browser) => {
+  const cases = [
+    { point: [120, 60], tap: false },
+    { point: [40, 150], tap: true },
+    { point: [199, 0], tap: false },
+  ];
+  for (const { point, tap } of cases) {
+    const page = await openPage(browser, "", tap ? { viewport: { width: 1024, height: 768, hasTouch: true, isMobile: true } } : {});
+    const at = await screenPointOf(page, ...point);
+    if (tap) await page.touchscreen.tap(at.x, at.y);
+    else await page.mouse.click(at.x, at.y);
+    const expected = nativePage(["pick", String(point[0]), String(point[1])]);
+    assertSamePicture(await canvasBytes(page), expected.bytes, `${tap ? "tap" : "click"} at (${point})`);
+    assert.strictEqual(await page.$eval("#w1", (e) => e.value), expected.w1);
+    assert.strictEqual(await page.$eval("#w2", (e) => e.value), expected.w2);
+    await page.close();
+  }
+});
+
+check('"lauf" runs on the page\'s timers and "stop" stops it', async (browser) => {
+  const page = await openPage(browser);
+  const seen = new Set([await valuesLine(page)]);
+  await page.click("#lauf");
+  const started = Date.now();
+  while (seen.size < 4 && Date.now() - started < 5000) {
+    seen.add(await valuesLine(page));
+    await sleep(20);
+  }
+  assert.ok(seen.size >= 4, `the run drew ${seen.size - 1} steps in 5 s`);
+  // The page answers while it runs.
+  assert.strictEqual(await page.evaluate(() => 6 * 7), 42);
+  await page.click("#stop");
+  await sleep(600);
+  const stopped = await canvasBytes(page);
+  await sleep(600);
+  assertSamePicture(await canvasBytes(page), stopped, "after stop");
+  await page.close();
+});
+
+check("full screen with the presentation keys", async (browser) => {
+  const page = await openPage(browser);
+  await page.click("#fullscreen");
+  // The key line shows once the page is told it is full screen.
+  await page.waitForFunction(() => document.fullscreenElement === document.getElementById("stage") &&
+                                   !document.getElementById("keys").hidden, { timeout: 5000, polling: 50 });
+  await page.keyboard.press("3");
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press(" ");
+  assertSamePicture(await canvasBytes(page), commandLinePicture(["--steps", "12", "--step", "2"]), "keys 3, Right, space");
+  await page.keyboard.press("ArrowLeft");
+  assertSamePicture(await canvasBytes(page), commandLinePicture(["--steps", "12", "--step", "1"]), "key Left");
+  await page.keyboard.press("ArrowUp");
+  assert.strictEqual(await page.$eval("#w2", (e) => e.value), "1,01");
+  await page.keyboard.press("ArrowDown");
+  assert.strictEqual(await page.$eval("#w2", (e) => e.value), "1,00");
+  const before = await valuesLine(page);
+  await page.keyboard.press("Enter");
+  await page.waitForFunction((before) => {
+    const data = document.getElementById("lesson").getContext("2d").getImageData(200, 0, 450, 220).data;
+    let hash = 0;
+    for (let i = 0; i < data.length; i += 4) hash = (hash * 31 + data[i] + data[i + 1] * 7) >>> 0;
+    return hash !== before;
+  }, { timeout: 5000, polling: 50 }, before);
+  await page.keyboard.press("s");
+  await sleep(600);
+  const stopped = await canvasBytes(page);
+  await sleep(500);
+  assertSamePicture(await canvasBytes(page), stopped, "after S");
+  await page.keyboard.press("b");
+  assert.strictEqual(await page.$eval("#blank", (e) => e.hidden), false);
+  await page.keyboard.press("b");
+  assert.strictEqual(await page.$eval("#blank", (e) => e.hidden), true);
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => !document.fullscreenElement, { timeout: 5000, polling: 50 });
+  await page.close();
+});
+
+check('"Link kopieren" copies a link that opens the same picture (served)', async (browser) => {
+  const server = http.createServer((request, response) => {
+    const file = path.join(site, decodeURIComponent(new URL(request.url, "http://x").pathname));
+    if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404).end();
+      return;
+    }
+    const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".png": "image/png", ".bmp": "image/bmp" };
+    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  try {
+    await browser.defaultBrowserContext().overridePermissions(origin, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+    const page = await openPage(browser, "", { base: origin + "/index.html" });
+    await page.click("#w1-up");
+    await page.click('input[name="steps"][value="4"]');
+    await page.click("#step");
+    await page.click("#link");
+    const link = await page.evaluate(() => navigator.clipboard.readText());
+    assert.strictEqual(link, `${origin}/index.html?w1=1,01&w2=1,00&steps=4&step=1`);
+    const shown = await canvasBytes(page);
+    const opened = await openPage(browser, "", { base: link });
+    assertSamePicture(await canvasBytes(opened), shown, "the copied link");
+    await opened.close();
+    await page.close();
+  } finally {
+    server.close();
+  }
+});
+
+check("opened as a file with the network off: no request leaves the page", async (browser) => {
+  const page = await browser.newPage();
+  const foreign = [];
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    if (/^(file|data|blob):/.test(request.url())) request.continue();
+    else {
+      foreign.push(request.url());
+      request.abort();
+    }
+  });
+  await page.setOfflineMode(true);
+  const times = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.goto(pageUrl);
+    await page.waitForFunction(() => document.body.dataset.ready === "true", { timeout: 10000, polling: 50 });
+    times.push(await page.evaluate(() => window.lurentaFirstPicture));
+  }
+  assert.deepStrictEqual(foreign, []);
+  assertSamePicture(await canvasBytes(page), commandLinePicture([]), "offline");
+  times.sort((a, b) => a - b);
+  console.log(`  from opening the file to the first picture: median ${times[2].toFixed(0)} ms, slowest ${times[4].toFixed(0)} ms`);
+  assert.ok(times[2] < 1000, `the first picture took ${times[2]} ms`);
+  await page.close();
+});
+
+check("on a tablet every control is labelled, 44 pixels large, and in a sensible Tab order", async (browser) => {
+  const page = await openPage(browser, "", { viewport: { width: 1024, height: 768, hasTouch: true, isMobile: true } });
+  const controls = await page.evaluate(() =>
+    [...document.querySelectorAll("#controls button, #controls input, #controls select")].map((e) => {
+      const target = e.type === "radio" ? e.closest("label") : e;
+      const box = target.getBoundingClientRect();
+      return { id: e.id || e.value, width: box.width, height: box.height };
+    }));
+  for (const c of controls) assert.ok(c.width >= 44 && c.height >= 44, `${c.id} is ${c.width} x ${c.height}`);
+  const names = [];
+  await page.focus("#w1");
+  for (let i = 0; i < 18; ++i) {
+    const focused = await page.evaluateHandle(() => document.activeElement);
+    const node = await page.accessibility.snapshot({ root: focused, interestingOnly: false });
+    names.push(node ? `${node.role}:${node.name}` : "?");
+    await page.keyboard.press("Tab");
+  }
+  const expected = [
+    "textbox:Entfernung 1 (in λ)", "button:Entfernung 1 größer", "button:Entfernung 1 kleiner",
+    "textbox:Entfernung 2 (in λ)", "button:Entfernung 2 größer", "button:Entfernung 2 kleiner",
+    "button:step", "button:lauf", "button:stop", "radio:8 Schritte", "slider:Pause zwischen zwei Bildern",
+    "button:Vollbild", "combobox:Maßstab", "button:Bild speichern", "button:Bild kopieren", "button:Link kopieren",
+    "button:Info",
+  ];
+  assert.deepStrictEqual(names.slice(0, expected.length), expected);
+  await page.close();
+});
+
+// ---- Running them ---------------------------------------------------------
+
+(async () => {
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox"],
+  });
+  let failed = 0;
+  try {
+    // ONLY=text runs the checks whose names hold it.
+    for (const { name, run } of checks.filter((c) => c.name.includes(process.env.ONLY || ""))) {
+      try {
+        await run(browser);
+        console.log(`ok - ${name}`);
+      } catch (e) {
+        ++failed;
+        console.log(`FAIL - ${name}\n  ${String(e.stack || e).split("\n").slice(0, 12).join("\n  ")}`);
+      }
+    }
+  } finally {
+    await browser.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+  console.log(failed ? `${failed} failed` : "all passed");
+  process.exit(failed ? 1 : 0);
+})();

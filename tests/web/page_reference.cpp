@@ -1,0 +1,65 @@
+// page_reference OUT.rgba COMMAND...: what the page's canvas holds after
+// start-up and the commands, worked out natively: the canvas's bytes
+// (red, green, blue, alpha) to OUT, then the two fields' texts and the
+// message, one a line, to standard output. The browser test does the same
+// with real presses and compares.
+//   pick X Y   step   back   run   pass   stop   steps N
+//   type N TEXT   leave N   arrow N up|down
+
+#include "web/page_lesson.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::cerr << "usage: page_reference OUT.rgba COMMAND...\n";
+        return 2;
+    }
+    PageLesson page;
+    page.Open({}, {}, {}, {});
+    lesson::Lesson& l = page.Engine();
+    std::string message;
+    for (int i = 2; i < argc; ++i) {
+        const std::string c = argv[i];
+        const auto next = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::cerr << "after " << c << " a value is missing\n";
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        const auto number = [&] { return std::atoi(next().c_str()); };
+        int changes = 0;
+        if (c == "pick") {
+            const int x = number();
+            changes = page.Apply(l.PickPoint({x, number()}));
+        } else if (c == "step") changes = page.Apply(l.Step());
+        else if (c == "back") changes = page.Apply(l.StepBack());
+        else if (c == "run") changes = page.Apply(l.StartRun());
+        else if (c == "pass") changes = page.Apply(l.Pass());
+        else if (c == "stop") changes = page.Apply(l.Stop());
+        else if (c == "steps") changes = page.Apply(l.ChooseSteps(number()));
+        else if (c == "type") {
+            const int source = number();
+            changes = page.Apply(l.TypeEntry(source, next()));
+        } else if (c == "leave") changes = page.Apply(l.LeaveEntry(number()));
+        else if (c == "arrow") {
+            const int source = number();
+            changes = page.Apply(l.PressArrow(source, next() == "up" ? 0 : 1));
+        } else {
+            std::cerr << "unknown command " << c << '\n';
+            return 2;
+        }
+        if (changes & PageLesson::kError) message = page.Message();
+    }
+    const raster::Size size = page.CanvasSize();
+    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(page.CanvasBytes()),
+              std::streamsize(size.width) * size.height * 4);
+    if (!out) return 1;
+    std::cout << l.Entry(1).text << '\n' << l.Entry(2).text << '\n' << message << '\n';
+    return 0;
+}
