@@ -29,6 +29,7 @@ if $with_tests; then
     libbenchmark-dev libgtest-dev
     clang libclang-rt-dev
     desktop-file-utils appstream dpkg-dev file lintian
+    tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
     libmpfr-dev:arm64 libgmp-dev:arm64 libmpfr-dev:armhf libgmp-dev:armhf
   )

@@ -183,9 +183,9 @@ void MainWindow::CreateControls() {
     controls_.languageMenu->setObjectName(QStringLiteral("languageMenu"));
     controls_.languageMenu->menuAction()->setObjectName(QStringLiteral("languageMenuItem"));
     auto* languages = new QActionGroup(this);
-    controls_.germanAction = controls_.languageMenu->addAction(QStringLiteral("Deutsch"));
+    controls_.germanAction = controls_.languageMenu->addAction(QStringLiteral("&Deutsch"));
     controls_.germanAction->setObjectName(QStringLiteral("germanAction"));
-    controls_.englishAction = controls_.languageMenu->addAction(QStringLiteral("English"));
+    controls_.englishAction = controls_.languageMenu->addAction(QStringLiteral("&English"));
     controls_.englishAction->setObjectName(QStringLiteral("englishAction"));
     for (QAction* language : {controls_.germanAction, controls_.englishAction}) {
         language->setCheckable(true);
