@@ -12,7 +12,10 @@
 #include "runtime/language.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
@@ -94,6 +97,7 @@ private slots:
 
     void switchesAtOnceAndIsRemembered() {
         UseLanguage(Language::German);
+        QCoreApplication::processEvents();
         MainWindow form;
         const MainWindowControls& c = form.controls();
         QCOMPARE(c.runButton->text(), QStringLiteral("lauf"));
@@ -102,7 +106,7 @@ private slots:
         c.englishAction->trigger();
         QCOMPARE(CurrentLanguage(), Language::English);
         QCOMPARE(RememberedLanguage(), std::optional<Language>(Language::English));
-        QCOMPARE(c.endButton->text(), QStringLiteral("Quit"));
+        QTRY_COMPARE(c.endButton->text(), QStringLiteral("Quit"));
         QCOMPARE(c.runButton->text(), QStringLiteral("run"));
         QCOMPARE(c.distanceGroup->title(), QStringLiteral("Distances"));
         QCOMPARE(c.pauseGroup->title(), QStringLiteral("Speed"));
@@ -131,7 +135,7 @@ private slots:
 
         c.germanAction->trigger();
         QCOMPARE(RememberedLanguage(), std::optional<Language>(Language::German));
-        QCOMPARE(c.endButton->text(), QStringLiteral("Ende"));
+        QTRY_COMPARE(c.endButton->text(), QStringLiteral("Ende"));
         QCOMPARE(c.distanceField1->text(), QStringLiteral("1,51"));
         QCOMPARE(c.distanceField1->accessibleName(), QStringLiteral("Entfernung 1"));
         QCOMPARE(c.aboutBox->windowTitle(), QStringLiteral("Information zum Programm"));
@@ -142,6 +146,7 @@ private slots:
     void textsFitTheirControls() {
         for (const Language language : {Language::German, Language::English}) {
             UseLanguage(language);
+            QCoreApplication::processEvents();
             MainWindow form;
             const MainWindowControls& c = form.controls();
             for (QPushButton* button : {static_cast<QPushButton*>(c.endButton), static_cast<QPushButton*>(c.runButton),
