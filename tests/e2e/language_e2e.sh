@@ -74,7 +74,7 @@ error_box_text() {
 expect_information() {  # expect_information <title> <word>
   OCR=eng; [[ "$1" == Info* ]] && OCR=deu
   xdotool key --delay 150 F10 Right Right Return
-  poll active_titled "$1" || { import -window root /tmp/i18n/fail_info.png; fail "no active window '$1'"; }
+  wait_until "no active window '$1'" active_titled "$1"
   DIALOG=$ACTIVE
   read_window "$DIALOG" >"$WORK/info.txt"
   grep -qF "$2" "$WORK/info.txt" || fail "information dialog: '$2' expected, read '$(cat "$WORK/info.txt")'"
