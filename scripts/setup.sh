@@ -16,7 +16,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgif-dev libmpfr-dev
   fonts-dejavu-core fontconfig
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
 )
 # A virtual screen only where there is no display to start the program on.
 if $with_tests || { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; }; then
@@ -29,6 +29,7 @@ if $with_tests; then
     libbenchmark-dev libgtest-dev
     clang libclang-rt-dev
     desktop-file-utils appstream dpkg-dev file lintian
+    tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
     libmpfr-dev:arm64 libgmp-dev:arm64 libmpfr-dev:armhf libgmp-dev:armhf
     chromium

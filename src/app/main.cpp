@@ -1,7 +1,7 @@
 #include "app/fitting_application.h"
-#include "app/german_qt_texts.h"
 #include "command_line/command_line.h"
 #include "app/program_window.h"
+#include "runtime/language.h"
 
 #include <QApplication>
 
@@ -16,8 +16,9 @@ int main(int argc, char* argv[]) {
     // -session, -style, -display, ...); what is left is no window's.
     if (QCoreApplication::arguments().size() > 1)
         return AnswerCommandLine(QCoreApplication::arguments());
-    // Qt's dialogs (files, printing, questions) speak the program's German.
-    InstallGermanQtTexts(*app);
+    // The language chosen last time in the window's menu, or the desktop's;
+    // Qt's dialogs (files, printing, questions) speak it too.
+    UseStartLanguage();
     // Ties the window to the menu entry (task bar icon, window grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lurenta.Lurenta"));
     // The program ends when its window says so, not when Qt counts the

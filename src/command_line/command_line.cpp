@@ -6,47 +6,16 @@
 #include "lesson/handler_error.h"
 #include <QPalette>
 #include "runtime/error_display.h"
+#include "runtime/language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QHash>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <cstdio>
 
 namespace {
 constexpr int kBadValue = 2;
-
-// The parser's own texts (usage line, headings, its error messages) in
-// German; the program ships no Qt translations.
-class ParserTexts : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*,
-                      int) const override {
-        if (qstrcmp(context, "QCommandLineParser") != 0) return {};
-        static const QHash<QString, QString> german = {
-            {QStringLiteral("Usage: %1"), QStringLiteral("Aufruf: %1")},
-            {QStringLiteral("Options:"), QStringLiteral("Optionen:")},
-            {QStringLiteral("Arguments:"), QStringLiteral("Argumente:")},
-            {QStringLiteral("[options]"), QStringLiteral("[Optionen]")},
-            {QStringLiteral("Displays help on commandline options."),
-             QStringLiteral("Zeigt diese Hilfe.")},
-            {QStringLiteral("Displays help including Qt specific options."),
-             QStringLiteral("Zeigt diese Hilfe mit den Optionen von Qt.")},
-            {QStringLiteral("Displays version information."),
-             QStringLiteral("Zeigt die Version.")},
-            {QStringLiteral("Unknown option '%1'."), QStringLiteral("Unbekannte Option „%1“.")},
-            {QStringLiteral("Unknown options: %1."), QStringLiteral("Unbekannte Optionen: %1.")},
-            {QStringLiteral("Missing value after '%1'."),
-             QStringLiteral("Nach „%1“ fehlt ein Wert.")},
-            {QStringLiteral("Unexpected value after '%1'."),
-             QStringLiteral("Unerwarteter Wert nach „%1“.")},
-        };
-        return german.value(QString::fromUtf8(sourceText));
-    }
-};
 
 int Refuse(const QString& message) {
     QTextStream(stderr) << QCoreApplication::applicationName() << ": " << ErrorBoxText(message)
@@ -64,7 +33,7 @@ QByteArray PictureBytes(const PictureRequest& request) {
     lesson::Lesson scene(QApplication::palette().color(QPalette::Window).rgb());
     PictureContent content;
     if (const auto error = picture::PictureForOptions(scene, request.lesson, content))
-        throw EConvertError(QString::fromStdString(*error));
+        throw EConvertError(EngineMessageText(*error));
     if (request.format == PictureFormat::Gif) return AnimationBytes(scene, request.scale);
     return StillPictureBytes(content, request.format, request.scale);
 }
@@ -90,11 +59,11 @@ int RunCommandLine(int argc, char* argv[]) {
 }
 
 int AnswerCommandLine(const QStringList& arguments) {
-    ParserTexts texts;
-    QCoreApplication::installTranslator(&texts);
+    // A terminal speaks the desktop's language, whatever the window chose.
+    if (!LanguageInUse()) UseLanguage(LanguageOfEnvironment());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", 
         "Zeigeraddition zweier kohärenter Wellen. Ohne Optionen öffnet sich das Fenster.\n"
         "Mit --picture schreibt Lurenta ein Bild, ohne ein Fenster zu öffnen. Ohne --step\n"
         "(oder mit --step 0) ist es das Startbild für die Entfernungen: P und die Zeiger\n"
@@ -105,18 +74,18 @@ int AnswerCommandLine(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOptions({
-        {QStringLiteral("picture"), QStringLiteral("Schreibt das Bild in DATEI."),
-         QStringLiteral("DATEI")},
-        {QStringLiteral("w1"), QStringLiteral("Entfernung von Quelle 1 in Wellenlängen, 1 bis 3 (1,00)."),
+        {QStringLiteral("picture"), QCoreApplication::translate("CommandLine", "Schreibt das Bild in DATEI."),
+         QCoreApplication::translate("CommandLine", "DATEI")},
+        {QStringLiteral("w1"), QCoreApplication::translate("CommandLine", "Entfernung von Quelle 1 in Wellenlängen, 1 bis 3 (1,00)."),
          QStringLiteral("TEXT")},
-        {QStringLiteral("w2"), QStringLiteral("Entfernung von Quelle 2 in Wellenlängen, 1 bis 3 (1,00)."),
+        {QStringLiteral("w2"), QCoreApplication::translate("CommandLine", "Entfernung von Quelle 2 in Wellenlängen, 1 bis 3 (1,00)."),
          QStringLiteral("TEXT")},
-        {QStringLiteral("steps"), QStringLiteral("Schritte pro Periode: 4, 8, 12 oder 16 (8)."),
+        {QStringLiteral("steps"), QCoreApplication::translate("CommandLine", "Schritte pro Periode: 4, 8, 12 oder 16 (8)."),
          QStringLiteral("N")},
-        {QStringLiteral("step"), QStringLiteral("So oft wird „step“ gedrückt (0: das Startbild)."),
+        {QStringLiteral("step"), QCoreApplication::translate("CommandLine", "So oft wird „step“ gedrückt (0: das Startbild)."),
          QStringLiteral("K")},
         {QStringLiteral("scale"),
-         QStringLiteral("Maßstab von PNG und GIF: 1, 2, 3 oder 4 (1); ein PDF hat immer Maßstab 4."),
+         QCoreApplication::translate("CommandLine", "Maßstab von PNG und GIF: 1, 2, 3 oder 4 (1); ein PDF hat immer Maßstab 4."),
          QStringLiteral("S")},
     });
     if (!parser.parse(arguments)) return Refuse(parser.errorText());
@@ -133,7 +102,7 @@ int AnswerCommandLine(const QStringList& arguments) {
     // them and ends the program with status 0.
     if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
     if (!parser.positionalArguments().isEmpty())
-        return Refuse(QStringLiteral("unerwartetes Argument „%1“")
+        return Refuse(QCoreApplication::translate("CommandLine", "unerwartetes Argument „%1“")
                           .arg(parser.positionalArguments().front()));
 
     const CheckedRequest checked = CheckPictureOptions(

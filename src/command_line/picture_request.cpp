@@ -1,5 +1,9 @@
 #include "command_line/picture_request.h"
 
+#include "runtime/language.h"
+
+#include <QCoreApplication>
+
 #include "pictures/picture_layout.h"
 #include "runtime/error_display.h"
 
@@ -19,26 +23,26 @@ CheckedRequest CheckPictureOptions(const PictureOptions& options) {
         for (const auto* given : {&options.w1, &options.w2, &options.steps, &options.step,
                                   &options.scale})
             if (*given)
-                return Refused(QStringLiteral("--w1, --w2, --steps, --step und --scale gelten "
+                return Refused(QCoreApplication::translate("CommandLine", "--w1, --w2, --steps, --step und --scale gelten "
                                               "nur zusammen mit --picture DATEI"));
-        return Refused(QStringLiteral("ohne --picture DATEI gibt es nichts zu tun; --help zeigt die Optionen"));
+        return Refused(QCoreApplication::translate("CommandLine", "ohne --picture DATEI gibt es nichts zu tun; --help zeigt die Optionen"));
     }
     request.path = *options.picture;
     const auto format = FormatOfPath(request.path);
     if (request.path.isEmpty() || !format)
-        return Refused(QStringLiteral("„%1“: die Endung der Datei muss .png, .pdf oder .gif sein")
+        return Refused(QCoreApplication::translate("CommandLine", "„%1“: die Endung der Datei muss .png, .pdf oder .gif sein")
                            .arg(request.path));
     request.format = *format;
 
     const picture::GivenLessonOptions given{Utf8(options.w1), Utf8(options.w2),
                                             Utf8(options.steps), Utf8(options.step)};
     if (const auto problem = picture::CheckLessonOptions(given, request.lesson))
-        return Refused(QString::fromStdString(*problem));
+        return Refused(EngineMessageText(*problem));
     if (options.scale) {
         const auto scale =
             picture::WholeNumber(options.scale->toStdString(), picture::kMinScale, picture::kMaxScale);
         if (!scale)
-            return Refused(QStringLiteral("--scale „%1“: der Maßstab muss 1, 2, 3 oder 4 sein")
+            return Refused(QCoreApplication::translate("CommandLine", "--scale „%1“: der Maßstab muss 1, 2, 3 oder 4 sein")
                                .arg(*options.scale));
         request.scale = int(*scale);
     }

@@ -4,7 +4,9 @@
 #include "pictures/picture_files.h"
 #include "lesson/lesson_controller.h"
 #include "runtime/error_display.h"
+#include "runtime/language.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -44,7 +46,7 @@ bool ChoosePrinter(const CommandPlace& place, QPrinter& printer) {
     if (place.state.dialogs.choosePrinter)
         return place.state.dialogs.choosePrinter(&place.window, printer);
     QPrintDialog dialog(&printer, &place.window);
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    dialog.setWindowTitle(QCoreApplication::translate("PictureCommands", "Drucken"));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -84,10 +86,10 @@ void PrintPicture(const CommandPlace& place) {
     if (!ChoosePrinter(place, printer)) return;
     if (PaintOnPage(printer, ComposePicture(content, kPageScale))) return;
     if (!printer.outputFileName().isEmpty())
-        throw HandlerError(QStringLiteral("Das Bild kann nicht gedruckt werden: Die Datei „%1“ "
+        throw HandlerError(QCoreApplication::translate("PictureCommands", "Das Bild kann nicht gedruckt werden: Die Datei „%1“ "
                                           "kann nicht geschrieben werden")
                                .arg(printer.outputFileName()));
-    throw HandlerError(QStringLiteral("Das Bild kann nicht gedruckt werden: Der Drucker „%1“ "
+    throw HandlerError(QCoreApplication::translate("PictureCommands", "Das Bild kann nicht gedruckt werden: Der Drucker „%1“ "
                                       "ist nicht bereit")
                            .arg(printer.printerName()));
 }
@@ -117,13 +119,13 @@ QMenu& AddPictureCommands(QWidget& window, QWidget& panel, const LessonControlle
     state->setObjectName(QStringLiteral("pictureCommandsState"));
     const CommandPlace place{window, *state, lesson};
     // Ctrl+C stays the fields' own copy; the picture takes Ctrl+Shift+C.
-    QAction* copy = AddCommand(place, QStringLiteral("Bild kopieren"), "copyPicture",
+    QAction* copy = AddCommand(place, QCoreApplication::translate("PictureCommands", "Bild kopieren"), "copyPicture",
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), CopyPicture);
-    QAction* save = AddCommand(place, QStringLiteral("Bild speichern …"), "savePicture",
+    QAction* save = AddCommand(place, QCoreApplication::translate("PictureCommands", "Bild speichern …"), "savePicture",
                                QKeySequence(Qt::CTRL | Qt::Key_S), SavePicture);
-    QAction* animate = AddCommand(place, QStringLiteral("Animation speichern …"), "saveAnimation",
+    QAction* animate = AddCommand(place, QCoreApplication::translate("PictureCommands", "Animation speichern …"), "saveAnimation",
                                   QKeySequence(), SaveAnimation);
-    QAction* print = AddCommand(place, QStringLiteral("Drucken …"), "printPicture",
+    QAction* print = AddCommand(place, QCoreApplication::translate("PictureCommands", "Drucken …"), "printPicture",
                                 QKeySequence(Qt::CTRL | Qt::Key_P), PrintPicture);
 
     auto* menu = new QMenu(&window);
@@ -136,13 +138,21 @@ QMenu& AddPictureCommands(QWidget& window, QWidget& panel, const LessonControlle
                      [&panel, menu](const QPoint& at) { menu->popup(panel.mapToGlobal(at)); });
     // The keyboard's ways to a context menu open it too, whichever control
     // has the keyboard: the panel itself never takes it.
-    auto* opener = new QAction(QStringLiteral("Menü des Zeigerdiagramms"), &window);
+    auto* opener = new QAction(QCoreApplication::translate("PictureCommands", "Menü des Zeigerdiagramms"), &window);
     opener->setObjectName(QStringLiteral("panelMenuKeys"));
     opener->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     opener->setShortcutContext(Qt::WindowShortcut);
     window.addAction(opener);
     QObject::connect(opener, &QAction::triggered, menu, [&panel, menu] {
         menu->popup(panel.mapToGlobal(panel.rect().center()));
+    });
+    // The window follows the application's language, and its commands with it.
+    FollowLanguage(&window, [copy, save, animate, print, opener] {
+        copy->setText(QCoreApplication::translate("PictureCommands", "Bild kopieren"));
+        save->setText(QCoreApplication::translate("PictureCommands", "Bild speichern …"));
+        animate->setText(QCoreApplication::translate("PictureCommands", "Animation speichern …"));
+        print->setText(QCoreApplication::translate("PictureCommands", "Drucken …"));
+        opener->setText(QCoreApplication::translate("PictureCommands", "Menü des Zeigerdiagramms"));
     });
     return *menu;
 }

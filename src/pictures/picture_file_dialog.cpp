@@ -2,6 +2,7 @@
 
 #include "pictures/gif_encoder.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -12,7 +13,7 @@
 
 QString FrameTimeNote(int delay_ms) {
     if (delay_ms >= kShortestGifFrameMs) return {};
-    return QStringLiteral("Die Pause von %1 ms ist kürzer als %2 ms: so kurze Bilder zeigen "
+    return QCoreApplication::translate("PictureFiles", "Die Pause von %1 ms ist kürzer als %2 ms: so kurze Bilder zeigen "
                           "Browser und Präsentationsprogramme viel langsamer. Die Animation "
                           "zeigt daher jedes Bild %2 ms lang.")
         .arg(delay_ms)
@@ -31,9 +32,9 @@ struct FileType {
 
 QList<FileType> TypesOf(PictureFileKind kind) {
     if (kind == PictureFileKind::Animation)
-        return {{QStringLiteral("GIF-Animation (*.gif)"), PictureFormat::Gif}};
-    return {{QStringLiteral("PNG-Bild (*.png)"), PictureFormat::Png},
-            {QStringLiteral("PDF-Dokument (*.pdf)"), PictureFormat::Pdf}};
+        return {{QCoreApplication::translate("PictureFiles", "GIF-Animation (*.gif)"), PictureFormat::Gif}};
+    return {{QCoreApplication::translate("PictureFiles", "PNG-Bild (*.png)"), PictureFormat::Png},
+            {QCoreApplication::translate("PictureFiles", "PDF-Dokument (*.pdf)"), PictureFormat::Pdf}};
 }
 
 PictureFormat FormatOfFilter(const QList<FileType>& types, const QString& filter) {
@@ -57,13 +58,13 @@ QComboBox* AddScaleChoice(QFileDialog& dialog, const QList<FileType>& types, int
     scale->setObjectName(QStringLiteral("scale"));
     const QSize size(picture::PictureSize().width, picture::PictureSize().height);
     for (int s = picture::kMinScale; s <= picture::kMaxScale; ++s)
-        scale->addItem(QStringLiteral("%1 × (%2 × %3 Pixel)")
+        scale->addItem(QCoreApplication::translate("PictureFiles", "%1 × (%2 × %3 Pixel)")
                            .arg(s)
                            .arg(size.width() * s)
                            .arg(size.height() * s),
                        s);
     scale->setCurrentIndex(std::max(0, scale->findData(chosen)));
-    auto* label = new QLabel(QStringLiteral("&Maßstab:"), &dialog);
+    auto* label = new QLabel(QCoreApplication::translate("PictureFiles", "&Maßstab:"), &dialog);
     label->setBuddy(scale);
     AddRow(dialog, label, scale);
     // A PDF page always takes the picture at the page scale: the choice
@@ -84,19 +85,19 @@ std::optional<PictureFileChoice> ChoosePictureFile(QWidget* parent, PictureFileK
                                                    const QString& note) {
     const QList<FileType> types = TypesOf(kind);
     QFileDialog dialog(parent, kind == PictureFileKind::Animation
-                                   ? QStringLiteral("Animation speichern")
-                                   : QStringLiteral("Bild speichern"));
+                                   ? QCoreApplication::translate("PictureFiles", "Animation speichern")
+                                   : QCoreApplication::translate("PictureFiles", "Bild speichern"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
     for (const FileType& type : types) filters << type.filter;
     dialog.setNameFilters(filters);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Ordner:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("PictureFiles", "Ordner:"));
+    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("PictureFiles", "Dateiname:"));
+    dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("PictureFiles", "Dateityp:"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("PictureFiles", "Speichern"));
+    dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("PictureFiles", "Abbrechen"));
     dialog.setDirectory(QDir(memory.folder).exists() ? memory.folder : QDir::homePath());
     dialog.selectFile(QStringLiteral("lurenta.") + SuffixOf(types.front().format));
     QComboBox* scale = AddScaleChoice(dialog, types, memory.scale);

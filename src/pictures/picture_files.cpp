@@ -1,11 +1,14 @@
 #include "pictures/picture_files.h"
 
+#include "runtime/language.h"
+
 #include "pictures/gif_encoder.h"
 #include "core/picture/lesson_pictures.h"
 #include "core/lesson/lesson.h"
 #include "lesson/handler_error.h"
 #include "lesson/lesson_controller.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -95,26 +98,26 @@ QByteArray AnimationBytes(lesson::Lesson& scene, int scale) {
     const std::optional<std::string> error =
         picture::ForEachPeriodFrame(scene, scale, [&](const raster::PixelBuffer& frame) {
             written = written && gif.AddFrame(ImageOf(frame));
-        });
-    if (error) throw EConvertError(QString::fromStdString(*error));
+        }, ShownValuesTexts());
+    if (error) throw EConvertError(EngineMessageText(*error));
     return written ? gif.Finish() : QByteArray();
 }
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists())
-        return QStringLiteral("Der Ordner „%1“ existiert nicht")
+        return QCoreApplication::translate("PictureFiles", "Der Ordner „%1“ existiert nicht")
             .arg(QDir::toNativeSeparators(target.absolutePath()));
     if (target.isDir())
-        return QStringLiteral("„%1“ ist ein Ordner, keine Datei").arg(QDir::toNativeSeparators(path));
-    const QString cannot = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden")
+        return QCoreApplication::translate("PictureFiles", "„%1“ ist ein Ordner, keine Datei").arg(QDir::toNativeSeparators(path));
+    const QString cannot = QCoreApplication::translate("PictureFiles", "Die Datei „%1“ kann nicht geschrieben werden")
                                .arg(QDir::toNativeSeparators(path));
     if (bytes.isEmpty()) return cannot;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         const bool mayWrite = QFileInfo(target.absolutePath()).isWritable() &&
                               (!target.exists() || target.isWritable());
-        return mayWrite ? cannot : cannot + QStringLiteral(": keine Schreibrechte");
+        return mayWrite ? cannot : cannot + QCoreApplication::translate("PictureFiles", ": keine Schreibrechte");
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         file.cancelWriting();

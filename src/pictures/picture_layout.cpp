@@ -1,13 +1,29 @@
 #include "pictures/picture_layout.h"
 
 #include "lesson/lesson_controller.h"
+#include "runtime/language.h"
+
+#include <QCoreApplication>
 
 PictureContent ContentOf(const LessonController& lesson) { return picture::ContentOf(lesson.engine()); }
 
 QImage ImageCopyOf(const raster::PixelBuffer& pixels) { return ImageOf(pixels).copy(); }
 
 QImage ComposePicture(const PictureContent& content, int scale) {
-    return ImageCopyOf(picture::Compose(content, scale));
+    return ImageCopyOf(picture::Compose(content, scale, ShownValuesTexts()));
 }
 
 QSize PictureSize() { return QSize(picture::PictureSize().width, picture::PictureSize().height); }
+
+picture::ValuesTexts ShownValuesTexts() {
+    const auto text = [](const char* german) {
+        return QCoreApplication::translate("Picture", german).toStdString();
+    };
+    picture::ValuesTexts texts;
+    texts.distance1 = text(QT_TRANSLATE_NOOP("Picture", "Entfernung 1: "));
+    texts.distance2 = text(QT_TRANSLATE_NOOP("Picture", "Entfernung 2: "));
+    texts.stepsPerPeriod = text(QT_TRANSLATE_NOOP("Picture", "Schritte pro Periode: "));
+    texts.step = text(QT_TRANSLATE_NOOP("Picture", "Schritt: "));
+    texts.decimalSeparator = DecimalSeparator().toLatin1();
+    return texts;
+}

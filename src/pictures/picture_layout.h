@@ -21,5 +21,10 @@ QImage ImageCopyOf(const raster::PixelBuffer& pixels);
 // The size of the picture at scale 1.
 QSize PictureSize();
 
-// The picture at the scale, as an image.
+// The words of the values lines and the decimal separator in the
+// application's language.
+picture::ValuesTexts ShownValuesTexts();
+
+// The picture at the scale, as an image, its values in the application's
+// language.
 QImage ComposePicture(const PictureContent& content, int scale);

@@ -2,6 +2,8 @@
 
 #include "core/lesson/start_values.h"
 
+#include <QCoreApplication>
+
 ViewCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
     // The keypad's keys count as the main block's.
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -61,9 +63,9 @@ int StepsChosenBy(ViewCommand command) {
 }
 
 QStringList KeysLines() {
-    return {QStringLiteral("Leertaste, → oder Bild ↓: step   ·   ← oder Bild ↑: zurück   ·   "
+    return {QCoreApplication::translate("PresentationView", "Leertaste, → oder Bild ↓: step   ·   ← oder Bild ↑: zurück   ·   "
                            "Eingabetaste: lauf   ·   S: stop"),
-            QStringLiteral("↑ ↓: Entfernung 2   ·   1 bis 4: 4, 8, 12, 16 Schritte   ·   "
+            QCoreApplication::translate("PresentationView", "↑ ↓: Entfernung 2   ·   1 bis 4: 4, 8, 12, 16 Schritte   ·   "
                            "B: Bild aus/an   ·   Esc oder F11: zurück zum Fenster")};
 }
 

@@ -4,6 +4,7 @@
 #include "lesson/lesson_controller.h"
 #include "runtime/error_display.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,10 +34,10 @@ PresentationView::PresentationView(QWidget& window, LessonController& lesson)
     setObjectName(QStringLiteral("presentationView"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setWindowTitle(QStringLiteral("Lurenta – Vollbild"));
-    setAccessibleName(QStringLiteral("Zeigeraddition im Vollbild"));
+    setWindowTitle(QCoreApplication::translate("PresentationView", "Lurenta – Vollbild"));
+    setAccessibleName(QCoreApplication::translate("PresentationView", "Zeigeraddition im Vollbild"));
     setAccessibleDescription(
-        QStringLiteral("Quellenkarte, Zeigerdiagramm und Werte, bildschirmfüllend. Ein Mausklick "
+        QCoreApplication::translate("PresentationView", "Quellenkarte, Zeigerdiagramm und Werte, bildschirmfüllend. Ein Mausklick "
                        "in die Karte wählt den Punkt P. Tasten: ") +
         KeysLine());
     setFocusPolicy(Qt::StrongFocus);

@@ -6,6 +6,7 @@
 #include "runtime/frame_placement.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -45,12 +46,33 @@ TAboutBox::TAboutBox(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Information zum Programm"));
     setWindowModality(Qt::ApplicationModal);
     setFont(WindowFont());
     setFixedSize(298, 213);
     setSizeGripEnabled(false);
     CreateControls();
+    ShowTexts();
+}
+
+void TAboutBox::ShowTexts() {
+    setWindowTitle(tr("Information zum Programm"));
+    // The program's version as the build gave it to the application object
+    // (the one --version prints).
+    const std::pair<QLabel*, QString> texts[] = {
+        {Version, tr("Version:   ") + QCoreApplication::applicationVersion()},
+        {NoticeLabel, tr("Ein Programm für den Physikunterricht")},
+        {Label1, tr("Frei verwendbar im Schulunterricht.")},
+        {Label2, tr("Ohne Gewähr für Richtigkeit.")},
+    };
+    for (const auto& [label, text] : texts) {
+        label->setText(text);
+        label->adjustSize();
+    }
+}
+
+void TAboutBox::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ShowTexts();
 }
 
 TAboutBox::~TAboutBox() = default;
@@ -74,14 +96,8 @@ void TAboutBox::CreateControls() {
 
     ProductName =
         makeLabel(Panel1, "ProductName", QStringLiteral("Lurenta"), QPoint(32, 8), 13, true, false);
-    // The program's version as the build gave it to the application object
-    // (the one --version prints).
-    Version = makeLabel(Panel1, "Version",
-                        QStringLiteral("Version:   ") + QCoreApplication::applicationVersion(),
-                        QPoint(104, 48), 16, true, true);
-    NoticeLabel =
-        makeLabel(Panel1, "NoticeLabel", QStringLiteral("Ein Programm für den Physikunterricht"),
-                  QPoint(48, 96), 11, false, false);
+    Version = makeLabel(Panel1, "Version", {}, QPoint(104, 48), 16, true, true);
+    NoticeLabel = makeLabel(Panel1, "NoticeLabel", {}, QPoint(48, 96), 11, false, false);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -90,14 +106,12 @@ void TAboutBox::CreateControls() {
     OKButton->setFocusPolicy(Qt::StrongFocus);
     connect(OKButton, &QPushButton::clicked, this, [this] { done(kModalResultOk); });
 
-    Label1 = makeLabel(Panel1, "Label1", QStringLiteral("Frei verwendbar im Schulunterricht."),
-                       QPoint(16, 120), 11, false, false);
+    Label1 = makeLabel(Panel1, "Label1", {}, QPoint(16, 120), 11, false, false);
     // Its background is the dialog's colour, which the panel behind it
     // already shows; a label filling its own background would come out as a
     // see-through strip where Qt draws the window frame itself (Wayland).
     giveTextColour(Label1, QColor(0, 128, 0));
-    Label2 = makeLabel(Panel1, "Label2", QStringLiteral("Ohne Gewähr für Richtigkeit."),
-                       QPoint(40, 136), 11, false, false);
+    Label2 = makeLabel(Panel1, "Label2", {}, QPoint(40, 136), 11, false, false);
     giveTextColour(Label2, QColor(255, 0, 0));
 }
 

@@ -42,9 +42,12 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateControls();
+    // The title and the labels in the application's language.
+    void ShowTexts();
     // Where the outer frame lies when centred on the primary screen.
     QRect centredOuterFrame(const QMargins& frame) const;
 

@@ -10,6 +10,7 @@
 #include "controls/up_down.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,82 +26,86 @@ void Describe(QWidget* control, const QString& name, const QString& description)
 
 void SetUpAccessibility(MainWindow& form) {
     InstallAccessibleInterfaces();
+    DescribeControls(form);}
 
+void DescribeControls(MainWindow& form) {
     form.setAccessibleDescription(
-        QStringLiteral("Zeigeraddition zweier kohärenter Wellen in einem Punkt P"));
+        QCoreApplication::translate("Accessibility", "Zeigeraddition zweier kohärenter Wellen in einem Punkt P"));
 
-    Describe(form.controls().sourceMap, QStringLiteral("Quellenkarte"),
-             QStringLiteral("Die beiden Quellen, rot und blau, mit ihren Wellenfronten im Abstand "
+    Describe(form.controls().sourceMap, QCoreApplication::translate("Accessibility", "Quellenkarte"),
+             QCoreApplication::translate("Accessibility", "Die beiden Quellen, rot und blau, mit ihren Wellenfronten im Abstand "
                             "einer halben Wellenlänge und der Punkt P mit seinen Verbindungen zu "
                             "den Quellen. Ein Mausklick wählt den Punkt P."));
-    Describe(form.controls().phasorPanel, QStringLiteral("Zeigerdiagramm"),
-             QStringLiteral("Für Quelle 1 (rot) und Quelle 2 (blau) je eine Zeile: der Zeiger an "
+    Describe(form.controls().phasorPanel, QCoreApplication::translate("Accessibility", "Zeigerdiagramm"),
+             QCoreApplication::translate("Accessibility", "Für Quelle 1 (rot) und Quelle 2 (blau) je eine Zeile: der Zeiger an "
                             "der Quelle, die Welle auf dem Weg zum Punkt P und der Zeiger, der im "
                             "Punkt P ankommt, mit seinem Phasenunterschied in Grad. Darunter die "
                             "Summe der beiden ankommenden Zeiger und die Auslenkungen im Punkt P "
                             "als Balken."));
 
-    Describe(form.controls().endButton, form.controls().endButton->text(), QStringLiteral("Beendet das Programm."));
+    Describe(form.controls().endButton, form.controls().endButton->text(), QCoreApplication::translate("Accessibility", "Beendet das Programm."));
     Describe(form.controls().runButton, form.controls().runButton->text(),
-             QStringLiteral("Startet die Animation mit der eingestellten Laufgeschwindigkeit."));
-    Describe(form.controls().stopButton, form.controls().stopButton->text(), QStringLiteral("Hält die Animation an."));
+             QCoreApplication::translate("Accessibility", "Startet die Animation mit der eingestellten Laufgeschwindigkeit."));
+    Describe(form.controls().stopButton, form.controls().stopButton->text(), QCoreApplication::translate("Accessibility", "Hält die Animation an."));
     Describe(form.controls().stepButton, form.controls().stepButton->text(),
-             QStringLiteral("Zeigt den nächsten Schritt der Animation."));
+             QCoreApplication::translate("Accessibility", "Zeigt den nächsten Schritt der Animation."));
 
     Describe(form.controls().distanceGroup, form.controls().distanceGroup->title(),
-             QStringLiteral("Die Entfernungen des Punkts P von den beiden Quellen in "
+             QCoreApplication::translate("Accessibility", "Die Entfernungen des Punkts P von den beiden Quellen in "
                             "Wellenlängen."));
-    Describe(form.controls().distanceField1, QStringLiteral("Entfernung 1"),
-             QStringLiteral("Entfernung des Punkts P von Quelle 1 (rot) in Wellenlängen, "
+    Describe(form.controls().distanceField1, QCoreApplication::translate("Accessibility", "Entfernung 1"),
+             QCoreApplication::translate("Accessibility", "Entfernung des Punkts P von Quelle 1 (rot) in Wellenlängen, "
                             "von 1 bis 3, mit Dezimalkomma. Die Pfeiltasten nach oben und unten "
                             "ändern sie um 0,01."));
-    Describe(form.controls().distanceField2, QStringLiteral("Entfernung 2"),
-             QStringLiteral("Entfernung des Punkts P von Quelle 2 (blau) in Wellenlängen, "
+    Describe(form.controls().distanceField2, QCoreApplication::translate("Accessibility", "Entfernung 2"),
+             QCoreApplication::translate("Accessibility", "Entfernung des Punkts P von Quelle 2 (blau) in Wellenlängen, "
                             "von 1 bis 3, mit Dezimalkomma. Die Pfeiltasten nach oben und unten "
                             "ändern sie um 0,01."));
-    Describe(form.controls().distanceArrows1, QStringLiteral("Entfernung 1 ändern"),
-             QStringLiteral("Pfeil nach oben vergrößert, Pfeil nach unten verkleinert "
+    Describe(form.controls().distanceArrows1, QCoreApplication::translate("Accessibility", "Entfernung 1 ändern"),
+             QCoreApplication::translate("Accessibility", "Pfeil nach oben vergrößert, Pfeil nach unten verkleinert "
                             "Entfernung 1 um 0,01 Wellenlängen."));
-    Describe(form.controls().distanceArrows2, QStringLiteral("Entfernung 2 ändern"),
-             QStringLiteral("Pfeil nach oben vergrößert, Pfeil nach unten verkleinert "
+    Describe(form.controls().distanceArrows2, QCoreApplication::translate("Accessibility", "Entfernung 2 ändern"),
+             QCoreApplication::translate("Accessibility", "Pfeil nach oben vergrößert, Pfeil nach unten verkleinert "
                             "Entfernung 2 um 0,01 Wellenlängen."));
     // Their two arrows, which the mouse presses.
     const TUpDown* upDowns[] = {form.controls().distanceArrows1, form.controls().distanceArrows2};
     for (int i = 0; i < 2; ++i) {
-        const QString distance = QStringLiteral("Entfernung %1").arg(i + 1);
-        Describe(upDowns[i]->arrow(TUpDown::btNext), distance + QStringLiteral(" vergrößern"),
-                 QStringLiteral("Vergrößert %1 um 0,01 Wellenlängen, gehalten immer weiter.")
+        const QString distance = QCoreApplication::translate("Accessibility", "Entfernung %1").arg(i + 1);
+        Describe(upDowns[i]->arrow(TUpDown::btNext), QCoreApplication::translate("Accessibility", "%1 vergrößern").arg(distance),
+                 QCoreApplication::translate("Accessibility", "Vergrößert %1 um 0,01 Wellenlängen, gehalten immer weiter.")
                      .arg(distance));
-        Describe(upDowns[i]->arrow(TUpDown::btPrev), distance + QStringLiteral(" verkleinern"),
-                 QStringLiteral("Verkleinert %1 um 0,01 Wellenlängen, gehalten immer weiter.")
+        Describe(upDowns[i]->arrow(TUpDown::btPrev), QCoreApplication::translate("Accessibility", "%1 verkleinern").arg(distance),
+                 QCoreApplication::translate("Accessibility", "Verkleinert %1 um 0,01 Wellenlängen, gehalten immer weiter.")
                      .arg(distance));
     }
 
     Describe(form.controls().pauseGroup, form.controls().pauseGroup->title(),
-             QStringLiteral("Die Pause zwischen zwei Bildern der Animation."));
-    Describe(form.controls().pauseSlider, QStringLiteral("Laufgeschwindigkeit"),
-             QStringLiteral("Pause zwischen zwei Bildern der Animation in Millisekunden, von 10 "
+             QCoreApplication::translate("Accessibility", "Die Pause zwischen zwei Bildern der Animation."));
+    Describe(form.controls().pauseSlider, QCoreApplication::translate("Accessibility", "Laufgeschwindigkeit"),
+             QCoreApplication::translate("Accessibility", "Pause zwischen zwei Bildern der Animation in Millisekunden, von 10 "
                             "bis 1000."));
     // The label's name stays its text, the pause it shows.
     form.controls().pauseLabel->setAccessibleDescription(
-        QStringLiteral("Pause zwischen zwei Bildern in Millisekunden."));
+        QCoreApplication::translate("Accessibility", "Pause zwischen zwei Bildern in Millisekunden."));
 
     Describe(form.controls().stepChoice, form.controls().stepChoice->title(),
-             QStringLiteral("In wie viele Schritte eine Periode der Quellen geteilt wird."));
+             QCoreApplication::translate("Accessibility", "In wie viele Schritte eine Periode der Quellen geteilt wird."));
     for (int i = 0; i < form.controls().stepChoice->count(); ++i) {
         QRadioButton* item = form.controls().stepChoice->item(i);
         const QString steps = item->text().trimmed();
         Describe(item, steps,
-                 QStringLiteral("Teilt eine Periode in %1.").arg(steps));
+                 QCoreApplication::translate("Accessibility", "Teilt eine Periode in %1.").arg(steps));
     }
 
-    Describe(form.controls().mainMenu, QStringLiteral("Menüleiste"),
-             QStringLiteral("Ende und Info."));
-    SetMenuItemDescription(form.controls().endAction, QStringLiteral("Beendet das Programm."));
-    SetMenuItemDescription(form.controls().infoAction, QStringLiteral("Zeigt die Information zum Programm."));
+    Describe(form.controls().mainMenu, QCoreApplication::translate("Accessibility", "Menüleiste"),
+             QCoreApplication::translate("Accessibility", "Ende und Info."));
+    SetMenuItemDescription(form.controls().endAction, QCoreApplication::translate("Accessibility", "Beendet das Programm."));
+    SetMenuItemDescription(form.controls().infoAction, QCoreApplication::translate("Accessibility", "Zeigt die Information zum Programm."));
     SetMenuItemDescription(form.controls().pictureMenu->menuAction(),
-                           QStringLiteral("Bild kopieren, speichern, drucken, als Animation "
+                           QCoreApplication::translate("Accessibility", "Bild kopieren, speichern, drucken, als Animation "
                                           "speichern, im Vollbild zeigen; einen Schritt zurück."));
+    SetMenuItemDescription(form.controls().languageMenu->menuAction(),
+                           QCoreApplication::translate("Accessibility", "Die Sprache des Programms: Deutsch oder Englisch."));
 
     new DistanceArrowKeys(form.controls().distanceField1, form.controls().distanceArrows1);
     new DistanceArrowKeys(form.controls().distanceField2, form.controls().distanceArrows2);

@@ -21,6 +21,8 @@ struct ControlLayout {
 
 const std::vector<ControlLayout>& MainWindowLayout();
 const ControlLayout& LayoutOf(const char* name);
+// The control's text in the application's language (the table has German).
+QString ShownText(const ControlLayout& layout);
 
 // The main window's client area holds everything up to here; a smaller
 // client area scrolls.

@@ -7,6 +7,7 @@
 #include "controls/button.h"
 #include "runtime/error_display.h"
 #include "runtime/frame_placement.h"
+#include "runtime/language.h"
 #include "controls/main_menu.h"
 #include "controls/paint_box.h"
 #include "runtime/press_guard.h"
@@ -15,6 +16,7 @@
 #include "controls/up_down.h"
 #include "core/lesson/start_values.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -65,6 +67,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     ConnectHandlers();
     controls_.aboutBox = new TAboutBox(this);
     SetUpAccessibility(*this);
+    ShowTexts();
     RunHandler([this] { StartUp(); });
     // Whatever happened in FormCreate, the window opens.
     MakeVisible();
@@ -118,7 +121,7 @@ void MainWindow::CreateControls() {
     place(controls_.distanceGroup, "GB_entf");
     fillWithMenuColour(controls_.distanceGroup);
     auto makeEdit = [this](const char* name, int source) {
-        auto* edit = new QLineEdit(lesson_->EntryText(source), controls_.distanceGroup);
+        auto* edit = new QLineEdit(ShownNumberText(lesson_->EntryText(source)), controls_.distanceGroup);
         place(edit, name);
         giveTextStyle(edit, LayoutOf(name));
         // No length limit (Qt's default is 32767): a long paste must reach
@@ -176,6 +179,18 @@ void MainWindow::CreateControls() {
     controls_.pictureMenu->addAction(controls_.stepBackAction);
     controls_.infoAction = controls_.mainMenu->addAction(QStringLiteral("Info"));
     controls_.infoAction->setObjectName(QStringLiteral("Info1"));
+    controls_.languageMenu = controls_.mainMenu->addMenu(QStringLiteral("&Sprache"));
+    controls_.languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    controls_.languageMenu->menuAction()->setObjectName(QStringLiteral("languageMenuItem"));
+    auto* languages = new QActionGroup(this);
+    controls_.germanAction = controls_.languageMenu->addAction(QStringLiteral("&Deutsch"));
+    controls_.germanAction->setObjectName(QStringLiteral("germanAction"));
+    controls_.englishAction = controls_.languageMenu->addAction(QStringLiteral("&English"));
+    controls_.englishAction->setObjectName(QStringLiteral("englishAction"));
+    for (QAction* language : {controls_.germanAction, controls_.englishAction}) {
+        language->setCheckable(true);
+        languages->addAction(language);
+    }
 
     QWidget* tabChain[] = {controls_.endButton,      controls_.runButton,       controls_.stopButton,       controls_.stepButton,       controls_.distanceField1,
                            controls_.distanceField2,     controls_.pauseSlider,  controls_.stepChoice->item(0), controls_.stepChoice->item(1), controls_.stepChoice->item(2),
@@ -206,6 +221,8 @@ void MainWindow::ConnectHandlers() {
     on(controls_.endAction, &QAction::triggered, [this](bool) { EndProgram(); });
     on(controls_.infoAction, &QAction::triggered, [this](bool) { ShowInformation(); });
     on(controls_.stepBackAction, &QAction::triggered, [&lesson](bool) { lesson.StepBack(); });
+    on(controls_.germanAction, &QAction::triggered, [](bool) { ChooseLanguage(Language::German); });
+    on(controls_.englishAction, &QAction::triggered, [](bool) { ChooseLanguage(Language::English); });
     // Any mouse button, any modifier chooses P.
     on(controls_.sourceMap, &TPaintBox::mousePressed,
        [&lesson](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
@@ -213,8 +230,8 @@ void MainWindow::ConnectHandlers() {
        });
     on(controls_.distanceArrows1, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(1, button); });
     on(controls_.distanceArrows2, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(2, button); });
-    on(controls_.distanceField1, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(1, text); });
-    on(controls_.distanceField2, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(2, text); });
+    on(controls_.distanceField1, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(1, EngineNumberText(text)); });
+    on(controls_.distanceField2, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(2, EngineNumberText(text)); });
     // A field is left when the focus moves on to another control of this
     // window; the window merely losing activation does not count.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -228,14 +245,18 @@ void MainWindow::ConnectHandlers() {
     connect(&lesson, &LessonController::panelChanged, controls_.phasorPanel, &TPaintBox::showChanged);
     connect(&lesson, &LessonController::entriesChanged, this, &MainWindow::ShowEntries);
     connect(&lesson, &LessonController::settingsChanged, this, &MainWindow::ShowSettings);
-    connect(&lesson, &LessonController::conversionFailed, this, &ShowDefaultError);
+    connect(&lesson, &LessonController::conversionFailed, this,
+            [](const QString& message) { ShowDefaultError(EngineMessageText(message.toStdString())); });
     lesson.setHold([] { return QApplication::activeModalWidget() != nullptr; });
 }
 
 void MainWindow::ShowEntries() {
     for (int source = 1; source <= 2; ++source) {
+        // A field the user types in keeps his separator while it reads
+        // the same to the lesson.
         const QString text = lesson_->EntryText(source);
-        if (FieldOf(source)->text() != text) FieldOf(source)->setText(text);
+        if (EngineNumberText(FieldOf(source)->text()) != text)
+            FieldOf(source)->setText(ShownNumberText(text));
         (source == 1 ? controls_.distanceArrows1 : controls_.distanceArrows2)->setPosition(lesson_->ArrowPosition(source));
     }
 }
@@ -245,6 +266,34 @@ void MainWindow::ShowSettings() {
     if (lesson::IsStepCount(state.n_steps))
         controls_.stepChoice->setItemIndex(lesson::ChoiceOfSteps(state.n_steps));
     controls_.pauseSlider->setValue(state.delay_ms);
+}
+
+void MainWindow::ShowTexts() {
+    const auto text = [](const char* name) { return ShownText(LayoutOf(name)); };
+    controls_.endButton->setText(text("b_ende"));
+    controls_.runButton->setText(text("b_lauf"));
+    controls_.stopButton->setText(text("B_stop"));
+    controls_.stepButton->setText(text("b_step"));
+    controls_.distanceGroup->setTitle(text("GB_entf"));
+    controls_.pauseGroup->setTitle(text("GB_lauf"));
+    controls_.stepChoice->setTitle(text("RG_1"));
+    const QString steps[] = {tr("  4 Schritte"), tr("  8 Schritte"), tr("12 Schritte"), tr("16 Schritte")};
+    for (int i = 0; i < controls_.stepChoice->count(); ++i) controls_.stepChoice->item(i)->setText(steps[i]);
+    controls_.endAction->setText(tr("Ende"));
+    controls_.pictureMenu->setTitle(tr("&Bild"));
+    controls_.stepBackAction->setText(tr("Einen Schritt zurück"));
+    controls_.infoAction->setText(tr("Info"));
+    controls_.languageMenu->setTitle(tr("&Sprache"));
+    (CurrentLanguage() == Language::English ? controls_.englishAction : controls_.germanAction)->setChecked(true);
+    // The numbers in the fields with the language's separator.
+    for (int source = 1; source <= 2; ++source) {
+        const QString shown = ShownNumberText(lesson_->EntryText(source));
+        if (FieldOf(source)->text() != shown) {
+            const QSignalBlocker quiet(FieldOf(source));
+            FieldOf(source)->setText(shown);
+        }
+    }
+    DescribeControls(*this);
 }
 
 void MainWindow::EndProgram() {
@@ -270,6 +319,7 @@ void MainWindow::MakeVisible() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ShowTexts();
     if (event->type() != QEvent::WindowStateChange) return;
     // The window opens maximized. The first restore gives the layout's bounds (of the outer frame);
     // later ones bring the window back where the user left it. Either way

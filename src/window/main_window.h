@@ -44,6 +44,11 @@ struct MainWindowControls {
     // adds, and one step back.
     QMenu* pictureMenu = nullptr;
     QAction* stepBackAction = nullptr;
+    // "Sprache" / "Language", after "Info": German and English, each in
+    // its own words.
+    QMenu* languageMenu = nullptr;
+    QAction* germanAction = nullptr;
+    QAction* englishAction = nullptr;
     TRadioGroup* stepChoice = nullptr;
     // The information dialog, made hidden with the window; "Info" shows it.
     TAboutBox* aboutBox = nullptr;
@@ -92,6 +97,8 @@ private:
     // pause likewise.
     void ShowEntries();
     void ShowSettings();
+    // Every text of the window in the application's language.
+    void ShowTexts();
 
     MainWindowControls controls_;
     LessonController* lesson_ = nullptr;

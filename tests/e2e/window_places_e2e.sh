@@ -54,10 +54,11 @@ move_frame() {
   wait_until "not moved to $2 $3" moved_from "$1" "$before" "$2" "$3"
 }
 open_information() {
-  # From the keyboard: F10 stands on "Ende", Left goes round to "Info".
+  # From the keyboard: F10 stands on "Ende", Left goes round to "Sprache",
+  # a second Left to "Info".
   wmctrl -i -a "$WIN"
   wait_until "the window does not take the keyboard" main_window_active
-  xdotool key F10 Left Return
+  xdotool key F10 Left Left Return
   wait_for_dialog "Information zum Programm"
   wait_until "the information dialog is not placed" settled "$DIALOG"
 }

@@ -1,4 +1,4 @@
-#include "app/german_qt_texts.h"
+#include "runtime/language.h"
 #include "pictures/picture_file_dialog.h"
 
 #include <QAbstractButton>
@@ -127,7 +127,7 @@ class TestPictureFileDialog : public QObject {
     QTemporaryDir dir;
 
 private slots:
-    void initTestCase() { QVERIFY(InstallGermanQtTexts(*qApp)); }
+    void initTestCase() { UseLanguage(Language::German); }
 
     // Saving over a file asks first, in German as the rest of the program.
     void overwriteQuestionIsGerman() {

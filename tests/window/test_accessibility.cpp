@@ -112,9 +112,9 @@ private slots:
     void menuItemsHaveNamesAndDescriptions() {
         QAccessibleInterface* bar = accessibleOf(form->controls().mainMenu);
         QVERIFY(bar);
-        QCOMPARE(bar->childCount(), 3);
-        const QStringList names{"Ende", "Bild", "Info"};
-        for (int i = 0; i < 3; ++i) {
+        QCOMPARE(bar->childCount(), 4);
+        const QStringList names{"Ende", "Bild", "Info", "Sprache"};
+        for (int i = 0; i < 4; ++i) {
             QAccessibleInterface* item = bar->child(i);
             QVERIFY(item && item->isValid());
             QCOMPARE(item->role(), QAccessible::MenuItem);
@@ -253,7 +253,11 @@ private slots:
         press(Qt::Key_Right);
         QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().infoAction);
         press(Qt::Key_Right);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().languageMenu->menuAction());
+        press(Qt::Key_Right);
         QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().endAction);
+        press(Qt::Key_Left);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().languageMenu->menuAction());
         press(Qt::Key_Left);
         QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().infoAction);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().distanceField1));

@@ -115,10 +115,11 @@ private slots:
         QVERIFY(form->windowState() & Qt::WindowMaximized);
         QVERIFY(!form->windowIcon().isNull());
         const auto actions = form->controls().mainMenu->actions();
-        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions.size(), 4);
         QCOMPARE(actions[0]->text(), QStringLiteral("Ende"));
         QCOMPARE(actions[1]->text(), QStringLiteral("&Bild"));
         QCOMPARE(actions[2]->text(), QStringLiteral("Info"));
+        QCOMPARE(actions[3]->text(), QStringLiteral("&Sprache"));
         QVERIFY(!actions[0]->menu() && !actions[2]->menu());
         // "Bild" ends with the step back, the one entry the window itself
         // puts there.

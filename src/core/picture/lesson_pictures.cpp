@@ -38,7 +38,8 @@ std::optional<std::string> PictureForOptions(lesson::Lesson& lesson, const Lesso
 }
 
 std::optional<std::string> ForEachPeriodFrame(
-    lesson::Lesson& lesson, int scale, const std::function<void(const raster::PixelBuffer&)>& take) {
+    lesson::Lesson& lesson, int scale, const std::function<void(const raster::PixelBuffer&)>& take,
+    const ValuesTexts& texts) {
     const lesson::Changes begun = lesson.StartRun();
     if (begun.error) return begun.error;
     // A pass draws the next step over the frame before it, so the lesson's
@@ -50,7 +51,7 @@ std::optional<std::string> ForEachPeriodFrame(
     for (int i = 1; i < period; ++i) lesson.Pass();
     for (int i = 0; i < period; ++i) {
         lesson.Pass();
-        take(Compose(ContentOf(lesson), scale));
+        take(Compose(ContentOf(lesson), scale, texts));
     }
     return std::nullopt;
 }

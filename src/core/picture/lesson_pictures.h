@@ -38,6 +38,7 @@ std::optional<std::string> PictureForOptions(lesson::Lesson& lesson, const Lesso
 // the scale and handed to `take` as it is drawn. The message where "lauf"
 // would stop at a distance text.
 std::optional<std::string> ForEachPeriodFrame(
-    lesson::Lesson& lesson, int scale, const std::function<void(const raster::PixelBuffer&)>& take);
+    lesson::Lesson& lesson, int scale, const std::function<void(const raster::PixelBuffer&)>& take,
+    const ValuesTexts& texts = {});
 
 }  // namespace picture

@@ -1,6 +1,6 @@
 #include "core/picture/picture.h"
 
-#include "core/lesson/distance_text.h"
+#include "core/decimal_text.h"
 #include "core/picture/pixel_blocks.h"
 #include "core/raster/text.h"
 
@@ -28,21 +28,22 @@ raster::Size PictureSize() {
     return {whole.width, whole.height};
 }
 
-std::string ValuesLine(const lesson::DrawnValues& values, int line) {
+std::string ValuesLine(const lesson::DrawnValues& values, int line, const ValuesTexts& texts) {
     switch (line) {
     case 0:
-        return "Entfernung 1: " + lesson::DistanceText(values.w1) + " λ";
+        return texts.distance1 + HundredthsText(values.w1, texts.decimalSeparator) + " λ";
     case 1:
-        return "Entfernung 2: " + lesson::DistanceText(values.w2) + " λ";
+        return texts.distance2 + HundredthsText(values.w2, texts.decimalSeparator) + " λ";
     case 2:
-        return "Schritte pro Periode: " + std::to_string(values.n_steps);
+        return texts.stepsPerPeriod + std::to_string(values.n_steps);
     default:
-        return "Schritt: " + std::to_string(values.step);
+        return texts.step + std::to_string(values.step);
     }
 }
 
 std::vector<int> ChangedValuesLines(const lesson::DrawnValues& before,
-                                    const lesson::DrawnValues& after) {
+                                    const lesson::DrawnValues& after,
+                                    const ValuesTexts& texts) {
     // Compared as the lines show them (two distances may read the same),
     // which is only worked out where the numbers differ at all: the
     // full-screen view asks this at every frame of a run.
@@ -51,7 +52,7 @@ std::vector<int> ChangedValuesLines(const lesson::DrawnValues& before,
                                             before.step != after.step};
     std::vector<int> changed;
     for (int line = 0; line < kValuesLineCount; ++line)
-        if (differs[line] && ValuesLine(before, line) != ValuesLine(after, line))
+        if (differs[line] && ValuesLine(before, line, texts) != ValuesLine(after, line, texts))
             changed.push_back(line);
     return changed;
 }
@@ -86,7 +87,7 @@ void DrawValuesLine(raster::PixelBuffer& target, int line, const std::string& te
     DrawPixelBlocks(target, {x, y}, small, small.rect(), scale);
 }
 
-raster::PixelBuffer Compose(const Content& content, int scale) {
+raster::PixelBuffer Compose(const Content& content, int scale, const ValuesTexts& texts) {
     const raster::Size size = PictureSize();
     raster::PixelBuffer picture(size.width * scale, size.height * scale, raster::kWhite);
     DrawPixelBlocks(picture, {kMapPlace.x * scale, kMapPlace.y * scale}, content.map,
@@ -94,7 +95,7 @@ raster::PixelBuffer Compose(const Content& content, int scale) {
     DrawPixelBlocks(picture, {kPanelPlace.x * scale, kPanelPlace.y * scale}, content.panel,
                     content.panel.rect(), scale);
     for (int line = 0; line < kValuesLineCount; ++line)
-        DrawValuesLine(picture, line, ValuesLine(content.values, line), scale);
+        DrawValuesLine(picture, line, ValuesLine(content.values, line, texts), scale);
     return picture;
 }
 

@@ -30,13 +30,25 @@ inline constexpr raster::Point kMapPlace{0, 0};
 inline constexpr raster::Point kPanelPlace{0, 222};
 raster::Size PictureSize();
 
-// The values as the picture writes them, one line each, in German, the
-// distances in the fields' number text; the lines that differ between two
-// sets of values.
+// The words of the values lines and the distances' decimal separator. The
+// engine speaks German (the fields' number text, with its comma); a shell
+// that speaks another language hands in its own words. UTF-8.
+struct ValuesTexts {
+    std::string distance1 = "Entfernung 1: ";
+    std::string distance2 = "Entfernung 2: ";
+    std::string stepsPerPeriod = "Schritte pro Periode: ";
+    std::string step = "Schritt: ";
+    char decimalSeparator = ',';
+};
+
+// The values as the picture writes them, one line each; the lines that
+// differ between two sets of values.
 inline constexpr int kValuesLineCount = 4;
-std::string ValuesLine(const lesson::DrawnValues& values, int line);
+std::string ValuesLine(const lesson::DrawnValues& values, int line,
+                       const ValuesTexts& texts = {});
 std::vector<int> ChangedValuesLines(const lesson::DrawnValues& before,
-                                    const lesson::DrawnValues& after);
+                                    const lesson::DrawnValues& after,
+                                    const ValuesTexts& texts = {});
 
 // The free place right of the map where the values stand, at scale 1, and
 // the band of line `line` in it.
@@ -49,6 +61,6 @@ void DrawValuesLine(raster::PixelBuffer& target, int line, const std::string& te
 
 // The picture at the scale: a white ground, map and panel with each pixel
 // an exact block, and right of the map the values.
-raster::PixelBuffer Compose(const Content& content, int scale);
+raster::PixelBuffer Compose(const Content& content, int scale, const ValuesTexts& texts = {});
 
 }  // namespace picture

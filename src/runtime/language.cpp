@@ -1,0 +1,188 @@
+#include "runtime/language.h"
+
+#include "runtime/application_part.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+#include <QEvent>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QWidget>
+
+#include "core/lesson/distance_text.h"
+
+namespace {
+const char kSettingsKey[] = "language";
+
+// What the application object holds of its language: the translators it
+// has installed, owned by the part, so they go with the application.
+class LanguagePart : public QObject {
+public:
+    using QObject::QObject;
+    Language language = Language::German;
+    QTranslator* program = nullptr;
+    QTranslator* qt = nullptr;
+};
+
+LanguagePart* Part() { return ApplicationPart<LanguagePart>(QStringLiteral("lurentaLanguage")); }
+
+QSettings Settings() { return QSettings(QStringLiteral("lurenta"), QStringLiteral("lurenta")); }
+
+void Drop(QTranslator*& translator) {
+    if (!translator) return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
+
+QTranslator* Loaded(QObject* owner, const QString& file, const QString& folder) {
+    auto* translator = new QTranslator(owner);
+    if (translator->load(file, folder)) return translator;
+    delete translator;
+    return nullptr;
+}
+
+QByteArray FromProcess(const char* name) { return qgetenv(name); }
+}  // namespace
+
+Language LanguageOfEnvironment(const std::function<QByteArray(const char*)>& variable) {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        QByteArray value = variable(name);
+        // LANGUAGE is a list of preferences: the first one counts.
+        if (qstrcmp(name, "LANGUAGE") == 0) value = value.split(':').front();
+        if (value.isEmpty()) continue;
+        const bool english =
+            value == "en" || value.startsWith("en_") || value.startsWith("en.") || value.startsWith("en@");
+        return english ? Language::English : Language::German;
+    }
+    return Language::German;
+}
+
+Language LanguageOfEnvironment() { return LanguageOfEnvironment(FromProcess); }
+
+QString CodeOf(Language language) {
+    return language == Language::English ? QStringLiteral("en") : QStringLiteral("de");
+}
+
+std::optional<Language> LanguageOfCode(const QString& code) {
+    if (code == QLatin1String("de")) return Language::German;
+    if (code == QLatin1String("en")) return Language::English;
+    return std::nullopt;
+}
+
+Language CurrentLanguage() {
+    if (!QCoreApplication::instance()) return Language::German;
+    const auto* app = QCoreApplication::instance();
+    const auto* part = app->findChild<LanguagePart*>(QStringLiteral("lurentaLanguage"),
+                                                     Qt::FindDirectChildrenOnly);
+    return part ? part->language : Language::German;
+}
+
+bool LanguageInUse() {
+    return QCoreApplication::instance() &&
+           QCoreApplication::instance()->findChild<LanguagePart*>(QStringLiteral("lurentaLanguage"),
+                                                                  Qt::FindDirectChildrenOnly);
+}
+
+void UseLanguage(Language language) {
+    LanguagePart* part = Part();
+    if (!part) return;
+    part->language = language;
+    Drop(part->program);
+    Drop(part->qt);
+    QLocale::setDefault(language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                      : QLocale(QLocale::German, QLocale::Germany));
+    // Qt's texts are English in its code; in German they come from Qt's
+    // translations as the system has them installed (Debian:
+    // qt6-translations-l10n). The program's own German needs no
+    // translation, except the command line parser's few texts.
+    if (language == Language::German)
+        part->qt = Loaded(part, QStringLiteral("qtbase_de"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    part->program = Loaded(part, QStringLiteral("lurenta_") + CodeOf(language),
+                           QStringLiteral(":/i18n"));
+    // The last one installed is asked first: the program's texts before Qt's.
+    if (part->qt) QCoreApplication::installTranslator(part->qt);
+    if (part->program) QCoreApplication::installTranslator(part->program);
+}
+
+std::optional<Language> RememberedLanguage() {
+    return LanguageOfCode(Settings().value(QLatin1String(kSettingsKey)).toString());
+}
+
+void UseStartLanguage() { UseLanguage(RememberedLanguage().value_or(LanguageOfEnvironment())); }
+
+void ChooseLanguage(Language language) {
+    UseLanguage(language);
+    QSettings settings = Settings();
+    settings.setValue(QLatin1String(kSettingsKey), CodeOf(language));
+}
+
+QChar DecimalSeparator() {
+    return CurrentLanguage() == Language::English ? QChar(u'.') : QChar(u',');
+}
+
+QString ShownNumberText(const QString& engineText) {
+    if (CurrentLanguage() != Language::English) return engineText;
+    return QString(engineText).replace(u',', u'.');
+}
+
+QString EngineNumberText(const QString& typedText) {
+    if (CurrentLanguage() != Language::English) return typedText;
+    return QString(typedText).replace(u'.', u',');
+}
+
+namespace {
+class LanguageFollower : public QObject {
+public:
+    LanguageFollower(QWidget* widget, std::function<void()> show)
+        : QObject(widget), show_(std::move(show)) {
+        widget->installEventFilter(this);
+        show_();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange && watched == parent()) show_();
+        return false;
+    }
+
+private:
+    std::function<void()> show_;
+};
+}  // namespace
+
+void FollowLanguage(QWidget* widget, std::function<void()> show) {
+    new LanguageFollower(widget, std::move(show));
+}
+
+QString EngineMessageText(const std::string& message) {
+    const QString text = QString::fromStdString(message);
+    // The engine's message for a text that is no number, with the text cut
+    // out of it: its words before and after the text.
+    const QStringList around = QString::fromStdString(lesson::NotANumberMessage("\x01")).split(u'\x01');
+    const QRegularExpression option(QStringLiteral("^(--w[12]): (.*)$"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    if (const auto match = option.match(text); match.hasMatch())
+        return match.captured(1) + QStringLiteral(": ") +
+               EngineMessageText(match.captured(2).toStdString());
+    if (around.size() == 2 && text.startsWith(around[0]) && text.endsWith(around[1]) &&
+        text.size() >= around[0].size() + around[1].size()) {
+        const QString typed =
+            text.mid(around[0].size(), text.size() - around[0].size() - around[1].size());
+        return QCoreApplication::translate("Numbers", "'%1' ist kein gültiger Gleitkommawert")
+            .arg(ShownNumberText(typed));
+    }
+    const QRegularExpression steps(QStringLiteral("^--steps „(.*)“: die Schrittzahl muss 4, 8, 12 oder 16 sein$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    if (const auto match = steps.match(text); match.hasMatch())
+        return QCoreApplication::translate("CommandLine", "--steps „%1“: die Schrittzahl muss 4, 8, 12 oder 16 sein")
+            .arg(match.captured(1));
+    const QRegularExpression step(QStringLiteral("^--step „(.*)“: der Schritt muss eine ganze Zahl ab 0 sein$"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    if (const auto match = step.match(text); match.hasMatch())
+        return QCoreApplication::translate("CommandLine", "--step „%1“: der Schritt muss eine ganze Zahl ab 0 sein")
+            .arg(match.captured(1));
+    return text;
+}

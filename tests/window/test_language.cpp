@@ -1,0 +1,171 @@
+// The window's language: which one the environment asks for, every text
+// and accessible name switching at once, the numbers' separator both ways,
+// the choice remembered, and English texts fitting their fixed controls.
+#include "window/main_window.h"
+
+#include "controls/button.h"
+#include "controls/paint_box.h"
+#include "controls/radio_group.h"
+#include "controls/up_down.h"
+#include "window/about_box.h"
+#include "runtime/error_display.h"
+#include "runtime/language.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir settings_;
+
+private slots:
+    void initTestCase() {
+        // The user's own settings stay untouched.
+        qputenv("XDG_CONFIG_HOME", settings_.path().toLocal8Bit());
+        SetErrorPresenter([](const QString&, const QString&) {});
+    }
+
+    void environment_data() {
+        QTest::addColumn<QString>("variables");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("nothing set") << "" << false;
+        QTest::newRow("C") << "LANG=C" << false;
+        QTest::newRow("C.UTF-8") << "LANG=C.UTF-8" << false;
+        QTest::newRow("German") << "LANG=de_DE.UTF-8" << false;
+        QTest::newRow("English LANG") << "LANG=en_US.UTF-8" << true;
+        QTest::newRow("British") << "LANG=en_GB" << true;
+        QTest::newRow("bare en") << "LANG=en" << true;
+        QTest::newRow("French") << "LANG=fr_FR.UTF-8" << false;
+        QTest::newRow("LC_MESSAGES over LANG") << "LANG=de_DE.UTF-8 LC_MESSAGES=en_US.UTF-8" << true;
+        QTest::newRow("LC_ALL over LC_MESSAGES") << "LC_ALL=de_DE LC_MESSAGES=en_US" << false;
+        QTest::newRow("LANGUAGE first entry") << "LANGUAGE=en_GB:de LANG=de_DE" << true;
+        QTest::newRow("LANGUAGE German first") << "LANGUAGE=de:en LANG=en_US" << false;
+        QTest::newRow("empty LANGUAGE ignored") << "LANGUAGE= LANG=en_US.UTF-8" << true;
+        QTest::newRow("ending, not start") << "LANG=fr_BE@en" << false;
+    }
+    void environment() {
+        QFETCH(QString, variables);
+        QFETCH(bool, english);
+        std::map<QByteArray, QByteArray> set;
+        for (const QString& pair : variables.split(u' ', Qt::SkipEmptyParts)) {
+            const auto parts = pair.split(u'=');
+            set[parts[0].toLatin1()] = parts[1].toLatin1();
+        }
+        const auto read = [&set](const char* name) {
+            const auto found = set.find(name);
+            return found == set.end() ? QByteArray() : found->second;
+        };
+        QCOMPARE(LanguageOfEnvironment(read) == Language::English, english);
+    }
+
+    void engineMessages_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("field") << "'abc' ist kein gültiger Gleitkommawert"
+                               << "'abc' is not a valid number";
+        QTest::newRow("field, a comma shown as a point")
+            << "'1,5x' ist kein gültiger Gleitkommawert" << "'1.5x' is not a valid number";
+        QTest::newRow("quote inside") << "''' ist kein gültiger Gleitkommawert" << "''' is not a valid number";
+        QTest::newRow("option") << "--w2: 'x' ist kein gültiger Gleitkommawert"
+                                << "--w2: 'x' is not a valid number";
+        QTest::newRow("steps") << "--steps „5“: die Schrittzahl muss 4, 8, 12 oder 16 sein"
+                               << "--steps \"5\": the number of steps must be 4, 8, 12 or 16";
+        QTest::newRow("step") << "--step „-1“: der Schritt muss eine ganze Zahl ab 0 sein"
+                              << "--step \"-1\": the step must be a whole number from 0 on";
+        QTest::newRow("unknown stays") << "etwas anderes" << "etwas anderes";
+    }
+    void engineMessages() {
+        QFETCH(QString, engine);
+        QFETCH(QString, english);
+        UseLanguage(Language::German);
+        QCOMPARE(EngineMessageText(engine.toStdString()), engine);
+        UseLanguage(Language::English);
+        QCOMPARE(EngineMessageText(engine.toStdString()), english);
+        UseLanguage(Language::German);
+    }
+
+    void switchesAtOnceAndIsRemembered() {
+        UseLanguage(Language::German);
+        QCoreApplication::processEvents();
+        MainWindow form;
+        const MainWindowControls& c = form.controls();
+        QCOMPARE(c.runButton->text(), QStringLiteral("lauf"));
+        QCOMPARE(c.distanceField1->text(), QStringLiteral("1,00"));
+
+        c.englishAction->trigger();
+        QCOMPARE(CurrentLanguage(), Language::English);
+        QCOMPARE(RememberedLanguage(), std::optional<Language>(Language::English));
+        QTRY_COMPARE(c.endButton->text(), QStringLiteral("Quit"));
+        QCOMPARE(c.runButton->text(), QStringLiteral("run"));
+        QCOMPARE(c.distanceGroup->title(), QStringLiteral("Distances"));
+        QCOMPARE(c.pauseGroup->title(), QStringLiteral("Speed"));
+        QCOMPARE(c.stepChoice->item(3)->text(), QStringLiteral("16 steps"));
+        QCOMPARE(c.pictureMenu->title(), QStringLiteral("&Picture"));
+        QCOMPARE(c.languageMenu->title(), QStringLiteral("&Language"));
+        QVERIFY(c.englishAction->isChecked());
+        QCOMPARE(c.endButton->accessibleName(), QStringLiteral("Quit"));
+        QCOMPARE(c.distanceField1->accessibleName(), QStringLiteral("Distance 1"));
+        QCOMPARE(c.sourceMap->accessibleName(), QStringLiteral("Source map"));
+        QCOMPARE(c.stepChoice->item(0)->accessibleName(), QStringLiteral("4 steps"));
+        QVERIFY(c.distanceArrows1->accessibleDescription().contains(QStringLiteral("0.01")));
+        QCOMPARE(c.aboutBox->windowTitle(), QStringLiteral("About the program"));
+        QCOMPARE(c.aboutBox->Label2->text(), QStringLiteral("No warranty of correctness."));
+
+        // A point in English, and both separators read: the field keeps
+        // what was typed while the lesson reads the same number.
+        QCOMPARE(c.distanceField1->text(), QStringLiteral("1.00"));
+        c.distanceField1->setText(QStringLiteral("1.5"));
+        QCOMPARE(form.lesson().EntryText(1), QStringLiteral("1,5"));
+        c.distanceField2->setText(QStringLiteral("2,5"));
+        QCOMPARE(c.distanceField2->text(), QStringLiteral("2,5"));
+        QCOMPARE(form.lesson().EntryText(2), QStringLiteral("2,5"));
+        c.distanceArrows1->press(TUpDown::btNext);
+        QCOMPARE(c.distanceField1->text(), QStringLiteral("1.51"));
+
+        c.germanAction->trigger();
+        QCOMPARE(RememberedLanguage(), std::optional<Language>(Language::German));
+        QTRY_COMPARE(c.endButton->text(), QStringLiteral("Ende"));
+        QCOMPARE(c.distanceField1->text(), QStringLiteral("1,51"));
+        QCOMPARE(c.distanceField1->accessibleName(), QStringLiteral("Entfernung 1"));
+        QCOMPARE(c.aboutBox->windowTitle(), QStringLiteral("Information zum Programm"));
+    }
+
+    // The layout is in fixed pixels: each text of either language fits its
+    // control at the program's font (the scale multiplies both alike).
+    void textsFitTheirControls() {
+        for (const Language language : {Language::German, Language::English}) {
+            UseLanguage(language);
+            QCoreApplication::processEvents();
+            MainWindow form;
+            const MainWindowControls& c = form.controls();
+            for (QPushButton* button : {static_cast<QPushButton*>(c.endButton), static_cast<QPushButton*>(c.runButton),
+                                        static_cast<QPushButton*>(c.stopButton), static_cast<QPushButton*>(c.stepButton)})
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
+                         qPrintable(button->text()));
+            for (QGroupBox* group : {c.distanceGroup, c.pauseGroup, static_cast<QGroupBox*>(c.stepChoice)})
+                QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) + 16 <= group->width(),
+                         qPrintable(group->title()));
+            for (int i = 0; i < c.stepChoice->count(); ++i) {
+                QRadioButton* item = c.stepChoice->item(i);
+                QVERIFY2(item->sizeHint().width() <= c.stepChoice->width(), qPrintable(item->text()));
+            }
+            for (QLabel* label : {c.aboutBox->NoticeLabel, c.aboutBox->Label1, c.aboutBox->Label2})
+                QVERIFY2(label->geometry().right() < c.aboutBox->Panel1->width(), qPrintable(label->text()));
+        }
+        UseLanguage(Language::German);
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "test_language.moc"
