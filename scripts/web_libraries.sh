@@ -14,14 +14,23 @@ prefix=$(realpath -m "$1")
 work=$(dirname "$prefix")/sources
 rm -rf "$work"
 mkdir -p "$work/apt/lists/partial" "$work/apt/parts" "$prefix"
-# The release and components the machine takes its binary packages from.
-apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
-  sort -u | sed 's/^/deb-src /' > "$work/apt/sources.list"
+# The machine's own package sources, as source lines: the same archives,
+# releases, components and keys.
+for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  if [ -f "$list" ]; then sed -n 's/^deb\([[:space:]]\)/deb-src\1/p' "$list"; fi
+done > "$work/apt/sources.list"
+for sources in /etc/apt/sources.list.d/*.sources; do
+  if [ -f "$sources" ]; then
+    sed 's/^Types:.*/Types: deb-src/' "$sources" > "$work/apt/parts/$(basename "$sources")"
+  fi
+done
 apt_private=(-o APT::Sandbox::User=root
              -o Dir::Etc::SourceList="$work/apt/sources.list"
              -o Dir::Etc::SourceParts="$work/apt/parts"
              -o Dir::State::Lists="$work/apt/lists")
-apt-get "${apt_private[@]}" update -qq
+# An archive of another vendor may have no sources: what Debian's have is
+# enough, and "source" below says so if it is not.
+apt-get "${apt_private[@]}" update -qq || true
 (cd "$work" && apt-get "${apt_private[@]}" source --download-only -qq gmp mpfr4)
 (cd "$work" && for dsc in gmp_*.dsc mpfr4_*.dsc; do dpkg-source -q --no-check -x "$dsc"; done)
 for source in "$work"/gmp-*/ "$work"/mpfr4-*/; do (cd "$source" && autoreconf -fi >/dev/null 2>&1); done

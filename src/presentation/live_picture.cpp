@@ -1,9 +1,11 @@
 #include "presentation/live_picture.h"
 
 #include "lesson/lesson_controller.h"
+#include "pictures/picture_layout.h"
 
+// The values in the program's language, as its saved pictures have them.
 LivePicture::LivePicture(const lesson::Lesson& lesson, int scale)
-    : kept_(lesson, scale), image_(ImageOf(kept_.Pixels())) {}
+    : kept_(lesson, scale, ShownValuesTexts()), image_(ImageOf(kept_.Pixels())) {}
 
 QRegion LivePicture::Update() {
     QRegion changed;

@@ -3,12 +3,15 @@
 #include "core/picture/picture.h"
 #include "core/picture/pixel_blocks.h"
 
+#include <utility>
+
 namespace picture {
 
-LivePicture::LivePicture(const lesson::Lesson& lesson, int scale)
+LivePicture::LivePicture(const lesson::Lesson& lesson, int scale, ValuesTexts texts)
     : lesson_(lesson),
       scale_(scale),
-      pixels_(Compose(ContentOf(lesson), scale)),
+      texts_(std::move(texts)),
+      pixels_(Compose(ContentOf(lesson), scale, texts_)),
       valuesShown_(lesson.PanelDrawnWith()) {}
 
 raster::Rect LivePicture::Scaled(const raster::Rect& area, raster::Point place) const {
@@ -36,10 +39,10 @@ std::vector<raster::Rect> LivePicture::Update() {
     // The values change with the panel's frames, mostly the step alone:
     // only the lines that changed are written again.
     const lesson::DrawnValues& values = lesson_.PanelDrawnWith();
-    const std::vector<int> lines = ChangedValuesLines(valuesShown_, values);
+    const std::vector<int> lines = ChangedValuesLines(valuesShown_, values, texts_);
     valuesShown_ = values;
     for (int line : lines) {
-        DrawValuesLine(pixels_, line, ValuesLine(values, line), scale_);
+        DrawValuesLine(pixels_, line, ValuesLine(values, line, texts_), scale_);
         add(Scaled(ValuesLineBand(line), {0, 0}));
     }
     return changed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lesson/lesson.h"
+#include "core/picture/picture.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <optional>
@@ -16,7 +17,8 @@ namespace picture {
 // full-screen view, the browser page) keeps one.
 class LivePicture {
 public:
-    LivePicture(const lesson::Lesson& lesson, int scale);
+    // The lines of values in the words given.
+    LivePicture(const lesson::Lesson& lesson, int scale, ValuesTexts texts = {});
 
     int Scale() const { return scale_; }
     const raster::PixelBuffer& Pixels() const { return pixels_; }
@@ -44,6 +46,7 @@ private:
 
     const lesson::Lesson& lesson_;
     int scale_;
+    ValuesTexts texts_;
     raster::PixelBuffer pixels_;
     raster::Rect mapDirty_;
     raster::Rect panelDirty_;
