@@ -1,6 +1,8 @@
 // The browser edition's frame: a pass of a run and its pixels put on the
 // canvas, as the page does them (its own show()), in Debian's Chromium,
-// headless. Prints the median and the 90th percentile per distance.
+// headless. The page's clock is coarse (0.1 ms), so frames are timed in
+// batches: the mean per frame after the first period, which fills the
+// kept curves. Also the pass alone, with nothing put on the canvas.
 //   node web_frame.js SITE [FRAMES]
 "use strict";
 
@@ -8,7 +10,7 @@ const path = require("path");
 const { pathToFileURL } = require("url");
 const puppeteer = require("puppeteer-core");
 
-const [site, frames = "2000"] = process.argv.slice(2);
+const [site, frames = "4000"] = process.argv.slice(2);
 const url = pathToFileURL(path.join(path.resolve(site), "index.html")).href;
 
 (async () => {
@@ -21,23 +23,20 @@ const url = pathToFileURL(path.join(path.resolve(site), "index.html")).href;
     const page = await browser.newPage();
     await page.goto(`${url}?w1=${w}&w2=${w}&steps=16`);
     await page.waitForFunction(() => document.body.dataset.ready === "true");
-    const times = await page.evaluate((count) => {
+    const [frame, pass] = await page.evaluate((count) => {
       const { lesson, show } = window.lurentaPage;
-      show(lesson.startRun());
-      const spent = [];
-      for (let i = 0; i < count; ++i) {
+      const perFrame = (step) => {
+        show(lesson.startRun());
+        for (let i = 0; i < 32; ++i) step();
         const start = performance.now();
-        show(lesson.pass());
-        spent.push(performance.now() - start);
-      }
-      show(lesson.stop());
-      return spent;
+        for (let i = 0; i < count; ++i) step();
+        const spent = (performance.now() - start) / count;
+        show(lesson.stop());
+        return spent * 1000;
+      };
+      return [perFrame(() => show(lesson.pass())), perFrame(() => lesson.pass())];
     }, Number(frames));
-    // The first period fills the kept curves; like the desktop's figure,
-    // the frames after it.
-    const steady = times.slice(32).sort((a, b) => a - b);
-    const at = (q) => (steady[Math.floor(q * (steady.length - 1))] * 1000).toFixed(1);
-    console.log(`browser frame w=${w}: median ${at(0.5)} µs, 90 % ${at(0.9)} µs`);
+    console.log(`browser w=${w}: frame ${frame.toFixed(1)} µs (the pass alone ${pass.toFixed(1)} µs)`);
     await page.close();
   }
   await browser.close();

@@ -5,5 +5,5 @@
 # edition and its driver in build-web/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build/benchmarks/bench_frame --benchmark_filter='Frame/' 2>/dev/null | grep -E '^Frame'
+"${LURENTA_NATIVE_BUILD:-build}"/benchmarks/bench_frame --benchmark_filter='^Frame/w=[13]/' 2>/dev/null | grep -E '^Frame.*(mean|median) '
 NODE_PATH=$PWD/build-web/browser-driver/node_modules node benchmarks/web_frame.js build-web/site "${1:-2000}"

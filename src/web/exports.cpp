@@ -67,11 +67,13 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_message(PageLesson* l) { return l->Messa
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* lesson_canvas(PageLesson* l) { return l->CanvasBytes(); }
 EMSCRIPTEN_KEEPALIVE int lesson_canvas_width(PageLesson* l) { return l->CanvasSize().width; }
 EMSCRIPTEN_KEEPALIVE int lesson_canvas_height(PageLesson* l) { return l->CanvasSize().height; }
-// The changed part: 0 left, 1 top, 2 width, 3 height.
-EMSCRIPTEN_KEEPALIVE int lesson_dirty(PageLesson* l, int side) {
-    const raster::Rect& r = l->DirtyArea();
+// The changed parts: how many, and of each 0 left, 1 top, 2 width, 3 height.
+EMSCRIPTEN_KEEPALIVE int lesson_dirty_count(PageLesson* l) { return int(l->DirtyAreas().size()); }
+EMSCRIPTEN_KEEPALIVE int lesson_dirty(PageLesson* l, int area, int side) {
+    if (area < 0 || area >= int(l->DirtyAreas().size()) || side < 0 || side > 3) return 0;
+    const raster::Rect& r = l->DirtyAreas()[std::size_t(area)];
     const int sides[] = {r.left, r.top, r.width, r.height};
-    return side >= 0 && side < 4 ? sides[side] : 0;
+    return sides[side];
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* lesson_compose(PageLesson* l, int scale) {

@@ -5,6 +5,19 @@
 #include "core/picture/picture.h"
 #include "core/picture/picture_options.h"
 
+#include <algorithm>
+
+namespace {
+// A colour as the canvas keeps it: the bytes red, green, blue, alpha.
+std::uint32_t CanvasWord(raster::Colour c) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return (c << 8) | 0xffu;
+#else
+    return (c & 0xff00ff00u) | ((c >> 16) & 0xffu) | ((c & 0xffu) << 16);
+#endif
+}
+}  // namespace
+
 void CopyAsCanvasBytes(const raster::PixelBuffer& pixels, const raster::Rect& area,
                        std::uint8_t* bytes) {
     const raster::Rect part = area.intersected(pixels.rect());
@@ -35,31 +48,57 @@ int PageLesson::Open(const std::optional<std::string>& w1, const std::optional<s
     }
     picture::Content content;
     std::optional<std::string> error = picture::PictureForOptions(lesson_, options, content);
-    picture_.emplace(lesson_, 1);
-    const raster::PixelBuffer& pixels = picture_->Pixels();
-    canvas_.assign(std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4, 0);
-    CopyAsCanvasBytes(pixels, pixels.rect(), canvas_.data());
-    dirty_ = pixels.rect();
+    shown_ = picture::Compose(picture::ContentOf(lesson_), 1);
+    values_ = shown_;
+    valuesShown_ = lesson_.PanelDrawnWith();
+    canvas_.resize(shown_.pixels().size());
+    std::transform(shown_.pixels().begin(), shown_.pixels().end(), canvas_.begin(), CanvasWord);
+    dirty_ = {shown_.rect()};
     if (!error) error = problem;
     message_ = error.value_or("");
     return kPicture | kEntries | kSettings | kRun | (error ? kError : 0);
 }
 
 int PageLesson::Apply(const lesson::Changes& changes) {
-    picture_->Follow(changes);
-    dirty_ = {};
-    for (const raster::Rect& area : picture_->Update()) {
-        CopyToCanvas(area);
-        dirty_ = dirty_.united(area);
-    }
+    dirty_.clear();
+    Show(lesson_.Map(), picture::kMapPlace, changes.mapArea);
+    Show(lesson_.Panel(), picture::kPanelPlace, changes.panelArea);
+    for (const raster::Rect& band :
+         picture::UpdateValuesLines(values_, valuesShown_, lesson_.PanelDrawnWith(), {}, 1))
+        Show(values_, {0, 0}, band);
     message_ = changes.error.value_or("");
     return (dirty_.empty() ? 0 : kPicture) | (changes.entries ? kEntries : 0) |
            (changes.settings ? kSettings : 0) | (changes.run ? kRun : 0) |
            (changes.error ? kError : 0);
 }
 
-void PageLesson::CopyToCanvas(const raster::Rect& area) {
-    CopyAsCanvasBytes(picture_->Pixels(), area, canvas_.data());
+void PageLesson::Show(const raster::PixelBuffer& drawing, raster::Point place,
+                      const raster::Rect& area) {
+    const raster::Rect part = area.intersected(drawing.rect());
+    const std::size_t width = std::size_t(shown_.width());
+    int left = shown_.width(), right = -1, top = 0, bottom = -1;
+    for (int y = part.top; y <= part.bottom(); ++y) {
+        const raster::Colour* from = drawing.row(y) + part.left;
+        const std::size_t at = std::size_t(place.y + y) * width + std::size_t(place.x + part.left);
+        raster::Colour* seen = shown_.row(0) + at;
+        std::uint32_t* to = canvas_.data() + at;
+        int first = part.width, last = -1;
+        for (int x = 0; x < part.width; ++x) {
+            // Most pixels are drawn as they were: that test is all they cost.
+            if (from[x] == seen[x]) continue;
+            seen[x] = from[x];
+            to[x] = CanvasWord(from[x]);
+            first = std::min(first, x);
+            last = x;
+        }
+        if (last < 0) continue;
+        if (bottom < 0) top = y;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (bottom >= 0)
+        dirty_.push_back({place.x + part.left + left, place.y + top, right - left + 1, bottom - top + 1});
 }
 
 const std::vector<std::uint8_t>& PageLesson::Composed(int scale) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/lesson/lesson.h"
-#include "core/picture/live_picture.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <cstdint>
@@ -11,13 +10,15 @@
 
 // The lesson as the browser page shows it: the picture of map, panel and
 // values at scale 1 in one canvas, kept as the canvas's own pixel bytes
-// (red, green, blue, alpha), and after each command what the page has to
-// bring up to date.
+// (red, green, blue, alpha), and after each command the parts the page has
+// to put on the canvas again. A run's frame is drawn over the last one and
+// changes few of the pixels it draws: only the box of those that did
+// change is handed on, since putting pixels on a canvas is what costs.
 class PageLesson {
 public:
     // What a command changed, as bits the page reads.
     enum Change : int {
-        kPicture = 1,   // the canvas: see DirtyArea()
+        kPicture = 1,   // the canvas: see DirtyAreas()
         kEntries = 2,   // the fields' texts and arrow positions
         kSettings = 4,  // steps per period, pause
         kRun = 8,       // whether a run goes on, and when its next pass is due
@@ -38,10 +39,13 @@ public:
     const lesson::Lesson& Engine() const { return lesson_; }
 
     // The canvas: 650 x 522 pixels of four bytes.
-    const std::uint8_t* CanvasBytes() const { return canvas_.data(); }
-    raster::Size CanvasSize() const { return picture_->Pixels().size(); }
-    // The part of the canvas the last command changed.
-    const raster::Rect& DirtyArea() const { return dirty_; }
+    const std::uint8_t* CanvasBytes() const {
+        return reinterpret_cast<const std::uint8_t*>(canvas_.data());
+    }
+    raster::Size CanvasSize() const { return shown_.size(); }
+    // The parts of the canvas the last command changed: every changed
+    // pixel lies in one of them.
+    const std::vector<raster::Rect>& DirtyAreas() const { return dirty_; }
     const std::string& Message() const { return message_; }
 
     // The picture at a scale, as the pixel bytes of a PNG to save.
@@ -53,12 +57,20 @@ public:
     const std::string& LinkQuery();
 
 private:
-    void CopyToCanvas(const raster::Rect& area);
+    // Puts `area` of a drawing placed at `place` on the canvas, and the box
+    // of the pixels that changed among the dirty areas.
+    void Show(const raster::PixelBuffer& drawing, raster::Point place, const raster::Rect& area);
 
     lesson::Lesson lesson_;
-    std::optional<picture::LivePicture> picture_;
-    std::vector<std::uint8_t> canvas_;
-    raster::Rect dirty_;
+    // The picture the canvas shows, in the drawings' own colours: what a
+    // drawing is compared with.
+    raster::PixelBuffer shown_;
+    // The picture's lines of values, written where they change.
+    raster::PixelBuffer values_;
+    lesson::DrawnValues valuesShown_;
+    // One word a pixel, its bytes in the canvas's order.
+    std::vector<std::uint32_t> canvas_;
+    std::vector<raster::Rect> dirty_;
     std::string message_;
     std::vector<std::uint8_t> composed_;
     raster::Size composedSize_;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -33,14 +35,29 @@ std::vector<std::uint8_t> PictureOf(const PageLesson& page) {
     return BytesOf(picture::Compose(picture::ContentOf(page.Engine()), 1));
 }
 
-// Every byte that differs lies in `area` of a canvas `width` pixels wide.
-::testing::AssertionResult ChangedOnlyIn(const std::vector<std::uint8_t>& before,
-                                         const std::vector<std::uint8_t>& after,
-                                         const raster::Rect& area, int width) {
-    for (std::size_t i = 0; i < after.size(); ++i) {
+// Every byte that differs lies in one of the areas of a canvas `width`
+// pixels wide, and each area's edges hold a pixel that differs: the page
+// puts no more than what changed.
+::testing::AssertionResult ChangedExactlyIn(const std::vector<std::uint8_t>& before,
+                                            const std::vector<std::uint8_t>& after,
+                                            const std::vector<raster::Rect>& areas, int width) {
+    const auto differs = [&](int x, int y) {
+        const std::size_t i = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+        return std::memcmp(&before[i], &after[i], 4) != 0;
+    };
+    for (std::size_t i = 0; i < after.size(); i += 4) {
         const int x = int(i / 4 % std::size_t(width)), y = int(i / 4 / std::size_t(width));
-        if (before[i] != after[i] && !area.contains(x, y))
-            return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") changed outside the area";
+        const bool inside = std::any_of(areas.begin(), areas.end(),
+                                        [&](const raster::Rect& r) { return r.contains(x, y); });
+        if (differs(x, y) && !inside)
+            return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") changed outside the areas";
+    }
+    for (const raster::Rect& r : areas) {
+        bool top = false, bottom = false, left = false, right = false;
+        for (int x = r.left; x <= r.right(); ++x) top |= differs(x, r.top), bottom |= differs(x, r.bottom());
+        for (int y = r.top; y <= r.bottom(); ++y) left |= differs(r.left, y), right |= differs(r.right(), y);
+        if (!(top && bottom && left && right))
+            return ::testing::AssertionFailure() << "an area is larger than what changed";
     }
     return ::testing::AssertionSuccess();
 }
@@ -70,7 +87,7 @@ TEST(PageLesson, CanvasFollowsEveryCommand) {
         const int changes = page.Apply(Apply(page.Engine(), command));
         const std::vector<std::uint8_t> after = CanvasOf(page);
         EXPECT_EQ(after, PictureOf(page));
-        EXPECT_TRUE(ChangedOnlyIn(before, after, page.DirtyArea(), page.CanvasSize().width));
+        EXPECT_TRUE(ChangedExactlyIn(before, after, page.DirtyAreas(), page.CanvasSize().width));
         EXPECT_EQ(bool(changes & PageLesson::kPicture), before != after);
     }
 }

@@ -36,15 +36,9 @@ std::vector<raster::Rect> LivePicture::Update() {
     add(DrawPart(lesson_.Map(), kMapPlace, mapDirty_));
     add(DrawPart(lesson_.Panel(), kPanelPlace, panelDirty_));
     mapDirty_ = panelDirty_ = {};
-    // The values change with the panel's frames, mostly the step alone:
-    // only the lines that changed are written again.
-    const lesson::DrawnValues& values = lesson_.PanelDrawnWith();
-    const std::vector<int> lines = ChangedValuesLines(valuesShown_, values, texts_);
-    valuesShown_ = values;
-    for (int line : lines) {
-        DrawValuesLine(pixels_, line, ValuesLine(values, line, texts_), scale_);
-        add(Scaled(ValuesLineBand(line), {0, 0}));
-    }
+    for (const raster::Rect& band :
+         UpdateValuesLines(pixels_, valuesShown_, lesson_.PanelDrawnWith(), texts_, scale_))
+        add(band);
     return changed;
 }
 

@@ -62,6 +62,20 @@ raster::Rect ValuesArea() {
     return {left, 0, PictureSize().width - left, kPanelPlace.y};
 }
 
+std::vector<raster::Rect> UpdateValuesLines(raster::PixelBuffer& target, lesson::DrawnValues& shown,
+                                            const lesson::DrawnValues& values,
+                                            const ValuesTexts& texts, int scale) {
+    // The values change with the panel's frames, mostly the step alone.
+    std::vector<raster::Rect> bands;
+    for (int line : ChangedValuesLines(shown, values, texts)) {
+        DrawValuesLine(target, line, ValuesLine(values, line, texts), scale);
+        const raster::Rect band = ValuesLineBand(line);
+        bands.push_back({band.left * scale, band.top * scale, band.width * scale, band.height * scale});
+    }
+    shown = values;
+    return bands;
+}
+
 raster::Rect ValuesLineBand(int line) {
     const raster::Rect area = ValuesArea();
     return raster::Rect{area.left, kValuesTop + line * kValuesLineHeight, area.width,

@@ -59,6 +59,13 @@ raster::Rect ValuesLineBand(int line);
 // scale's size.
 void DrawValuesLine(raster::PixelBuffer& target, int line, const std::string& text, int scale);
 
+// Brings the lines of values of a picture at the scale from `shown` to
+// `values`: only the lines that read differently are written again. Returns
+// their bands, in picture pixels; `shown` becomes `values`.
+std::vector<raster::Rect> UpdateValuesLines(raster::PixelBuffer& target, lesson::DrawnValues& shown,
+                                            const lesson::DrawnValues& values,
+                                            const ValuesTexts& texts, int scale);
+
 // The picture at the scale: a white ground, map and panel with each pixel
 // an exact block, and right of the map the values.
 raster::PixelBuffer Compose(const Content& content, int scale, const ValuesTexts& texts = {});

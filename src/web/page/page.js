@@ -45,7 +45,12 @@
       schedule: () => engine._lesson_schedule(handle),
       message: () => text(engine._lesson_message(handle)),
       linkQuery: () => text(engine._lesson_link_query(handle)),
-      dirty: () => [0, 1, 2, 3].map((side) => engine._lesson_dirty(handle, side)),
+      dirtyAreas: () => {
+        const areas = [];
+        for (let i = 0; i < engine._lesson_dirty_count(handle); ++i)
+          areas.push([0, 1, 2, 3].map((side) => engine._lesson_dirty(handle, i, side)));
+        return areas;
+      },
       // The pixels live in the module's memory, which may move when it grows.
       canvasBytes: () => {
         const width = engine._lesson_canvas_width(handle);
@@ -73,9 +78,12 @@
     // What a command changed, shown; then the run's next pass planned.
     function show(changes) {
       if (changes & CHANGE.picture) {
-        const [left, top, width, height] = lesson.dirty();
-        if (!document.hidden) context.putImageData(lesson.canvasBytes(), 0, 0, left, top, width, height);
-        else redrawWhenVisible = true;
+        if (document.hidden) redrawWhenVisible = true;
+        else {
+          const pixels = lesson.canvasBytes();
+          for (const [left, top, width, height] of lesson.dirtyAreas())
+            context.putImageData(pixels, 0, 0, left, top, width, height);
+        }
       }
       if (changes & CHANGE.entries) {
         for (const source of [1, 2]) {
