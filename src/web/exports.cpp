@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 std::optional<std::string> Given(const char* text) {
@@ -19,6 +20,20 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE PageLesson* lesson_create() { return new PageLesson(); }
 EMSCRIPTEN_KEEPALIVE void lesson_destroy(PageLesson* l) { delete l; }
+
+// The words of the lines of values and the decimal separator; before
+// lesson_open.
+EMSCRIPTEN_KEEPALIVE void lesson_set_values_texts(PageLesson* l, const char* distance1,
+                                                  const char* distance2, const char* steps,
+                                                  const char* step, int separator) {
+    picture::ValuesTexts texts;
+    texts.distance1 = distance1;
+    texts.distance2 = distance2;
+    texts.stepsPerPeriod = steps;
+    texts.step = step;
+    texts.decimalSeparator = char(separator);
+    l->SetValuesTexts(std::move(texts));
+}
 
 // A missing option is a null pointer.
 EMSCRIPTEN_KEEPALIVE int lesson_open(PageLesson* l, const char* w1, const char* w2,

@@ -41,14 +41,10 @@ int PageLesson::Open(const std::optional<std::string>& w1, const std::optional<s
     picture::LessonOptions options;
     std::optional<std::string> problem =
         picture::CheckLessonOptions({w1, w2, steps, step}, options);
-    if (problem) {
-        // The command line names its options with dashes; a link has none.
-        if (problem->rfind("--", 0) == 0) problem->erase(0, 2);
-        options = {};
-    }
+    if (problem) options = {};
     picture::Content content;
     std::optional<std::string> error = picture::PictureForOptions(lesson_, options, content);
-    shown_ = picture::Compose(picture::ContentOf(lesson_), 1);
+    shown_ = picture::Compose(picture::ContentOf(lesson_), 1, texts_);
     values_ = shown_;
     valuesShown_ = lesson_.PanelDrawnWith();
     canvas_.resize(shown_.pixels().size());
@@ -64,7 +60,7 @@ int PageLesson::Apply(const lesson::Changes& changes) {
     Show(lesson_.Map(), picture::kMapPlace, changes.mapArea);
     Show(lesson_.Panel(), picture::kPanelPlace, changes.panelArea);
     for (const raster::Rect& band :
-         picture::UpdateValuesLines(values_, valuesShown_, lesson_.PanelDrawnWith(), {}, 1))
+         picture::UpdateValuesLines(values_, valuesShown_, lesson_.PanelDrawnWith(), texts_, 1))
         Show(values_, {0, 0}, band);
     message_ = changes.error.value_or("");
     return (dirty_.empty() ? 0 : kPicture) | (changes.entries ? kEntries : 0) |
@@ -104,7 +100,7 @@ void PageLesson::Show(const raster::PixelBuffer& drawing, raster::Point place,
 const std::vector<std::uint8_t>& PageLesson::Composed(int scale) {
     if (scale < picture::kMinScale) scale = picture::kMinScale;
     if (scale > picture::kMaxScale) scale = picture::kMaxScale;
-    const raster::PixelBuffer pixels = picture::Compose(picture::ContentOf(lesson_), scale);
+    const raster::PixelBuffer pixels = picture::Compose(picture::ContentOf(lesson_), scale, texts_);
     composedSize_ = pixels.size();
     composed_.assign(std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4, 0);
     CopyAsCanvasBytes(pixels, pixels.rect(), composed_.data());

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/lesson/lesson.h"
+#include "core/picture/picture.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The lesson as the browser page shows it: the picture of map, panel and
@@ -27,9 +29,13 @@ public:
 
     PageLesson();
 
+    // The words of the lines of values (German unless given); before Open.
+    void SetValuesTexts(picture::ValuesTexts texts) { texts_ = std::move(texts); }
+
     // Start-up as a link asks for it: the options of `--picture` (an
     // option not given is empty). A bad option is reported in Message()
-    // and the lesson starts with the start values instead.
+    // and the lesson starts with the start values instead. The message is
+    // the command line's: a link's options are its options.
     int Open(const std::optional<std::string>& w1, const std::optional<std::string>& w2,
              const std::optional<std::string>& steps, const std::optional<std::string>& step);
 
@@ -62,6 +68,7 @@ private:
     void Show(const raster::PixelBuffer& drawing, raster::Point place, const raster::Rect& area);
 
     lesson::Lesson lesson_;
+    picture::ValuesTexts texts_;
     // The picture the canvas shows, in the drawings' own colours: what a
     // drawing is compared with.
     raster::PixelBuffer shown_;

@@ -138,8 +138,8 @@ TEST(PageLesson, BadLinkIsReportedAndTheLessonStartsAsUsual) {
         std::optional<std::string> w1, steps;
         const char* message;
     } cases[] = {
-        {"abc", {}, "w1: 'abc' ist kein gültiger Gleitkommawert"},
-        {{}, "5", "steps „5“: die Schrittzahl muss 4, 8, 12 oder 16 sein"},
+        {"abc", {}, "--w1: 'abc' ist kein gültiger Gleitkommawert"},
+        {{}, "5", "--steps „5“: die Schrittzahl muss 4, 8, 12 oder 16 sein"},
     };
     for (const auto& c : cases) {
         PageLesson page;

@@ -10,6 +10,49 @@
   const MAP_SIZE = 200;  // the source map's pixels, at the canvas's top left
 
   const $ = (id) => document.getElementById(id);
+
+  // The page speaks the browser's language: English where it asks for
+  // English, German (the program's own) everywhere else. The English texts
+  // are the program's translations (texts_en.js).
+  const asked = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+  const english = /^en\b/i.test(asked);
+  const translations = (english && window.lurentaEnglish) || {};
+  const tr = (german, ...values) =>
+    values.reduce((text, value, i) => text.replace(`%${i + 1}`, () => String(value)), translations[german] ?? german);
+  // Qt's texts mark their access key with "&".
+  const shownText = (text) => text.replace(/&(?=\S)/g, "").replace(/^\s+/, "");
+  // A message of the engine, in its own German words, in the page's
+  // language; the command line's option names lose their dashes in a link.
+  function translatedMessage(message) {
+    let text = translations[message];
+    for (const german of Object.keys(translations)) {
+      if (text !== undefined) break;
+      if (!german.includes("%1")) continue;
+      const escaped = german.split("%1").map((part) => part.replace(/[.*+?^${}()|[\]\\]/g, "\\$&"));
+      const found = message.match(new RegExp("^(.*?)" + escaped.join("(.*)") + "$", "s"));
+      if (found) text = found[1] + tr(german, found[2]);
+    }
+    return (text ?? message).replace(/^--/, "");
+  }
+  // Numbers as the language writes them: a decimal point in English. The
+  // engine keeps its comma and reads both.
+  const shownNumber = (text) => (english ? text.replace(/,/g, ".") : text);
+
+  function translatePage() {
+    document.documentElement.lang = english ? "en" : "de";
+    for (const element of document.querySelectorAll("[data-text]"))
+      element.textContent = shownText(tr(element.dataset.text));
+    for (const element of document.querySelectorAll("[data-label]")) {
+      const argument = element.dataset.argument ? tr(element.dataset.argument) : "";
+      element.setAttribute("aria-label", tr(element.dataset.label, argument));
+    }
+    $("lesson").setAttribute("aria-label", `${tr("Quellenkarte")}, ${tr("Zeigerdiagramm")}`);
+    for (const option of $("scale").options) {
+      const scale = Number(option.value);
+      option.textContent = tr("%1 × (%2 × %3 Pixel)", scale, 650 * scale, 522 * scale);
+    }
+  }
+  translatePage();
   const canvas = $("lesson");
   const context = canvas.getContext("2d");
   const fields = { 1: $("w1"), 2: $("w2") };
@@ -19,6 +62,10 @@
   // The engine's functions, bound to one lesson.
   function bindEngine(engine) {
     const handle = engine._lesson_create();
+    // The lines of values in the page's language.
+    engine.ccall("lesson_set_values_texts", null, ["number", "string", "string", "string", "string", "number"],
+                 [handle, tr("Entfernung 1: "), tr("Entfernung 2: "), tr("Schritte pro Periode: "),
+                  tr("Schritt: "), (english ? "." : ",").charCodeAt(0)]);
     const text = (pointer) => engine.UTF8ToString(pointer);
     const withText = (name, ...numbers) => (value) =>
       engine.ccall(name, "number", ["number", ...numbers.map(() => "number"), "string"],
@@ -87,13 +134,13 @@
       }
       if (changes & CHANGE.entries) {
         for (const source of [1, 2]) {
-          const value = lesson.entryText(source);
+          const value = shownNumber(lesson.entryText(source));
           if (fields[source].value !== value) fields[source].value = value;
         }
       }
       if (changes & CHANGE.settings) showSettings();
       if (changes & CHANGE.run) planPass();
-      if (changes & CHANGE.error) showMessage(lesson.message());
+      if (changes & CHANGE.error) showMessage(translatedMessage(lesson.message()));
     }
     let redrawWhenVisible = false;
 
@@ -198,7 +245,7 @@
 
     // Full screen: the picture alone with the presentation keys.
     $("fullscreen").addEventListener("click", () => {
-      if (stage.requestFullscreen) stage.requestFullscreen().catch(() => showMessage("Vollbild ist hier nicht möglich."));
+      if (stage.requestFullscreen) stage.requestFullscreen().catch(() => showMessage(tr("Vollbild ist hier nicht möglich.")));
     });
     document.addEventListener("fullscreenchange", () => {
       const full = document.fullscreenElement === stage;
@@ -257,7 +304,7 @@
       try {
         await navigator.clipboard.write([new ClipboardItem({ "image/png": pictureBlob() })]);
       } catch (e) {
-        showMessage("Das Bild ließ sich nicht in die Zwischenablage kopieren.");
+        showMessage(tr("Das Bild ließ sich nicht in die Zwischenablage kopieren."));
       }
     });
     // The link for what the picture shows: the command line's options.
@@ -266,7 +313,7 @@
       try {
         await navigator.clipboard.writeText(address);
       } catch (e) {
-        showMessage("Der Link ließ sich nicht kopieren: " + address);
+        showMessage(tr("Der Link ließ sich nicht kopieren: %1", address));
       }
     });
 

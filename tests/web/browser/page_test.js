@@ -22,10 +22,13 @@ const pageUrl = pathToFileURL(path.join(site, "index.html")).href;
 
 // ---- What the canvas must hold ------------------------------------------
 
-// `lurenta --picture` for these options, as canvas bytes.
-function commandLinePicture(options) {
+// `lurenta --picture` for these options, as canvas bytes: in German, or in
+// the language LANG names.
+function commandLinePicture(options, lang = "C.UTF-8") {
   const png = path.join(scratch, "picture.png");
-  execFileSync(lurenta, ["--picture", png, ...options], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+  const env = { ...process.env, QT_QPA_PLATFORM: "offscreen", LANG: lang };
+  for (const name of ["LANGUAGE", "LC_ALL", "LC_MESSAGES"]) delete env[name];
+  execFileSync(lurenta, ["--picture", png, ...options], { env });
   return execFileSync("convert", [png, "-depth", "8", "rgba:-"], { maxBuffer: 1 << 24 });
 }
 
@@ -66,9 +69,19 @@ async function canvasBytes(page) {
   return Buffer.from(base64, "base64");
 }
 
+// The languages the browser asks for: a school's device in Germany,
+// unless a check says otherwise.
+async function askForLanguages(page, languages = ["de-DE", "de"]) {
+  await page.evaluateOnNewDocument((languages) => {
+    Object.defineProperty(navigator, "languages", { get: () => languages });
+    Object.defineProperty(navigator, "language", { get: () => languages[0] });
+  }, languages);
+}
+
 async function openPage(browser, query = "", options = {}) {
   const page = await browser.newPage();
   if (options.viewport) await page.setViewport(options.viewport);
+  await askForLanguages(page, options.languages);
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
   page.errors = errors;
@@ -288,6 +301,7 @@ check('"Link kopieren" copies a link that opens the same picture (served)', asyn
 
 check("opened as a file with the network off: no request leaves the page", async (browser) => {
   const page = await browser.newPage();
+  await askForLanguages(page);
   const foreign = [];
   await page.setRequestInterception(true);
   page.on("request", (request) => {
@@ -330,14 +344,52 @@ check("on a tablet every control is labelled, 44 pixels large, and in a sensible
     await page.keyboard.press("Tab");
   }
   const expected = [
-    "textbox:Entfernung 1 (in λ)", "button:Entfernung 1 größer", "button:Entfernung 1 kleiner",
-    "textbox:Entfernung 2 (in λ)", "button:Entfernung 2 größer", "button:Entfernung 2 kleiner",
-    "button:step", "button:lauf", "button:stop", "radio:8 Schritte", "slider:Pause zwischen zwei Bildern",
-    "button:Vollbild", "combobox:Maßstab", "button:Bild speichern", "button:Bild kopieren", "button:Link kopieren",
+    "textbox:Entfernung 1", "button:Entfernung 1 vergrößern", "button:Entfernung 1 verkleinern",
+    "textbox:Entfernung 2", "button:Entfernung 2 vergrößern", "button:Entfernung 2 verkleinern",
+    "button:step", "button:lauf", "button:stop", "radio:8 Schritte",
+    "slider:Pause zwischen zwei Bildern in Millisekunden.",
+    "button:Vollbild", "combobox:Maßstab:", "button:Bild speichern", "button:Bild kopieren", "button:Link kopieren",
     "button:Info",
   ];
   assert.deepStrictEqual(names.slice(0, expected.length), expected);
   await page.close();
+});
+
+check("in English where the browser asks for it, with the window's English texts", async (browser) => {
+  const page = await openPage(browser, "?w1=1,50&steps=12&step=2", { languages: ["en-GB", "en"] });
+  assertSamePicture(await canvasBytes(page),
+                    commandLinePicture(["--w1", "1,50", "--steps", "12", "--step", "2"], "en_US.UTF-8"),
+                    "the English picture");
+  const texts = await page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    run: document.getElementById("lauf").textContent,
+    distances: document.querySelector("#distances legend").textContent,
+    steps: document.querySelector('input[value="16"]').parentElement.textContent.trim(),
+    up: document.getElementById("w1-up").getAttribute("aria-label"),
+    w1: document.getElementById("w1").value,
+    info: document.getElementById("information-title").textContent,
+  }));
+  assert.deepStrictEqual(texts, {
+    lang: "en", run: "run", distances: "Distances", steps: "16 steps", up: "Increase Distance 1",
+    w1: "1.50", info: "About the program",
+  });
+  await typeInto(page, "#w2", "abc");
+  await page.keyboard.press("Tab");
+  await page.waitForFunction(() => document.getElementById("message").open, { timeout: 5000, polling: 50 });
+  assert.strictEqual(await page.$eval("#message-text", (e) => e.textContent), "'abc' is not a valid number");
+  await page.keyboard.press("Enter");
+  // A decimal point and a comma are both read.
+  await typeInto(page, "#w2", "2,25");
+  await page.click("#step");
+  assertSamePicture(await canvasBytes(page),
+                    commandLinePicture(["--w1", "1,50", "--w2", "2,25", "--steps", "12", "--step", "3"], "en_US.UTF-8"),
+                    "2,25 typed in English");
+  assert.strictEqual(await page.$eval("#w2", (e) => e.value), "2.25");
+  await page.close();
+  const link = await openPage(browser, "?steps=5", { languages: ["en-US"] });
+  assert.strictEqual(await link.$eval("#message-text", (e) => e.textContent),
+                     'steps "5": the number of steps must be 4, 8, 12 or 16');
+  await link.close();
 });
 
 // ---- Running them ---------------------------------------------------------
