@@ -73,19 +73,22 @@ std::optional<Language> LanguageOfCode(const QString& code) {
     return std::nullopt;
 }
 
-Language CurrentLanguage() {
-    if (!QCoreApplication::instance()) return Language::German;
+// The language part where one was made; found by name as a plain QObject
+// (the part has no meta-object of its own, which newer Qt's findChild of a
+// derived type demands).
+const LanguagePart* ExistingPart() {
     const auto* app = QCoreApplication::instance();
-    const auto* part = app->findChild<LanguagePart*>(QStringLiteral("lurentaLanguage"),
-                                                     Qt::FindDirectChildrenOnly);
+    if (!app) return nullptr;
+    return static_cast<const LanguagePart*>(
+        app->findChild<QObject*>(QStringLiteral("lurentaLanguage"), Qt::FindDirectChildrenOnly));
+}
+
+Language CurrentLanguage() {
+    const LanguagePart* part = ExistingPart();
     return part ? part->language : Language::German;
 }
 
-bool LanguageInUse() {
-    return QCoreApplication::instance() &&
-           QCoreApplication::instance()->findChild<LanguagePart*>(QStringLiteral("lurentaLanguage"),
-                                                                  Qt::FindDirectChildrenOnly);
-}
+bool LanguageInUse() { return ExistingPart() != nullptr; }
 
 void UseLanguage(Language language) {
     LanguagePart* part = Part();
