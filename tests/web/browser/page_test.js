@@ -247,12 +247,11 @@ check("full screen with the presentation keys", async (browser) => {
   assert.strictEqual(await page.$eval("#w2", (e) => e.value), "1,00");
   const before = await valuesLine(page);
   await page.keyboard.press("Enter");
-  await page.waitForFunction((before) => {
-    const data = document.getElementById("lesson").getContext("2d").getImageData(200, 0, 450, 220).data;
-    let hash = 0;
-    for (let i = 0; i < data.length; i += 4) hash = (hash * 31 + data[i] + data[i + 1] * 7) >>> 0;
-    return hash !== before;
-  }, { timeout: 5000, polling: 50 }, before);
+  const started = Date.now();
+  while ((await valuesLine(page)) === before) {
+    assert.ok(Date.now() - started < 5000, "Enter started no run");
+    await sleep(50);
+  }
   await page.keyboard.press("s");
   await sleep(600);
   const stopped = await canvasBytes(page);
