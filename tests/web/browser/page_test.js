@@ -229,6 +229,29 @@ check('"lauf" runs on the page\'s timers and "stop" stops it', async (browser) =
   await page.close();
 });
 
+check("a hidden tab draws nothing, and its run goes on when it is seen again", async (browser) => {
+  const page = await openPage(browser, "?steps=16");
+  await page.click("#lauf");
+  await sleep(300);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  assert.strictEqual(await page.evaluate(() => document.visibilityState), "hidden");
+  await sleep(300);
+  const hidden = await canvasBytes(page);
+  await sleep(1200);
+  assertSamePicture(await canvasBytes(page), hidden, "while hidden");
+  await other.close();
+  await page.bringToFront();
+  const before = await valuesLine(page);
+  const started = Date.now();
+  while ((await valuesLine(page)) === before) {
+    assert.ok(Date.now() - started < 5000, "the run did not go on");
+    await sleep(50);
+  }
+  await page.click("#stop");
+  await page.close();
+});
+
 check("full screen with the presentation keys", async (browser) => {
   const page = await openPage(browser);
   await page.click("#fullscreen");
