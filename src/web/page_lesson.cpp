@@ -6,6 +6,7 @@
 #include "core/picture/picture_options.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // A colour as the canvas keeps it: the bytes red, green, blue, alpha.
@@ -15,6 +16,12 @@ std::uint32_t CanvasWord(raster::Colour c) {
 #else
     return (c & 0xff00ff00u) | ((c >> 16) & 0xffu) | ((c & 0xffu) << 16);
 #endif
+}
+bool SamePair(const raster::Colour* a, const raster::Colour* b) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    return x == y;
 }
 }  // namespace
 
@@ -80,8 +87,10 @@ void PageLesson::Show(const raster::PixelBuffer& drawing, raster::Point place,
         std::uint32_t* to = canvas_.data() + at;
         int first = part.width, last = -1;
         for (int x = 0; x < part.width; ++x) {
-            // Most pixels are drawn as they were: that test is all they cost.
-            if (from[x] == seen[x]) continue;
+            // Most pixels are drawn as they were: that test, two at a time,
+            // is all they cost.
+            while (x + 1 < part.width && SamePair(from + x, seen + x)) x += 2;
+            if (x == part.width || from[x] == seen[x]) continue;
             seen[x] = from[x];
             to[x] = CanvasWord(from[x]);
             first = std::min(first, x);
