@@ -6,7 +6,7 @@
 # package sources, as deb-src lines), so nothing of the system's apt set-up
 # changes. Like Debian's own builds of them, the build files are made
 # afresh from Debian's patched sources (autoreconf). Needs emscripten,
-# dpkg-dev, autoconf, automake and libtool.
+# dpkg-dev, autoconf, automake, libtool and python3.
 set -euo pipefail
 prefix=$(realpath -m "$1")
 [ -f "$prefix/lib/libmpfr.a" ] && [ -f "$prefix/lib/libgmp.a" ] && exit 0
@@ -31,9 +31,38 @@ apt_private=(-o APT::Sandbox::User=root
 # An archive of another vendor may have no sources: what Debian's have is
 # enough, and "source" below says so if it is not.
 apt-get "${apt_private[@]}" update -qq || true
-(cd "$work" && apt-get "${apt_private[@]}" source --download-only -qq gmp mpfr4)
-(cd "$work" && for dsc in gmp_*.dsc mpfr4_*.dsc; do dpkg-source -q --no-check -x "$dsc"; done)
-for source in "$work"/gmp-*/ "$work"/mpfr4-*/; do (cd "$source" && autoreconf -fi >/dev/null 2>&1); done
+# fetch_source PACKAGE: unpacks the package's source into $work/PACKAGE-*/.
+# A mirror may lack a file of an upload (seen: the Debian changes of
+# mpfr4 4.2.2-1); then the upstream tarball, whose checksum the signed
+# index vouches for, is built as it is.
+fetch_source() {
+  if (cd "$work" && apt-get "${apt_private[@]}" source --download-only -qq "$1"); then
+    (cd "$work" && dpkg-source -q --no-check -x "$1"_*.dsc)
+    # Debian's changes may touch the build files, which Debian's own build
+    # then makes afresh.
+    (cd "$work/$1"-*/ && autoreconf -fi >/dev/null 2>&1)
+    return
+  fi
+  echo "$1: Debian's changes cannot be fetched; building the upstream source" >&2
+  apt-get "${apt_private[@]}" source --print-uris -qq "$1" | grep "\.orig\.tar\." |
+    python3 -c '
+import hashlib, sys, urllib.request
+uri, name, size, checksum = sys.stdin.readline().split()
+algorithm, expected = checksum.split(":")
+data = urllib.request.urlopen(uri.strip("\x27")).read()
+if hashlib.new(algorithm.lower(), data).hexdigest() != expected:
+    sys.exit(name + ": checksum differs")
+open(sys.argv[1] + "/" + name, "wb").write(data)
+' "$work"
+  local orig version
+  orig=$(ls "$work/$1"_*.orig.tar.*)
+  version=${orig#"$work/$1"_}
+  version=${version%%.orig.tar.*}
+  mkdir -p "$work/$1-$version"
+  tar -xf "$orig" -C "$work/$1-$version" --strip-components=1
+}
+fetch_source gmp
+fetch_source mpfr4
 
 jobs=$(nproc)
 # GMP in portable C (no assembly, a host of no known processor): limbs of
