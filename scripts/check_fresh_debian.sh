@@ -88,6 +88,16 @@ EOF
     grep -lE 'Check-Valid-Until|Check-Date|Proxy' /etc/apt/apt.conf.d/* 2>/dev/null |
       xargs -r cp -t "$ROOT/etc/apt/apt.conf.d/"
   fi
+  # This machine's own certificate authorities (a network that inspects
+  # TLS has its own): ca-certificates takes them in when apt installs it,
+  # so that the npm registry is reached from the root as from here.
+  if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+    mkdir -p "$ROOT/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$ROOT/usr/local/share/ca-certificates/"
+    if [ -x "$ROOT/usr/sbin/update-ca-certificates" ]; then
+      chroot "$ROOT" update-ca-certificates >/dev/null
+    fi
+  fi
   echo "   root made in $(seconds_since "$start") s"
 }
 
@@ -132,6 +142,7 @@ mnt /dev/shm -t tmpfs shm -o mode=1777
 mnt /tmp --bind /tmp
 mnt /var/cache/apt/archives --bind "$ROOT/../apt-cache-$(basename "$ROOT")"
 chroot "$ROOT" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+  ${NODE_EXTRA_CA_CERTS:+NODE_EXTRA_CA_CERTS=$NODE_EXTRA_CA_CERTS} \
   bash -c "$2" </dev/null
 INNER
 }

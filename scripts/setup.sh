@@ -32,7 +32,7 @@ if $with_tests; then
     tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
     libmpfr-dev:arm64 libgmp-dev:arm64 libmpfr-dev:armhf libgmp-dev:armhf
-    chromium
+    chromium ca-certificates
   )
   # The browser tests' driver comes from the npm registry; a node that is
   # not Debian's brings its own npm, which Debian's would conflict with.
