@@ -87,6 +87,14 @@ int AnswerCommandLine(const QStringList& arguments) {
         {QStringLiteral("scale"),
          QCoreApplication::translate("CommandLine", "Maßstab von PNG und GIF: 1, 2, 3 oder 4 (1); ein PDF hat immer Maßstab 4."),
          QStringLiteral("S")},
+        {QStringLiteral("phase2"),
+         QCoreApplication::translate("CommandLine", "Phasenverschiebung der Quelle 2 in ganzen Grad, -180 bis 180 (0)."),
+         QStringLiteral("GRAD")},
+        {QStringLiteral("amplitude2"),
+         QCoreApplication::translate("CommandLine", "Amplitude der Quelle 2 im Verhältnis zu Quelle 1, 0 bis 2 (1,00)."),
+         QStringLiteral("A")},
+        {QStringLiteral("lines"), QCoreApplication::translate("CommandLine", "Zeigt die Linien der Maxima und Minima.")},
+        {QStringLiteral("field"), QCoreApplication::translate("CommandLine", "Zeigt das Wellenfeld.")},
     });
     if (!parser.parse(arguments)) return Refuse(parser.errorText());
     if (parser.isSet(help)) {
@@ -108,7 +116,9 @@ int AnswerCommandLine(const QStringList& arguments) {
     const CheckedRequest checked = CheckPictureOptions(
         {ValueOf(parser, QStringLiteral("picture")), ValueOf(parser, QStringLiteral("w1")),
          ValueOf(parser, QStringLiteral("w2")), ValueOf(parser, QStringLiteral("steps")),
-         ValueOf(parser, QStringLiteral("step")), ValueOf(parser, QStringLiteral("scale"))});
+         ValueOf(parser, QStringLiteral("step")), ValueOf(parser, QStringLiteral("scale")),
+         ValueOf(parser, QStringLiteral("phase2")), ValueOf(parser, QStringLiteral("amplitude2")),
+         parser.isSet(QStringLiteral("lines")), parser.isSet(QStringLiteral("field"))});
     if (!checked.request) return Refuse(checked.problem);
     const QString problem = WriteWholeFile(checked.request->path, PictureBytes(*checked.request));
     if (!problem.isEmpty()) return Refuse(problem);

@@ -20,11 +20,12 @@ std::optional<std::string> Utf8(const std::optional<QString>& text) {
 CheckedRequest CheckPictureOptions(const PictureOptions& options) {
     PictureRequest request;
     if (!options.picture) {
+        const bool anyGiven = options.lines || options.field;
         for (const auto* given : {&options.w1, &options.w2, &options.steps, &options.step,
-                                  &options.scale})
-            if (*given)
-                return Refused(QCoreApplication::translate("CommandLine", "--w1, --w2, --steps, --step und --scale gelten "
-                                              "nur zusammen mit --picture DATEI"));
+                                  &options.scale, &options.phase2, &options.amplitude2})
+            if (*given || anyGiven)
+                return Refused(QCoreApplication::translate("CommandLine", "--w1, --w2, --steps, --step, --scale, --phase2, "
+                                              "--amplitude2, --lines und --field gelten nur zusammen mit --picture DATEI"));
         return Refused(QCoreApplication::translate("CommandLine", "ohne --picture DATEI gibt es nichts zu tun; --help zeigt die Optionen"));
     }
     request.path = *options.picture;
@@ -34,8 +35,10 @@ CheckedRequest CheckPictureOptions(const PictureOptions& options) {
                            .arg(request.path));
     request.format = *format;
 
-    const picture::GivenLessonOptions given{Utf8(options.w1), Utf8(options.w2),
-                                            Utf8(options.steps), Utf8(options.step)};
+    const picture::GivenLessonOptions given{Utf8(options.w1),     Utf8(options.w2),
+                                            Utf8(options.steps),  Utf8(options.step),
+                                            Utf8(options.phase2), Utf8(options.amplitude2),
+                                            options.lines,        options.field};
     if (const auto problem = picture::CheckLessonOptions(given, request.lesson))
         return Refused(EngineMessageText(*problem));
     if (options.scale) {

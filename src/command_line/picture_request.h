@@ -21,7 +21,9 @@ struct PictureRequest {
 
 // The raw option values as given; a missing option is an empty optional.
 struct PictureOptions {
-    std::optional<QString> picture, w1, w2, steps, step, scale;
+    std::optional<QString> picture, w1, w2, steps, step, scale, phase2, amplitude2;
+    bool lines = false;
+    bool field = false;
 };
 
 // Checks every value. On a bad one: no request, and a German message that

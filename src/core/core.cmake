@@ -69,6 +69,8 @@ function(lurenta_add_core_library name)
     core/raster/text.h
     core/raster/text.cpp
     core/raster/text_drawing.h
+    core/drawing/interference_lines.h
+    core/drawing/interference_lines.cpp
     core/drawing/map_drawing.h
     core/drawing/map_drawing.cpp
     core/drawing/map_geometry.h
@@ -78,6 +80,8 @@ function(lurenta_add_core_library name)
     core/drawing/panel_pen.h
     core/drawing/panel_pen.cpp
     core/drawing/superposition_row.cpp
+    core/drawing/wave_field.h
+    core/drawing/wave_field.cpp
     core/drawing/wave_row.cpp
     core/lesson/distance_text.h
     core/lesson/distance_text.cpp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/phasor_math.h"
+
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -16,10 +18,12 @@ namespace phasor {
 // panel); the caller then works the values out itself.
 class ElongationTable {
 public:
-    const int* Of(int k, int n_steps, int r, std::int64_t count);
+    const int* Of(int k, int n_steps, int r, std::int64_t count, const RowWave& wave = {});
 
 private:
-    std::map<std::tuple<int, int, int>, std::vector<int>> curves_;
+    // Step, division, radius, the wave's shift and its amplitude.
+    using Key = std::tuple<int, int, int, int, double>;
+    std::map<Key, std::vector<int>> curves_;
 };
 
 }  // namespace phasor

@@ -49,6 +49,16 @@ int LagLabel(double w) {
     return label == 360 ? 0 : label;
 }
 
+RowWaves WavesOf(int phase2, double amplitude2) {
+    RowWaves waves;
+    waves.second.shift = phase2;
+    if (amplitude2 > 1)
+        waves.first.amplitude = Extended(1) / Extended(amplitude2);
+    else
+        waves.second.amplitude = Extended(amplitude2);
+    return waves;
+}
+
 namespace {
 // Round(r * cos(angle)) where the double cosine already settles it, which is
 // all but a few in 10^5 of a curve's pixels: an extended cosine costs a
@@ -58,9 +68,11 @@ namespace {
 // a few units in its last place, and the extended products by 2^-50 for
 // |r| < 2^10: r * cos lies within 2^-22 of the double's value. Where that
 // value is closer than 2^-16 to a half, the extended numbers decide.
-std::optional<int> RoundedCosineFromDouble(int r, const Extended& angle) {
+// A scaled radius (r times an amplitude of at most 2) is first rounded to
+// a double, which moves the product by at most another 2^-42.
+std::optional<int> RoundedCosineFromDouble(double r, const Extended& angle) {
     const double a = static_cast<double>(angle);
-    if (!(std::fabs(a) < 0x1p20) || std::abs(r) >= (1 << 10)) return std::nullopt;
+    if (!(std::fabs(a) < 0x1p20) || !(std::fabs(r) < 0x1p10)) return std::nullopt;
     const double v = r * std::cos(a);
     const double below = std::floor(v);
     const double fromHalf = std::fabs(v - below - 0.5);
@@ -74,6 +86,17 @@ int Elongation(int k, int n_steps, std::int64_t i, int r) {
     const Extended angle = turns * kTwoPi;
     if (const std::optional<int> settled = RoundedCosineFromDouble(r, angle)) return *settled;
     return ToInt(RoundClamped(Extended(r) * ext::Cos(angle)));
+}
+
+int Elongation(int k, int n_steps, std::int64_t i, int r, const RowWave& wave) {
+    if (wave.IsPlain()) return Elongation(k, n_steps, i, r);
+    const Extended turns = Extended(k) / Extended(n_steps) - Extended(i) / Extended(140) +
+                           Extended(wave.shift) / Extended(360);
+    const Extended angle = turns * kTwoPi;
+    const Extended height = Extended(r) * wave.amplitude;
+    if (const std::optional<int> settled = RoundedCosineFromDouble(double(height), angle))
+        return *settled;
+    return ToInt(RoundClamped(height * ext::Cos(angle)));
 }
 
 Direction DirectionOf(Extended alpha) { return {ext::Sin(alpha), ext::Cos(alpha)}; }
@@ -115,18 +138,35 @@ Direction DirectionAtDegrees(int degrees) {
     return Tables().atDegrees[degrees + kMostDegrees];
 }
 
-PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, const Direction& d) {
-    const Extended reach(r - 1);
+Direction SourceDirection(int step, int n_steps, int shift) {
+    if (shift == 0) return DirectionAtStep(step, n_steps);
+    return DirectionOf((StepDegrees(step, n_steps) + Extended(shift)) / Extended(360) * kTwoPi);
+}
+
+namespace {
+PixelPoint TipAt(std::int64_t cx, std::int64_t cy, const Extended& reach, const Direction& d) {
     return {TruncClamped(Extended(cx) - reach * d.sin), TruncClamped(Extended(cy) - reach * d.cos)};
+}
+}  // namespace
+
+PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, const Direction& d) {
+    return TipAt(cx, cy, Extended(r - 1), d);
+}
+
+PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, const Direction& d,
+                   const Extended& amplitude) {
+    return TipAt(cx, cy, Extended(r - 1) * amplitude, d);
 }
 
 PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, Extended alpha) {
     return HandTip(cx, cy, r, DirectionOf(alpha));
 }
 
-RoundedPhasor RoundedPhasorAt(int degrees, int r) {
+RoundedPhasor RoundedPhasorAt(int degrees, int r) { return RoundedPhasorAt(degrees, r, Extended(1)); }
+
+RoundedPhasor RoundedPhasorAt(int degrees, int r, const Extended& amplitude) {
     const Direction d = DirectionAtDegrees(degrees);
-    const Extended len(r);
+    const Extended len = Extended(r) * amplitude;
     return {ToInt(RoundClamped(len * d.sin)), ToInt(RoundClamped(len * d.cos))};
 }
 
@@ -140,15 +180,19 @@ RowGeometry WaveRowGeometry(int r, double w, int trace_px) {
     return g;
 }
 
-SumPhasors SuperpositionPhasors(int step, int n_steps, int r, double wa, double wb, int trace_px) {
+SumPhasors SuperpositionPhasors(int step, int n_steps, int r, double wa, double wb, int trace_px,
+                                const RowWaves& waves) {
     SumPhasors s;
     // Unlike PhasePoint, the step term keeps its half degree until the lag
-    // has been taken off, and the whole is truncated once.
+    // has been taken off, and the whole is truncated once; a shift, in
+    // whole degrees, is added after that.
     const Extended stepDegrees = StepDegrees(step, n_steps);
-    s.phase_a = ToInt(TruncClamped(stepDegrees - Extended(TruncClamped(LagDegrees(wa)))));
-    s.phase_b = ToInt(TruncClamped(stepDegrees - Extended(TruncClamped(LagDegrees(wb)))));
-    const RoundedPhasor a = RoundedPhasorAt(s.phase_a, r);
-    const RoundedPhasor b = RoundedPhasorAt(s.phase_b, r);
+    s.phase_a = ToInt(TruncClamped(stepDegrees - Extended(TruncClamped(LagDegrees(wa))))) +
+                waves.first.shift;
+    s.phase_b = ToInt(TruncClamped(stepDegrees - Extended(TruncClamped(LagDegrees(wb))))) +
+                waves.second.shift;
+    const RoundedPhasor a = RoundedPhasorAt(s.phase_a, r, waves.first.amplitude);
+    const RoundedPhasor b = RoundedPhasorAt(s.phase_b, r, waves.second.amplitude);
     s.sa = a.s;
     s.ca = a.c;
     s.sb = b.s;

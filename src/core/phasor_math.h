@@ -49,10 +49,31 @@ Extended DegreesToRadians(int degrees);
 // becomes 0. It can differ by one from the truncated lag in PhasePoint.
 int LagLabel(double w);
 
+// How a row draws its source's wave: the amplitude as a share of the
+// row's radius, and the phase ahead of source 1 in whole degrees. The
+// default is the wave of source 1.
+struct RowWave {
+    Extended amplitude = Extended(1);
+    int shift = 0;
+    bool IsPlain() const { return shift == 0 && amplitude == Extended(1); }
+};
+
+// The rows' waves for source 2's phase shift and relative amplitude. The
+// larger of the two amplitudes fills the radius, so that neither row nor
+// the sum leaves its place on the panel: source 2 at amplitude2 up to 1,
+// and above 1 source 1 at 1 / amplitude2 instead.
+struct RowWaves {
+    RowWave first;
+    RowWave second;
+};
+RowWaves WavesOf(int phase2, double amplitude2);
+
 // Height of the wave trace above its axis at pixel i for step k:
 // Round(r * cos((k / n_steps - i / 140) * 2pi)). The 140 is the fixed scale
-// of the curve's shape, independent of the trace length.
+// of the curve's shape, independent of the trace length. For another wave,
+// Round(r * a * cos((k / n_steps - i / 140 + shift / 360) * 2pi)).
 int Elongation(int k, int n_steps, std::int64_t i, int r);
+int Elongation(int k, int n_steps, std::int64_t i, int r, const RowWave& wave);
 
 // Sine and cosine of a hand's angle.
 struct Direction {
@@ -68,6 +89,9 @@ Direction DirectionOf(Extended alpha);
 // DirectionOf, handed out as copies.
 Direction DirectionAtStep(int step, int n_steps);
 Direction DirectionAtDegrees(int degrees);
+// A source's direction at the step, its phase shift added:
+// ((360 / n_steps) * step + shift) / 360 * 2pi.
+Direction SourceDirection(int step, int n_steps, int shift);
 
 // Tip of a phasor hand of length r - 1 around (cx, cy) at angle alpha
 // (0 up, counter-clockwise on screen), each coordinate truncated.
@@ -78,6 +102,9 @@ struct PixelPoint {
 };
 PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, const Direction& d);
 PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, Extended alpha);
+// The same for a hand of length (r - 1) * amplitude.
+PixelPoint HandTip(std::int64_t cx, std::int64_t cy, int r, const Direction& d,
+                   const Extended& amplitude);
 
 // A phasor r long at whole degrees with rounded ends, as the superposition
 // row draws it: Round(r sin), Round(r cos).
@@ -86,6 +113,8 @@ struct RoundedPhasor {
     int c;
 };
 RoundedPhasor RoundedPhasorAt(int degrees, int r);
+// The same r * amplitude long.
+RoundedPhasor RoundedPhasorAt(int degrees, int r, const Extended& amplitude);
 
 // Horizontal layout of a wave row with radius r and distance w.
 struct RowGeometry {
@@ -107,6 +136,9 @@ struct SumPhasors {
     std::int64_t xp;  // Round(trace_px * wb) + 3r + 60
     bool triangle;    // false exactly when |wa - wb| is 0.5
 };
-SumPhasors SuperpositionPhasors(int step, int n_steps, int r, double wa, double wb, int trace_px);
+// With waves other than two plain ones, each phase takes its wave's shift
+// after the truncation, and each phasor its amplitude.
+SumPhasors SuperpositionPhasors(int step, int n_steps, int r, double wa, double wb, int trace_px,
+                                const RowWaves& waves = {});
 
 }  // namespace phasor

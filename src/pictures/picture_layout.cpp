@@ -24,6 +24,8 @@ picture::ValuesTexts ShownValuesTexts() {
     texts.distance2 = text(QT_TRANSLATE_NOOP("Picture", "Entfernung 2: "));
     texts.stepsPerPeriod = text(QT_TRANSLATE_NOOP("Picture", "Schritte pro Periode: "));
     texts.step = text(QT_TRANSLATE_NOOP("Picture", "Schritt: "));
+    texts.phase2 = text(QT_TRANSLATE_NOOP("Picture", "Phasenverschiebung der Quelle 2: "));
+    texts.amplitude2 = text(QT_TRANSLATE_NOOP("Picture", "Amplitude der Quelle 2: "));
     texts.decimalSeparator = DecimalSeparator().toLatin1();
     return texts;
 }

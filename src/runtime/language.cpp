@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "core/lesson/distance_text.h"
+#include "core/picture/picture_options.h"
 
 namespace {
 const char kSettingsKey[] = "language";
@@ -160,6 +161,17 @@ void FollowLanguage(QWidget* widget, std::function<void()> show) {
     new LanguageFollower(widget, std::move(show));
 }
 
+namespace {
+// The engine's option messages, marked for the translation tools, which
+// cannot see them where they are (picture_options.h).
+[[maybe_unused]] const char* const kOptionMessagesToTranslate[] = {
+    QT_TRANSLATE_NOOP("CommandLine", "--steps „%1“: die Schrittzahl muss 4, 8, 12 oder 16 sein"),
+    QT_TRANSLATE_NOOP("CommandLine", "--step „%1“: der Schritt muss eine ganze Zahl ab 0 sein"),
+    QT_TRANSLATE_NOOP("CommandLine", "--phase2 „%1“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein"),
+    QT_TRANSLATE_NOOP("CommandLine", "--amplitude2 „%1“: die Amplitude muss eine Zahl von 0 bis 2 sein"),
+};
+}  // namespace
+
 QString EngineMessageText(const std::string& message) {
     const QString text = QString::fromStdString(message);
     // The engine's message for a text that is no number, with the text cut
@@ -177,15 +189,13 @@ QString EngineMessageText(const std::string& message) {
         return QCoreApplication::translate("Numbers", "'%1' ist kein gültiger Gleitkommawert")
             .arg(ShownNumberText(typed));
     }
-    const QRegularExpression steps(QStringLiteral("^--steps „(.*)“: die Schrittzahl muss 4, 8, 12 oder 16 sein$"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    if (const auto match = steps.match(text); match.hasMatch())
-        return QCoreApplication::translate("CommandLine", "--steps „%1“: die Schrittzahl muss 4, 8, 12 oder 16 sein")
-            .arg(match.captured(1));
-    const QRegularExpression step(QStringLiteral("^--step „(.*)“: der Schritt muss eine ganze Zahl ab 0 sein$"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-    if (const auto match = step.match(text); match.hasMatch())
-        return QCoreApplication::translate("CommandLine", "--step „%1“: der Schritt muss eine ganze Zahl ab 0 sein")
-            .arg(match.captured(1));
+    // The option messages, each with the value given in it.
+    for (const char* message : picture::kOptionMessages) {
+        const QStringList parts = QString::fromUtf8(message).split(QStringLiteral("%1"));
+        if (parts.size() == 2 && text.startsWith(parts[0]) && text.endsWith(parts[1]) &&
+            text.size() >= parts[0].size() + parts[1].size())
+            return QCoreApplication::translate("CommandLine", message)
+                .arg(text.mid(parts[0].size(), text.size() - parts[0].size() - parts[1].size()));
+    }
     return text;
 }

@@ -38,7 +38,7 @@ EMSCRIPTEN_KEEPALIVE void lesson_set_values_texts(PageLesson* l, const char* dis
 // A missing option is a null pointer.
 EMSCRIPTEN_KEEPALIVE int lesson_open(PageLesson* l, const char* w1, const char* w2,
                                      const char* steps, const char* step) {
-    return l->Open(Given(w1), Given(w2), Given(steps), Given(step));
+    return l->Open({Given(w1), Given(w2), Given(steps), Given(step), {}, {}, false, false});
 }
 
 EMSCRIPTEN_KEEPALIVE int lesson_step(PageLesson* l) { return l->Apply(l->Engine().Step()); }

@@ -42,12 +42,9 @@ void CopyAsCanvasBytes(const raster::PixelBuffer& pixels, const raster::Rect& ar
 
 PageLesson::PageLesson() = default;
 
-int PageLesson::Open(const std::optional<std::string>& w1, const std::optional<std::string>& w2,
-                     const std::optional<std::string>& steps,
-                     const std::optional<std::string>& step) {
+int PageLesson::Open(const picture::GivenLessonOptions& given) {
     picture::LessonOptions options;
-    std::optional<std::string> problem =
-        picture::CheckLessonOptions({w1, w2, steps, step}, options);
+    std::optional<std::string> problem = picture::CheckLessonOptions(given, options);
     if (problem) options = {};
     picture::Content content;
     std::optional<std::string> error = picture::PictureForOptions(lesson_, options, content);

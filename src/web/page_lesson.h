@@ -2,6 +2,7 @@
 
 #include "core/lesson/lesson.h"
 #include "core/picture/picture.h"
+#include "core/picture/picture_options.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <cstdint>
@@ -36,8 +37,7 @@ public:
     // option not given is empty). A bad option is reported in Message()
     // and the lesson starts with the start values instead. The message is
     // the command line's: a link's options are its options.
-    int Open(const std::optional<std::string>& w1, const std::optional<std::string>& w2,
-             const std::optional<std::string>& steps, const std::optional<std::string>& step);
+    int Open(const picture::GivenLessonOptions& given);
 
     // The lesson's commands (lesson::Lesson), each returning Change bits.
     int Apply(const lesson::Changes& changes);

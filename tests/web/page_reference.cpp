@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     PageLesson page;
-    page.Open({}, {}, {}, {});
+    page.Open({});
     lesson::Lesson& l = page.Engine();
     std::string message;
     for (int i = 2; i < argc; ++i) {

@@ -75,7 +75,7 @@ std::map<std::string, std::string> QueryValues(const std::string& query) {
 
 TEST(PageLesson, CanvasFollowsEveryCommand) {
     PageLesson page;
-    page.Open({}, {}, {}, {});
+    page.Open({});
     ASSERT_EQ(CanvasOf(page), PictureOf(page));
     const std::vector<Cmd> commands = {
         Step(), Arrow(1, kUp), Arrow(2, kDown), Pick(120, 60), Type(2, "2,5"), Leave(2),
@@ -94,7 +94,7 @@ TEST(PageLesson, CanvasFollowsEveryCommand) {
 
 TEST(PageLesson, TextThatIsNoNumberIsReportedAndChangesNothing) {
     PageLesson page;
-    page.Open({}, {}, {}, {});
+    page.Open({});
     page.Apply(page.Engine().TypeEntry(1, "abc"));
     const std::vector<std::uint8_t> before = CanvasOf(page);
     const int changes = page.Apply(page.Engine().LeaveEntry(1));
@@ -120,10 +120,10 @@ TEST(PageLesson, LinkOpensWhatTheCommandLineShows) {
         SCOPED_TRACE(c.w1.value_or("-") + " " + c.w2.value_or("-") + " " + c.steps.value_or("-") +
                      " " + c.step.value_or("-"));
         PageLesson page;
-        const int changes = page.Open(c.w1, c.w2, c.steps, c.step);
+        const int changes = page.Open({c.w1, c.w2, c.steps, c.step, {}, {}, false, false});
         EXPECT_FALSE(changes & PageLesson::kError) << page.Message();
         picture::LessonOptions options;
-        ASSERT_FALSE(picture::CheckLessonOptions({c.w1, c.w2, c.steps, c.step}, options));
+        ASSERT_FALSE(picture::CheckLessonOptions({c.w1, c.w2, c.steps, c.step, {}, {}, false, false}, options));
         lesson::Lesson reference;
         picture::Content content;
         picture::PictureForOptions(reference, options, content);
@@ -133,7 +133,7 @@ TEST(PageLesson, LinkOpensWhatTheCommandLineShows) {
 
 TEST(PageLesson, BadLinkIsReportedAndTheLessonStartsAsUsual) {
     PageLesson usual;
-    usual.Open({}, {}, {}, {});
+    usual.Open({});
     const struct {
         std::optional<std::string> w1, steps;
         const char* message;
@@ -143,7 +143,7 @@ TEST(PageLesson, BadLinkIsReportedAndTheLessonStartsAsUsual) {
     };
     for (const auto& c : cases) {
         PageLesson page;
-        EXPECT_TRUE(page.Open(c.w1, {}, c.steps, {}) & PageLesson::kError);
+        EXPECT_TRUE(page.Open({c.w1, {}, c.steps, {}, {}, {}, false, false}) & PageLesson::kError);
         EXPECT_EQ(page.Message(), c.message);
         EXPECT_EQ(CanvasOf(page), CanvasOf(usual));
     }
@@ -151,7 +151,7 @@ TEST(PageLesson, BadLinkIsReportedAndTheLessonStartsAsUsual) {
 
 TEST(PageLesson, CopiedLinkOpensTheSamePicture) {
     PageLesson page;
-    page.Open({}, {}, {}, {});
+    page.Open({});
     for (const Cmd& command : {Arrow(1, kUp), Arrow(1, kUp), Steps(16), Step(), Step(), Step()})
         page.Apply(Apply(page.Engine(), command));
     const auto values = QueryValues(page.LinkQuery());
@@ -159,13 +159,13 @@ TEST(PageLesson, CopiedLinkOpensTheSamePicture) {
     EXPECT_EQ(values.at("steps"), "16");
     EXPECT_EQ(values.at("step"), "3");
     PageLesson opened;
-    opened.Open(values.at("w1"), values.at("w2"), values.at("steps"), values.at("step"));
+    opened.Open({values.at("w1"), values.at("w2"), values.at("steps"), values.at("step"), {}, {}, false, false});
     EXPECT_EQ(CanvasOf(opened), CanvasOf(page));
 }
 
 TEST(PageLesson, SavedPictureIsTheCommandLinesAtEveryScale) {
     PageLesson page;
-    page.Open("2,00", "1,75", "12", "5");
+    page.Open({"2,00", "1,75", "12", "5", {}, {}, false, false});
     for (int scale = picture::kMinScale; scale <= picture::kMaxScale; ++scale) {
         const raster::PixelBuffer expected = picture::Compose(picture::ContentOf(page.Engine()), scale);
         EXPECT_EQ(page.Composed(scale), BytesOf(expected)) << "scale " << scale;

@@ -35,3 +35,9 @@ std::optional<raster::Point> ConstructPointP(double w1, double w2);
 
 // Distance in wavelengths of the pixel (x, y) from a source, unrounded.
 double DistanceFromSource(int x, int y, raster::Point source);
+
+// The pixel of the map nearest to p (which may lie anywhere) at whose
+// distances from both sources P can stand: each from 1 to 3 wavelengths, the
+// fields' range. p itself where it is one. Of several equally near, the
+// first row by row.
+raster::Point NearestPointInWorkingRange(raster::Point p);

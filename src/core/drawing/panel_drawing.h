@@ -2,6 +2,7 @@
 
 #include "core/simulation_state.h"
 #include "core/drawing/panel_pen.h"
+#include "core/phasor_math.h"
 
 
 #include <cstdint>
@@ -26,18 +27,20 @@ constexpr int kLabelPixelSize = 11;
 // starts from.
 void ClearPanel(const PanelTarget& target);
 
-// The three parts of a wave row on the axis y. DrawWaveTrace sets
-// state.phase_point, which DrawPointPhasor then reads.
+// The three parts of a wave row on the axis y, for the row's wave (its
+// amplitude scales hands and trace, its shift turns both phasors and moves
+// the trace). DrawWaveTrace sets state.phase_point, which DrawPointPhasor
+// then reads.
 void DrawSourcePhasor(const PanelTarget& target, const SimulationState& state, int y, int r,
-                      raster::Colour colour);
+                      raster::Colour colour, const RowWave& wave = {});
 void DrawWaveTrace(const PanelTarget& target, SimulationState& state, int y, int r, double w,
-                   raster::Colour colour);
+                   raster::Colour colour, const RowWave& wave = {});
 void DrawPointPhasor(const PanelTarget& target, const SimulationState& state, int y, int r,
-                     double w, raster::Colour colour);
+                     double w, raster::Colour colour, const RowWave& wave = {});
 
 // A wave row: source phasor, wave trace and point phasor, never separated.
 void DrawWaveRow(const PanelTarget& target, SimulationState& state, int y, int r, double w,
-                 raster::Colour colour);
+                 raster::Colour colour, const RowWave& wave = {});
 
 // Where the rows of a frame lie: the red row for w1, the blue row for w2,
 // the superposition row, all with phasors of this radius.
@@ -48,7 +51,7 @@ constexpr int kRowRadius = 30;
 
 // The superposition row: sum triangle and bars, wiped and drawn anew.
 void DrawSuperposition(const PanelTarget& target, const SimulationState& state, int y, int r,
-                       double wa, double wb);
+                       double wa, double wb, const RowWaves& waves = {});
 // Three short lines that widen away from the bar's tip at y + offset;
 // pointing down for a negative direction, up for a positive one, none for 0.
 void DrawArrowHead(const PanelTarget& target, std::int64_t x, std::int64_t y, int direction,

@@ -5,11 +5,11 @@
 namespace phasor {
 
 void DrawSuperposition(const PanelTarget& target, const SimulationState& state, int y, int r,
-                       double wa, double wb) {
+                       double wa, double wb, const RowWaves& waves) {
     raster::Canvas& canvas = target.canvas;
     PanelPen pen(target);
     const SumPhasors s =
-        SuperpositionPhasors(state.step, state.n_steps, r, wa, wb, state.trace_px);
+        SuperpositionPhasors(state.step, state.n_steps, r, wa, wb, state.trace_px, waves);
     const std::int64_t xp = s.xp;
     const std::int64_t y0 = y;
     const std::int64_t reach = 2 * std::int64_t(r);

@@ -37,10 +37,10 @@ void ClearPanel(const PanelTarget& target) {
 }
 
 void DrawSourcePhasor(const PanelTarget& target, const SimulationState& state, int y, int r,
-                      raster::Colour colour) {
+                      raster::Colour colour, const RowWave& wave) {
     raster::Canvas& canvas = target.canvas;
     PanelPen pen(target);
-    const Direction phi = DirectionAtStep(state.step, state.n_steps);
+    const Direction phi = SourceDirection(state.step, state.n_steps, wave.shift);
     const std::int64_t xs = r + 20;
 
     canvas.pen().Width = 1;
@@ -50,7 +50,7 @@ void DrawSourcePhasor(const PanelTarget& target, const SimulationState& state, i
 
     canvas.pen().Color = colour;
     canvas.pen().Width = 2;
-    const PixelPoint tip = HandTip(xs, y, r, phi);
+    const PixelPoint tip = HandTip(xs, y, r, phi, wave.amplitude);
     pen.MoveTo(tip.x, tip.y);
     pen.LineTo(xs, y);
     canvas.pen().Width = 1;
@@ -62,7 +62,7 @@ namespace {
 // axis at the far end. Points beyond the reach are not visited; the far bar
 // then lies beyond it as well.
 void TracePass(const PanelTarget& target, PanelPen& pen, const RowGeometry& g, int y, int r,
-               int k, int n_steps) {
+               int k, int n_steps, const RowWave& wave) {
     raster::Canvas& canvas = target.canvas;
     pen.MoveTo(g.x0, y);
     // Segment i runs from x0 + i - 1 to x0 + i, so the segments that start
@@ -70,10 +70,10 @@ void TracePass(const PanelTarget& target, PanelPen& pen, const RowGeometry& g, i
     // beyond it too when they are left out.
     const std::int64_t lastUseful = target.reach.right() + std::int64_t(1) - g.x0;
     const std::int64_t last = std::min(g.len, std::max<std::int64_t>(lastUseful, 0));
-    const int* kept = target.curves ? target.curves->Of(k, n_steps, r, last + 1) : nullptr;
+    const int* kept = target.curves ? target.curves->Of(k, n_steps, r, last + 1, wave) : nullptr;
     for (std::int64_t i = 0; i <= last; ++i) {
         canvas.pen().Width = i == 0 ? 2 : 1;
-        const int e = kept ? kept[i] : Elongation(k, n_steps, i, r);
+        const int e = kept ? kept[i] : Elongation(k, n_steps, i, r, wave);
         pen.LineTo(g.x0 + i, std::int64_t(y) - e);
     }
     canvas.pen().Width = 2;
@@ -86,10 +86,10 @@ void TracePass(const PanelTarget& target, PanelPen& pen, const RowGeometry& g, i
 }  // namespace
 
 void DrawWaveTrace(const PanelTarget& target, SimulationState& state, int y, int r, double w,
-                   raster::Colour colour) {
+                   raster::Colour colour, const RowWave& wave) {
     raster::Canvas& canvas = target.canvas;
     PanelPen pen(target);
-    state.phase_point = PhasePoint(state.step, state.n_steps, w);
+    state.phase_point = PhasePoint(state.step, state.n_steps, w) + wave.shift;
     const RowGeometry g = WaveRowGeometry(r, w, state.trace_px);
 
     canvas.pen().Color = Black();
@@ -100,13 +100,13 @@ void DrawWaveTrace(const PanelTarget& target, SimulationState& state, int y, int
     // one. Both passes skip the same invisible points, so the erasing still
     // covers exactly what was drawn.
     canvas.pen().Color = White();
-    TracePass(target, pen, g, y, r, state.step_prev, state.n_steps);
+    TracePass(target, pen, g, y, r, state.step_prev, state.n_steps, wave);
     canvas.pen().Color = colour;
-    TracePass(target, pen, g, y, r, state.step, state.n_steps);
+    TracePass(target, pen, g, y, r, state.step, state.n_steps, wave);
 }
 
 void DrawPointPhasor(const PanelTarget& target, const SimulationState& state, int y, int r,
-                     double w, raster::Colour colour) {
+                     double w, raster::Colour colour, const RowWave& wave) {
     raster::Canvas& canvas = target.canvas;
     PanelPen pen(target);
     const RowGeometry g = WaveRowGeometry(r, w, state.trace_px);
@@ -118,7 +118,7 @@ void DrawPointPhasor(const PanelTarget& target, const SimulationState& state, in
 
     canvas.pen().Color = colour;
     canvas.pen().Width = 2;
-    const PixelPoint tip = HandTip(g.xp, y, r, psi);
+    const PixelPoint tip = HandTip(g.xp, y, r, psi, wave.amplitude);
     pen.MoveTo(tip.x, tip.y);
     pen.LineTo(g.xp, y);
 

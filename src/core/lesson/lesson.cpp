@@ -1,9 +1,11 @@
 #include "core/lesson/lesson.h"
 
 #include "core/distance_rules.h"
+#include "core/drawing/interference_lines.h"
 #include "core/drawing/map_drawing.h"
 #include "core/drawing/map_geometry.h"
 #include "core/drawing/panel_drawing.h"
+#include "core/drawing/wave_field.h"
 #include "core/lesson/distance_text.h"
 #include "core/lesson/start_values.h"
 
@@ -175,6 +177,50 @@ Changes Lesson::PickPoint(raster::Point p) {
     return Finish();
 }
 
+Changes Lesson::DragPoint(raster::Point p) { return PickPoint(NearestPointInWorkingRange(p)); }
+
+Changes Lesson::ShowLines(bool shown) {
+    if (layers_.lines == shown) return Finish();
+    layers_.lines = shown;
+    RedrawMapScene();
+    return Finish();
+}
+
+Changes Lesson::ShowField(bool shown) {
+    if (layers_.field == shown) return Finish();
+    if (shown) {
+        mapDrawn_ = map_;  // the map as drawn so far goes on top of the field
+    } else {
+        map_ = mapDrawn_;
+        mapDrawn_ = {};
+        pending_.mapArea = pending_.mapArea.united(map_.rect());
+    }
+    layers_.field = shown;
+    fieldStep_ = -1;
+    return Finish();
+}
+
+Changes Lesson::SetSources(int phase2, double amplitude2) {
+    // Written so that a NaN fails too.
+    if (phase2 < kMinPhase2 || phase2 > kMaxPhase2 ||
+        !(amplitude2 >= kMinAmplitude2 && amplitude2 <= kMaxAmplitude2))
+        return Finish();
+    if (phase2 == sim_.phase2 && amplitude2 == sim_.amplitude2) return Finish();
+    const bool linesMove = phase2 != sim_.phase2;
+    sim_.phase2 = phase2;
+    sim_.amplitude2 = amplitude2;
+    pending_.settings = true;
+    fieldStep_ = -1;
+    // Before start-up there is nothing to draw again; start-up draws with
+    // the settings.
+    if (sim_.n_steps == 0) return Finish();
+    if (linesMove && layers_.lines) RedrawMapScene();
+    sim_.step = 0;
+    ClearPhasorPanel();
+    RedrawAll();
+    return Finish();
+}
+
 Changes Lesson::TypeEntry(int source, std::string text) {
     SetEntryText(source, std::move(text));
     return Finish();
@@ -237,7 +283,7 @@ bool Lesson::ReadDistance(int source) {
 bool Lesson::ReadDistances() { return ReadDistance(1) && ReadDistance(2); }
 
 raster::Canvas Lesson::MapCanvas() {
-    raster::Canvas canvas(map_, mapState_);
+    raster::Canvas canvas(DrawnMap(), mapState_);
     canvas.setRecorder(mapLog_.ops);
     return canvas;
 }
@@ -249,32 +295,67 @@ raster::Canvas Lesson::PanelCanvas() {
 }
 
 void Lesson::DrawSourceMap() {
+    raster::PixelBuffer& map = DrawnMap();
+    scene_ = {true, mapState_, std::nullopt, 0};
+    const int phase2 = layers_.lines ? sim_.phase2 : 0;
+    const auto sameLook = [&](const DrawnBackground& d) {
+        return d.before == mapState_ && d.lines == layers_.lines && d.phase2 == phase2;
+    };
     // Where the drawing calls are logged, they are made.
     if (!mapLog_.ops) {
         for (const DrawnBackground& drawn : backgrounds_) {
-            if (!(drawn.before == mapState_) || !(drawn.pixels.size() == map_.size())) continue;
-            std::copy(drawn.pixels.pixels().begin(), drawn.pixels.pixels().end(), map_.row(0));
+            if (!sameLook(drawn) || !(drawn.pixels.size() == map.size())) continue;
+            std::copy(drawn.pixels.pixels().begin(), drawn.pixels.pixels().end(), map.row(0));
             mapState_ = drawn.after;
-            pending_.mapArea = pending_.mapArea.united(map_.rect());
+            pending_.mapArea = pending_.mapArea.united(map.rect());
             return;
         }
     }
+    const auto seen = std::find_if(backgrounds_.begin(), backgrounds_.end(), sameLook);
     const raster::CanvasState before = mapState_;
     raster::Canvas canvas = MapCanvas();
-    source_map::DrawBackground(canvas, map_.size());
+    source_map::DrawBackground(canvas, map.size());
     pending_.mapArea = pending_.mapArea.united(canvas.TakeChangedArea());
+    // Over the wave fronts, under P.
+    if (layers_.lines) {
+        source_map::DrawInterferenceLines(map, phase2);
+        pending_.mapArea = pending_.mapArea.united(map.rect());
+    }
     // A background is kept once it is drawn a second time: most lessons draw
     // the one of the start only once, and a start need not copy it.
-    const auto seen = std::find_if(backgrounds_.begin(), backgrounds_.end(),
-                                   [&](const DrawnBackground& d) { return d.before == before; });
     constexpr std::size_t kKeptBackgrounds = 8;
     if (seen != backgrounds_.end())
-        seen->pixels = map_;
+        seen->pixels = map;
     else if (backgrounds_.size() < kKeptBackgrounds)
-        backgrounds_.push_back({before, mapState_, {}});
+        backgrounds_.push_back({before, layers_.lines, phase2, mapState_, {}});
+}
+
+void Lesson::RedrawMapScene() {
+    if (!scene_.drawn) return;
+    const MapScene scene = scene_;
+    mapState_ = scene.before;
+    DrawSourceMap();
+    if (scene.point) DrawLinesFrom(*scene.point, scene.colour);
+}
+
+void Lesson::PaintField() {
+    if (!layers_.field) return;
+    if (!field_ || field_->Phase2() != sim_.phase2 || field_->Amplitude2() != sim_.amplitude2)
+        field_ = std::make_shared<const source_map::WaveField>(map_.size(), sim_.phase2,
+                                                              sim_.amplitude2);
+    // A new step moves the whole field; otherwise only what was drawn on.
+    raster::Rect area = pending_.mapArea;
+    if (sim_.step != fieldStep_ || sim_.n_steps != fieldSteps_) area = map_.rect();
+    if (area.empty() || sim_.n_steps == 0) return;
+    field_->Paint(map_, mapDrawn_, area, sim_.step, sim_.n_steps);
+    fieldStep_ = sim_.step;
+    fieldSteps_ = sim_.n_steps;
+    pending_.mapArea = pending_.mapArea.united(area);
 }
 
 void Lesson::DrawLinesFrom(raster::Point p, raster::Colour colour) {
+    scene_.point = p;
+    scene_.colour = colour;
     raster::Canvas canvas = MapCanvas();
     source_map::DrawLinesToSources(canvas, p, colour);
     pending_.mapArea = pending_.mapArea.united(canvas.TakeChangedArea());
@@ -302,15 +383,16 @@ void Lesson::ClearPhasorPanel() {
 void Lesson::DrawFrameSequence() {
     raster::Canvas canvas = PanelCanvas();
     const PanelTarget target{canvas, panel_.size(), panel_.rect(), &curves_};
+    const phasor::RowWaves waves = phasor::WavesOf(sim_.phase2, sim_.amplitude2);
     phasor::DrawWaveRow(target, sim_, phasor::kRedRowY, phasor::kRowRadius, sim_.w1,
-                        phasor::Red());
+                        phasor::Red(), waves.first);
     phasor::DrawWaveRow(target, sim_, phasor::kBlueRowY, phasor::kRowRadius, sim_.w2,
-                        phasor::Blue());
+                        phasor::Blue(), waves.second);
     phasor::DrawSuperposition(target, sim_, phasor::kSumRowY, phasor::kRowRadius, sim_.w1,
-                              sim_.w2);
+                              sim_.w2, waves);
     pending_.panelArea = pending_.panelArea.united(canvas.TakeChangedArea());
     wholeFrameShown_ = true;
-    drawnWith_ = {sim_.w1, sim_.w2, sim_.n_steps, sim_.step};
+    drawnWith_ = {sim_.w1, sim_.w2, sim_.n_steps, sim_.step, sim_.phase2, sim_.amplitude2};
 }
 
 void Lesson::RedrawAll() {
@@ -356,6 +438,7 @@ Changes Lesson::Fail(int source) {
 }
 
 Changes Lesson::Finish() {
+    PaintField();
     SettleRun();
     return std::exchange(pending_, Changes{});
 }

@@ -5,9 +5,14 @@
 #include "core/raster/pixel_buffer.h"
 #include "core/simulation_state.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace source_map {
+class WaveField;
+}
 
 namespace lesson {
 
@@ -45,10 +50,27 @@ struct DrawnValues {
     double w2 = 0;
     int n_steps = 0;
     int step = 0;
+    int phase2 = 0;
+    double amplitude2 = 1.0;
     bool operator==(const DrawnValues& o) const {
-        return w1 == o.w1 && w2 == o.w2 && n_steps == o.n_steps && step == o.step;
+        return w1 == o.w1 && w2 == o.w2 && n_steps == o.n_steps && step == o.step &&
+               phase2 == o.phase2 && amplitude2 == o.amplitude2;
     }
 };
+
+// What the source map shows besides its wave fronts and P; both off at
+// start.
+struct MapLayers {
+    bool lines = false;  // the lines of maxima and minima
+    bool field = false;  // the wave field under everything else
+    bool operator==(const MapLayers& o) const { return lines == o.lines && field == o.field; }
+};
+
+// The ranges of source 2's settings.
+inline constexpr int kMinPhase2 = -180;
+inline constexpr int kMaxPhase2 = 180;
+inline constexpr double kMinAmplitude2 = 0.0;
+inline constexpr double kMaxAmplitude2 = 2.0;
 
 // A distance field: the text as typed or written, and the position of its
 // arrow buttons in hundredths.
@@ -105,6 +127,18 @@ public:
     Changes ChooseSteps(int n_steps);
     // A press at the map pixel p chooses P there.
     Changes PickPoint(raster::Point p);
+    // P dragged to the map pixel p: chosen as a press chooses it, at the
+    // nearest pixel whose distances both lie in the fields' range.
+    Changes DragPoint(raster::Point p);
+    // The lines of maxima and minima, and the wave field, shown or not.
+    Changes ShowLines(bool shown);
+    Changes ShowField(bool shown);
+    // Source 2's phase shift (whole degrees, -180..180) and amplitude
+    // relative to source 1 (0..2). Values outside, or no number, are
+    // refused and change nothing. The panel starts again at step 0, as
+    // for the steps per period; before start-up the settings are only
+    // kept for it.
+    Changes SetSources(int phase2, double amplitude2);
     // The text in field 1 or 2 is now `text`; nothing else changes until
     // the field is left or read.
     Changes TypeEntry(int source, std::string text);
@@ -121,6 +155,7 @@ public:
     RunState Run() const { return run_; }
     bool RunInProgress() const { return run_ != RunState::Idle; }
     PassSchedule Schedule() const { return schedule_; }
+    const MapLayers& Layers() const { return layers_; }
     const DrawnValues& PanelDrawnWith() const { return drawnWith_; }
     const raster::PixelBuffer& Map() const { return map_; }
     const raster::PixelBuffer& Panel() const { return panel_; }
@@ -143,7 +178,15 @@ private:
     bool ReadTypedDistance(int source, double& w);
     raster::Canvas MapCanvas();
     raster::Canvas PanelCanvas();
+    // What the map's drawings draw on: the map itself, or with the wave
+    // field the picture the field is put under.
+    raster::PixelBuffer& DrawnMap() { return layers_.field ? mapDrawn_ : map_; }
     void DrawSourceMap();
+    // The map's last background and lines drawn again from the same
+    // canvas settings, now with the layers as they are.
+    void RedrawMapScene();
+    // The wave field for the current step under what changed on the map.
+    void PaintField();
     bool DrawSourceTriangle();
     void DrawLinesFrom(raster::Point p, raster::Colour colour);
     void ClearPhasorPanel();
@@ -176,6 +219,23 @@ private:
 
     raster::PixelBuffer map_;
     raster::PixelBuffer panel_;
+    MapLayers layers_;
+    // With the wave field: the map as drawn, without the field.
+    raster::PixelBuffer mapDrawn_;
+    // The field for the sources' settings, shared by copies of the lesson.
+    std::shared_ptr<const source_map::WaveField> field_;
+    // The step and division the field on the map shows; -1 for none.
+    int fieldStep_ = -1;
+    int fieldSteps_ = 0;
+    // What the map holds: a background drawn from these canvas settings,
+    // and the lines from P drawn on it, if any.
+    struct MapScene {
+        bool drawn = false;
+        raster::CanvasState before;
+        std::optional<raster::Point> point;
+        raster::Colour colour = 0;
+    };
+    MapScene scene_;
     raster::CanvasState mapState_;
     raster::CanvasState panelState_;
     // The wave curves of the frames drawn so far, for the frames to come.
@@ -185,6 +245,9 @@ private:
     // twice, and kept from the second drawing on.
     struct DrawnBackground {
         raster::CanvasState before;
+        // The lines of maxima and minima on it, if shown, and for which shift.
+        bool lines = false;
+        int phase2 = 0;
         raster::CanvasState after;
         raster::PixelBuffer pixels;  // empty while it was drawn only once
     };

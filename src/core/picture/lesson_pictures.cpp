@@ -22,6 +22,10 @@ std::optional<std::string> ShowAfterPresses(lesson::Lesson& lesson, const std::s
 
 std::optional<std::string> PictureForOptions(lesson::Lesson& lesson, const LessonOptions& options,
                                              Content& picture) {
+    // Before start-up, so that its first picture has them.
+    lesson.SetSources(options.phase2, options.amplitude2);
+    lesson.ShowLines(options.lines);
+    lesson.ShowField(options.field);
     if (options.presses > 0) {
         if (auto error = ShowAfterPresses(lesson, options.w1, options.w2, options.steps,
                                           options.presses))

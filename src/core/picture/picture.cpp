@@ -36,8 +36,14 @@ std::string ValuesLine(const lesson::DrawnValues& values, int line, const Values
         return texts.distance2 + HundredthsText(values.w2, texts.decimalSeparator) + " λ";
     case 2:
         return texts.stepsPerPeriod + std::to_string(values.n_steps);
-    default:
+    case 3:
         return texts.step + std::to_string(values.step);
+    case 4:
+        return values.phase2 == 0 ? std::string() : texts.phase2 + std::to_string(values.phase2) + "°";
+    default:
+        return values.amplitude2 == 1.0
+                   ? std::string()
+                   : texts.amplitude2 + HundredthsText(values.amplitude2, texts.decimalSeparator);
     }
 }
 
@@ -49,7 +55,9 @@ std::vector<int> ChangedValuesLines(const lesson::DrawnValues& before,
     // full-screen view asks this at every frame of a run.
     const bool differs[kValuesLineCount] = {before.w1 != after.w1, before.w2 != after.w2,
                                             before.n_steps != after.n_steps,
-                                            before.step != after.step};
+                                            before.step != after.step,
+                                            before.phase2 != after.phase2,
+                                            before.amplitude2 != after.amplitude2};
     std::vector<int> changed;
     for (int line = 0; line < kValuesLineCount; ++line)
         if (differs[line] && ValuesLine(before, line, texts) != ValuesLine(after, line, texts))

@@ -38,12 +38,15 @@ struct ValuesTexts {
     std::string distance2 = "Entfernung 2: ";
     std::string stepsPerPeriod = "Schritte pro Periode: ";
     std::string step = "Schritt: ";
+    std::string phase2 = "Phasenverschiebung der Quelle 2: ";
+    std::string amplitude2 = "Amplitude der Quelle 2: ";
     char decimalSeparator = ',';
 };
 
 // The values as the picture writes them, one line each; the lines that
-// differ between two sets of values.
-inline constexpr int kValuesLineCount = 4;
+// differ between two sets of values. The lines of source 2's phase shift
+// and amplitude are empty while they have their defaults.
+inline constexpr int kValuesLineCount = 6;
 std::string ValuesLine(const lesson::DrawnValues& values, int line,
                        const ValuesTexts& texts = {});
 std::vector<int> ChangedValuesLines(const lesson::DrawnValues& before,

@@ -1,6 +1,7 @@
 #include "core/picture/picture_options.h"
 
 #include "core/lesson/distance_text.h"
+#include "core/lesson/lesson.h"
 #include "core/lesson/start_values.h"
 
 #include <cctype>
@@ -23,6 +24,13 @@ std::optional<long long> WholeNumber(const std::string& text, long long low, lon
     return value;
 }
 
+std::string OptionMessage(const char* message, const std::string& value) {
+    std::string text = message;
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
 std::optional<std::string> CheckLessonOptions(const GivenLessonOptions& given, LessonOptions& into) {
     const struct {
         const char* name;
@@ -41,15 +49,28 @@ std::optional<std::string> CheckLessonOptions(const GivenLessonOptions& given, L
     if (given.steps) {
         const auto steps = WholeNumber(*given.steps, lesson::StepsOfChoice(0),
                                        lesson::StepsOfChoice(lesson::kStepChoiceCount - 1));
-        if (!steps || !lesson::IsStepCount(int(*steps)))
-            return "--steps „" + *given.steps + "“: die Schrittzahl muss 4, 8, 12 oder 16 sein";
+        if (!steps || !lesson::IsStepCount(int(*steps))) return OptionMessage(kBadStepsMessage, *given.steps);
         into.steps = int(*steps);
     }
     if (given.step) {
         const auto presses = WholeNumber(*given.step, 0, std::numeric_limits<long long>::max());
-        if (!presses) return "--step „" + *given.step + "“: der Schritt muss eine ganze Zahl ab 0 sein";
+        if (!presses) return OptionMessage(kBadStepMessage, *given.step);
         into.presses = *presses;
     }
+    if (given.phase2) {
+        const auto phase2 = WholeNumber(*given.phase2, lesson::kMinPhase2, lesson::kMaxPhase2);
+        if (!phase2) return OptionMessage(kBadPhase2Message, *given.phase2);
+        into.phase2 = int(*phase2);
+    }
+    if (given.amplitude2) {
+        // Read as a distance is read, a full stop taken as the comma.
+        const auto amplitude = lesson::ReadDistanceText(lesson::WithCommaForFullStop(*given.amplitude2));
+        if (!amplitude || !(*amplitude >= lesson::kMinAmplitude2 && *amplitude <= lesson::kMaxAmplitude2))
+            return OptionMessage(kBadAmplitude2Message, *given.amplitude2);
+        into.amplitude2 = *amplitude;
+    }
+    into.lines = given.lines;
+    into.field = given.field;
     return std::nullopt;
 }
 
