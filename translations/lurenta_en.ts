@@ -191,8 +191,8 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <translation>unexpected argument "%1"</translation>
     </message>
     <message>
-      <source>--w1, --w2, --steps, --step und --scale gelten nur zusammen mit --picture DATEI</source>
-      <translation>--w1, --w2, --steps, --step and --scale apply only together with --picture FILE</translation>
+      <source>--w1, --w2, --steps, --step, --scale, --phase2, --amplitude2, --lines und --field gelten nur zusammen mit --picture DATEI</source>
+      <translation>--w1, --w2, --steps, --step, --scale, --phase2, --amplitude2, --lines and --field apply only together with --picture FILE</translation>
     </message>
     <message>
       <source>ohne --picture DATEI gibt es nichts zu tun; --help zeigt die Optionen</source>
@@ -213,6 +213,30 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     <message>
       <source>--step „%1“: der Schritt muss eine ganze Zahl ab 0 sein</source>
       <translation>--step "%1": the step must be a whole number from 0 on</translation>
+    </message>
+    <message>
+      <source>Phasenverschiebung der Quelle 2 in ganzen Grad, -180 bis 180 (0).</source>
+      <translation>Phase shift of source 2 in whole degrees, -180 to 180 (0).</translation>
+    </message>
+    <message>
+      <source>Amplitude der Quelle 2 im Verhältnis zu Quelle 1, 0 bis 2 (1,00).</source>
+      <translation>Amplitude of source 2 relative to source 1, 0 to 2 (1.00).</translation>
+    </message>
+    <message>
+      <source>Zeigt die Linien der Maxima und Minima.</source>
+      <translation>Shows the lines of maxima and minima.</translation>
+    </message>
+    <message>
+      <source>Zeigt das Wellenfeld.</source>
+      <translation>Shows the wave field.</translation>
+    </message>
+    <message>
+      <source>--phase2 „%1“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein</source>
+      <translation>--phase2 "%1": the phase shift must be a whole number from -180 to 180</translation>
+    </message>
+    <message>
+      <source>--amplitude2 „%1“: die Amplitude muss eine Zahl von 0 bis 2 sein</source>
+      <translation>--amplitude2 "%1": the amplitude must be a number from 0 to 2</translation>
     </message>
   </context>
   <context>
@@ -284,6 +308,22 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <source>&amp;Sprache</source>
       <translation>&amp;Language</translation>
     </message>
+    <message>
+      <source>&amp;Ansicht</source>
+      <translation>&amp;View</translation>
+    </message>
+    <message>
+      <source>Maxima und Minima</source>
+      <translation>Maxima and minima</translation>
+    </message>
+    <message>
+      <source>Wellenfeld</source>
+      <translation>Wave field</translation>
+    </message>
+    <message>
+      <source>Quellen …</source>
+      <translation>Sources …</translation>
+    </message>
   </context>
   <context>
     <name>Numbers</name>
@@ -309,6 +349,14 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     <message>
       <source>Schritt: </source>
       <translation>Step: </translation>
+    </message>
+    <message>
+      <source>Phasenverschiebung der Quelle 2: </source>
+      <translation>Phase shift of source 2: </translation>
+    </message>
+    <message>
+      <source>Amplitude der Quelle 2: </source>
+      <translation>Amplitude of source 2: </translation>
     </message>
   </context>
   <context>
@@ -442,6 +490,29 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     <message>
       <source>Quellenkarte, Zeigerdiagramm und Werte, bildschirmfüllend. Ein Mausklick in die Karte wählt den Punkt P. Tasten: </source>
       <translation>Source map, phasor diagram and values, filling the screen. A mouse click into the map chooses the point P. Keys: </translation>
+    </message>
+    <message>
+      <source>L: Maxima und Minima   ·   W: Wellenfeld   ·   in der Karte ziehen: P folgt</source>
+      <translation>L: maxima and minima   ·   W: wave field   ·   drag in the map: P follows</translation>
+    </message>
+  </context>
+  <context>
+    <name>SourcesDialog</name>
+    <message>
+      <source>Quellen</source>
+      <translation>Sources</translation>
+    </message>
+    <message>
+      <source>Phasenverschiebung der Quelle 2</source>
+      <translation>Phase shift of source 2</translation>
+    </message>
+    <message>
+      <source>Amplitude der Quelle 2</source>
+      <translation>Amplitude of source 2</translation>
+    </message>
+    <message>
+      <source>im Verhältnis zu Quelle 1</source>
+      <translation>relative to source 1</translation>
     </message>
   </context>
   <context>
