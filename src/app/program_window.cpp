@@ -17,5 +17,9 @@ std::unique_ptr<MainWindow> MakeProgramWindow() {
     QAction* stepBack = form->controls().stepBackAction;
     pictureMenu.insertActions(stepBack, panelMenu.actions());
     pictureMenu.insertSeparator(stepBack);
+    // The panel's menu also shows and hides the map's layers.
+    panelMenu.addSeparator();
+    panelMenu.addAction(form->controls().linesAction);
+    panelMenu.addAction(form->controls().fieldAction);
     return form;
 }

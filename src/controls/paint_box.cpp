@@ -56,8 +56,23 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     painter.drawImage(rect(), image_);
 }
 
+QPoint TPaintBox::toPicturePixel(const QMouseEvent& event) const {
+    const QPointF p = event.position();
+    return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+}
+
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-    const QPointF p = event->position();
-    emit mousePressed(event->button(), event->modifiers(), static_cast<int>(std::floor(p.x())),
-                      static_cast<int>(std::floor(p.y())));
+    const QPoint p = toPicturePixel(*event);
+    emit mousePressed(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton) return;
+    const QPoint p = toPicturePixel(*event);
+    emit mouseDragged(p.x(), p.y());
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = toPicturePixel(*event);
+    emit mouseReleased(p.x(), p.y());
 }

@@ -26,13 +26,21 @@ signals:
     void pictureChanged(const QRect& area);
     // Window coordinates of the press, in picture pixels.
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    // The pointer moved with a button held, and was let go: in picture
+    // pixels too, also beyond the area (the area keeps the pointer while a
+    // button is held).
+    void mouseDragged(int x, int y);
+    void mouseReleased(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QRect toWidgetRect(const QRect& pictureArea) const;
+    QPoint toPicturePixel(const QMouseEvent& event) const;
 
     QImage image_;
     QRect dirty_;  // picture area changed since it was last shown

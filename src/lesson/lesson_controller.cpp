@@ -28,6 +28,12 @@ void LessonController::Stop() { Announce(engine_.Stop()); }
 void LessonController::SetPause(int ms) { Announce(engine_.SetPause(ms)); }
 void LessonController::ChooseSteps(int n_steps) { Announce(engine_.ChooseSteps(n_steps)); }
 void LessonController::PickPoint(QPoint p) { Announce(engine_.PickPoint({p.x(), p.y()})); }
+void LessonController::DragPoint(QPoint p) { Announce(engine_.DragPoint({p.x(), p.y()})); }
+void LessonController::ShowLines(bool shown) { Announce(engine_.ShowLines(shown)); }
+void LessonController::ShowField(bool shown) { Announce(engine_.ShowField(shown)); }
+void LessonController::SetSources(int phase2, double amplitude2) {
+    Announce(engine_.SetSources(phase2, amplitude2));
+}
 void LessonController::TypeEntry(int source, const QString& text) {
     Announce(engine_.TypeEntry(source, text.toStdString()));
 }
@@ -60,6 +66,7 @@ void LessonController::Announce(const lesson::Changes& changes) {
     if (changes.panel()) emit panelChanged(QRectOf(changes.panelArea));
     if (changes.entries) emit entriesChanged();
     if (changes.settings) emit settingsChanged();
+    if (changes.layers) emit layersChanged();
     if (changes.run) emit runChanged();
     if (changes.error) emit conversionFailed(QString::fromStdString(*changes.error));
 }

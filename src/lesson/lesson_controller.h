@@ -35,6 +35,10 @@ public:
     void SetPause(int ms);
     void ChooseSteps(int n_steps);
     void PickPoint(QPoint p);
+    void DragPoint(QPoint p);
+    void ShowLines(bool shown);
+    void ShowField(bool shown);
+    void SetSources(int phase2, double amplitude2);
     void TypeEntry(int source, const QString& text);
     void LeaveEntry(int source);
     void PressArrow(int source, int button);
@@ -60,8 +64,10 @@ signals:
     void panelChanged(const QRect& area);
     // A field's text or an arrow position.
     void entriesChanged();
-    // Steps per period or the pause.
+    // Steps per period, the pause or the sources' settings.
     void settingsChanged();
+    // The map's lines or field shown or hidden.
+    void layersChanged();
     void runChanged();
     // A command met a text that is no number and ended there.
     void conversionFailed(const QString& message);

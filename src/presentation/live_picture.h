@@ -28,6 +28,11 @@ public:
 
     // The map pixel that a pixel of the picture shows, if it shows one.
     std::optional<QPoint> MapPixelAt(const QPoint& picturePixel) const;
+    // The map coordinates of a picture pixel, wherever it lies.
+    QPoint MapPointAt(const QPoint& picturePixel) const {
+        const raster::Point p = kept_.MapPointAt({picturePixel.x(), picturePixel.y()});
+        return QPoint(p.x, p.y);
+    }
 
 private:
     static raster::Rect RectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }

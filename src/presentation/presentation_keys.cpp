@@ -26,6 +26,10 @@ ViewCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
         return ViewCommand::Lauf;
     case Qt::Key_S:
         return ViewCommand::Stop;
+    case Qt::Key_L:
+        return ViewCommand::Lines;
+    case Qt::Key_W:
+        return ViewCommand::Field;
     case Qt::Key_Up:
         return ViewCommand::DistanceUp;
     case Qt::Key_Down:
@@ -66,7 +70,8 @@ QStringList KeysLines() {
     return {QCoreApplication::translate("PresentationView", "Leertaste, → oder Bild ↓: step   ·   ← oder Bild ↑: zurück   ·   "
                            "Eingabetaste: lauf   ·   S: stop"),
             QCoreApplication::translate("PresentationView", "↑ ↓: Entfernung 2   ·   1 bis 4: 4, 8, 12, 16 Schritte   ·   "
-                           "B: Bild aus/an   ·   Esc oder F11: zurück zum Fenster")};
+                           "B: Bild aus/an   ·   Esc oder F11: zurück zum Fenster"),
+            QCoreApplication::translate("PresentationView", "L: Maxima und Minima   ·   W: Wellenfeld   ·   in der Karte ziehen: P folgt")};
 }
 
 QString KeysLine() { return KeysLines().join(QStringLiteral("   ·   ")); }

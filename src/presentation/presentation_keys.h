@@ -18,6 +18,8 @@ enum class ViewCommand {
     Steps8,
     Steps12,
     Steps16,
+    Lines,  // L: the map's lines of maxima and minima shown or hidden
+    Field,  // W: the map's wave field shown or hidden
     Blank,  // B, full stop: the screen black, and back
     Leave,  // Escape, F11
 };
@@ -31,6 +33,6 @@ int StepsChosenBy(ViewCommand command);
 
 // The keys, as the view's description for screen readers tells them.
 QString KeysLine();
-// The same in two lines, as the view's foot line shows them: each fits a
+// The same in lines, as the view's foot line shows them: each fits a
 // screen 1024 pixels wide.
 QStringList KeysLines();

@@ -30,7 +30,10 @@ int PictureAlong(qint64 shown, qint64 pictureLength, qint64 shownLength) {
 }  // namespace
 
 PresentationView::PresentationView(QWidget& window, LessonController& lesson)
-    : QWidget(&window, Qt::Window), window_(window), lesson_(lesson) {
+    : QWidget(&window, Qt::Window),
+      window_(window),
+      lesson_(lesson),
+      mapDrag_([this](QPoint p) { RunHandler([&] { lesson_.DragPoint(p); }); }) {
     setObjectName(QStringLiteral("presentationView"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -239,6 +242,12 @@ void PresentationView::Carry(ViewCommand command) {
         case ViewCommand::StepBack:
             lesson_.StepBack();
             break;
+        case ViewCommand::Lines:
+            lesson_.ShowLines(!lesson_.engine().Layers().lines);
+            break;
+        case ViewCommand::Field:
+            lesson_.ShowField(!lesson_.engine().Layers().field);
+            break;
         case ViewCommand::Blank:
             blanked_ = !blanked_;
             update();
@@ -270,9 +279,8 @@ void PresentationView::Carry(ViewCommand command) {
     });
 }
 
-void PresentationView::mousePressEvent(QMouseEvent* event) {
-    if (!live_) return;
-    const QPointF shown = event->position() * devicePixelRatioF() - QPointF(PictureOrigin());
+QPoint PresentationView::PicturePixelAt(const QPointF& position) const {
+    const QPointF shown = position * devicePixelRatioF() - QPointF(PictureOrigin());
     QPoint pixel(static_cast<int>(std::floor(shown.x())), static_cast<int>(std::floor(shown.y())));
     if (layout_.stretched() && pixel.x() >= 0 && pixel.y() >= 0) {
         // The picture pixel the shown one takes its colour from.
@@ -280,10 +288,30 @@ void PresentationView::mousePressEvent(QMouseEvent* event) {
         pixel = QPoint(PictureAlong(pixel.x(), source.width(), shownSize.width()),
                        PictureAlong(pixel.y(), source.height(), shownSize.height()));
     }
+    return pixel;
+}
+
+QPoint PresentationView::MapPointAt(const QPointF& position) const {
+    return live_->MapPointAt(PicturePixelAt(position));
+}
+
+void PresentationView::mousePressEvent(QMouseEvent* event) {
+    if (!live_) return;
+    const QPoint pixel = PicturePixelAt(event->position());
     const auto mapPixel = live_->MapPixelAt(pixel);
     if (!mapPixel) return;
-    // As a press on the window's map at that pixel.
+    // As a press on the window's map at that pixel; moving on drags P.
+    mapDrag_.Begin(*mapPixel);
     RunHandler([&] { lesson_.PickPoint(*mapPixel); });
+}
+
+void PresentationView::mouseMoveEvent(QMouseEvent* event) {
+    if (live_ && mapDrag_.Dragging() && event->buttons() != Qt::NoButton)
+        mapDrag_.Move(MapPointAt(event->position()));
+}
+
+void PresentationView::mouseReleaseEvent(QMouseEvent* event) {
+    if (live_ && mapDrag_.Dragging()) mapDrag_.End(MapPointAt(event->position()));
 }
 
 void PresentationView::FadeFootLine() {

@@ -3,6 +3,7 @@
 #include "presentation/live_picture.h"
 #include "presentation/presentation_keys.h"
 #include "presentation/presentation_scale.h"
+#include "runtime/move_coalescer.h"
 
 #include <QPoint>
 #include <QTimer>
@@ -48,6 +49,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -60,6 +63,10 @@ private:
     QRect OnView(const QRect& picturePixels) const;
     QRect InPicture(const QRect& onView) const;
     QRect FootLineRect() const;
+    // The picture pixel under a pointer position, wherever it lies.
+    QPoint PicturePixelAt(const QPointF& position) const;
+    // The map coordinates under it.
+    QPoint MapPointAt(const QPointF& position) const;
 
     QWidget& window_;
     LessonController& lesson_;
@@ -76,5 +83,7 @@ private:
     bool refreshDue_ = false;
     qreal footOpacity_ = 1.0;
     QTimer footTimer_;
+    // P dragged on the map, once a frame.
+    MoveCoalescer mapDrag_;
     QVariantAnimation fade_;
 };

@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include "window/about_box.h"
+#include "window/sources_dialog.h"
 #include "window/accessibility.h"
 #include "window/control_layout.h"
 #include "drawing/window_style.h"
@@ -10,6 +11,7 @@
 #include "runtime/language.h"
 #include "controls/main_menu.h"
 #include "controls/paint_box.h"
+#include "runtime/move_coalescer.h"
 #include "runtime/press_guard.h"
 #include "controls/radio_group.h"
 #include "controls/scroll_bar.h"
@@ -177,6 +179,16 @@ void MainWindow::CreateControls() {
     controls_.stepBackAction->setShortcutContext(Qt::WindowShortcut);
     addAction(controls_.stepBackAction);
     controls_.pictureMenu->addAction(controls_.stepBackAction);
+    controls_.viewMenu = controls_.mainMenu->addMenu(QStringLiteral("&Ansicht"));
+    controls_.viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    controls_.viewMenu->menuAction()->setObjectName(QStringLiteral("viewMenuItem"));
+    controls_.linesAction = controls_.viewMenu->addAction(QStringLiteral("Maxima und Minima"));
+    controls_.linesAction->setObjectName(QStringLiteral("linesAction"));
+    controls_.fieldAction = controls_.viewMenu->addAction(QStringLiteral("Wellenfeld"));
+    controls_.fieldAction->setObjectName(QStringLiteral("fieldAction"));
+    for (QAction* layer : {controls_.linesAction, controls_.fieldAction}) layer->setCheckable(true);
+    controls_.sourcesAction = controls_.mainMenu->addAction(QStringLiteral("Quellen …"));
+    controls_.sourcesAction->setObjectName(QStringLiteral("sourcesAction"));
     controls_.infoAction = controls_.mainMenu->addAction(QStringLiteral("Info"));
     controls_.infoAction->setObjectName(QStringLiteral("Info1"));
     controls_.languageMenu = controls_.mainMenu->addMenu(QStringLiteral("&Sprache"));
@@ -223,11 +235,18 @@ void MainWindow::ConnectHandlers() {
     on(controls_.stepBackAction, &QAction::triggered, [&lesson](bool) { lesson.StepBack(); });
     on(controls_.germanAction, &QAction::triggered, [](bool) { ChooseLanguage(Language::German); });
     on(controls_.englishAction, &QAction::triggered, [](bool) { ChooseLanguage(Language::English); });
-    // Any mouse button, any modifier chooses P.
+    on(controls_.linesAction, &QAction::triggered, [&lesson](bool shown) { lesson.ShowLines(shown); });
+    on(controls_.fieldAction, &QAction::triggered, [&lesson](bool shown) { lesson.ShowField(shown); });
+    on(controls_.sourcesAction, &QAction::triggered, [this](bool) { EditSources(); });
+    // Any mouse button, any modifier chooses P; moving with it held drags P.
+    mapDrag_ = new MoveCoalescer([&lesson](QPoint p) { RunHandler([&] { lesson.DragPoint(p); }); }, this);
     on(controls_.sourceMap, &TPaintBox::mousePressed,
-       [&lesson](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+       [this, &lesson](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+           mapDrag_->Begin(QPoint(x, y));
            lesson.PickPoint(QPoint(x, y));
        });
+    on(controls_.sourceMap, &TPaintBox::mouseDragged, [this](int x, int y) { mapDrag_->Move(QPoint(x, y)); });
+    on(controls_.sourceMap, &TPaintBox::mouseReleased, [this](int x, int y) { mapDrag_->End(QPoint(x, y)); });
     on(controls_.distanceArrows1, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(1, button); });
     on(controls_.distanceArrows2, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(2, button); });
     on(controls_.distanceField1, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(1, EngineNumberText(text)); });
@@ -245,6 +264,7 @@ void MainWindow::ConnectHandlers() {
     connect(&lesson, &LessonController::panelChanged, controls_.phasorPanel, &TPaintBox::showChanged);
     connect(&lesson, &LessonController::entriesChanged, this, &MainWindow::ShowEntries);
     connect(&lesson, &LessonController::settingsChanged, this, &MainWindow::ShowSettings);
+    connect(&lesson, &LessonController::layersChanged, this, &MainWindow::ShowLayers);
     connect(&lesson, &LessonController::conversionFailed, this,
             [](const QString& message) { ShowDefaultError(EngineMessageText(message.toStdString())); });
     lesson.setHold([] { return QApplication::activeModalWidget() != nullptr; });
@@ -282,6 +302,10 @@ void MainWindow::ShowTexts() {
     controls_.endAction->setText(tr("Ende"));
     controls_.pictureMenu->setTitle(tr("&Bild"));
     controls_.stepBackAction->setText(tr("Einen Schritt zurück"));
+    controls_.viewMenu->setTitle(tr("&Ansicht"));
+    controls_.linesAction->setText(tr("Maxima und Minima"));
+    controls_.fieldAction->setText(tr("Wellenfeld"));
+    controls_.sourcesAction->setText(tr("Quellen …"));
     controls_.infoAction->setText(tr("Info"));
     controls_.languageMenu->setTitle(tr("&Sprache"));
     (CurrentLanguage() == Language::English ? controls_.englishAction : controls_.germanAction)->setChecked(true);
@@ -305,6 +329,19 @@ void MainWindow::ShowInformation() {
     // Application-modal: the main window, and a run in progress with it,
     // waits here until the dialog is closed. Either result is fine.
     controls_.aboutBox->exec();
+}
+
+void MainWindow::EditSources() {
+    // Modal like the information dialog: a run waits while it is open.
+    const SimulationState& state = lesson_->engine().State();
+    SourcesDialog dialog(state.phase2, state.amplitude2, this);
+    if (dialog.exec() == QDialog::Accepted) lesson_->SetSources(dialog.Phase2(), dialog.Amplitude2());
+}
+
+void MainWindow::ShowLayers() {
+    const lesson::MapLayers& layers = lesson_->engine().Layers();
+    controls_.linesAction->setChecked(layers.lines);
+    controls_.fieldAction->setChecked(layers.field);
 }
 
 void MainWindow::MakeVisible() {

@@ -20,6 +20,7 @@ class TPaintBox;
 class QMenu;
 class TRadioGroup;
 class TUpDown;
+class MoveCoalescer;
 
 // The controls of the main window, in the order of their creation.
 struct MainWindowControls {
@@ -44,6 +45,13 @@ struct MainWindowControls {
     // adds, and one step back.
     QMenu* pictureMenu = nullptr;
     QAction* stepBackAction = nullptr;
+    // "Ansicht", after "Bild": the map's lines of maxima and minima and its
+    // wave field, each checkable; the panel's context menu has them too.
+    QMenu* viewMenu = nullptr;
+    QAction* linesAction = nullptr;
+    QAction* fieldAction = nullptr;
+    // "Quellen …", after "Ansicht": the dialog of source 2's settings.
+    QAction* sourcesAction = nullptr;
     // "Sprache" / "Language", after "Info": German and English, each in
     // its own words.
     QMenu* languageMenu = nullptr;
@@ -91,6 +99,9 @@ private:
     void MakeVisible();
     void EndProgram();
     void ShowInformation();
+    void EditSources();
+    // The view menu's checks as the lesson shows its layers.
+    void ShowLayers();
 
     QLineEdit* FieldOf(int source) const { return source == 1 ? controls_.distanceField1 : controls_.distanceField2; }
     // The fields and arrows as the lesson has them; the step choice and the
@@ -103,6 +114,8 @@ private:
     MainWindowControls controls_;
     LessonController* lesson_ = nullptr;
     QScrollArea* scroller_ = nullptr;
+    // P dragged on the map, once a frame.
+    MoveCoalescer* mapDrag_ = nullptr;
     bool shownOnce_ = false;
     bool restoredOnce_ = false;
     bool ended_ = false;

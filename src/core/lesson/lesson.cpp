@@ -31,6 +31,7 @@ Changes& Changes::operator|=(const Changes& o) {
     panelArea = panelArea.united(o.panelArea);
     entries |= o.entries;
     settings |= o.settings;
+    layers |= o.layers;
     run |= o.run;
     if (o.error) error = o.error;
     return *this;
@@ -182,6 +183,7 @@ Changes Lesson::DragPoint(raster::Point p) { return PickPoint(NearestPointInWork
 Changes Lesson::ShowLines(bool shown) {
     if (layers_.lines == shown) return Finish();
     layers_.lines = shown;
+    pending_.layers = true;
     RedrawMapScene();
     return Finish();
 }
@@ -196,6 +198,7 @@ Changes Lesson::ShowField(bool shown) {
         pending_.mapArea = pending_.mapArea.united(map_.rect());
     }
     layers_.field = shown;
+    pending_.layers = true;
     fieldStep_ = -1;
     return Finish();
 }

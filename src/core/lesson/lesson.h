@@ -29,7 +29,8 @@ struct Changes {
     raster::Rect mapArea;    // pixels of the map that may have changed
     raster::Rect panelArea;  // pixels of the panel that may have changed
     bool entries = false;    // a field's text or an arrow position
-    bool settings = false;   // steps per period or the pause
+    bool settings = false;   // steps per period, the pause or the sources' settings
+    bool layers = false;     // the map's lines or field shown or hidden
     // The run's state or its schedule: the pass timer is to follow
     // Lesson::Schedule() (started anew where a pass is due).
     bool run = false;

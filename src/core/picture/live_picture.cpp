@@ -44,10 +44,15 @@ std::vector<raster::Rect> LivePicture::Update() {
 
 std::optional<raster::Point> LivePicture::MapPixelAt(raster::Point picturePixel) const {
     if (picturePixel.x < 0 || picturePixel.y < 0) return std::nullopt;
-    const raster::Point p{picturePixel.x / scale_ - kMapPlace.x,
-                          picturePixel.y / scale_ - kMapPlace.y};
+    const raster::Point p = MapPointAt(picturePixel);
     if (!lesson_.Map().rect().contains(p.x, p.y)) return std::nullopt;
     return p;
+}
+
+raster::Point LivePicture::MapPointAt(raster::Point picturePixel) const {
+    // Rounded down, also left of and above the picture.
+    const auto along = [this](int v) { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); };
+    return {along(picturePixel.x) - kMapPlace.x, along(picturePixel.y) - kMapPlace.y};
 }
 
 }  // namespace picture

@@ -37,6 +37,9 @@ public:
 
     // The map pixel that a pixel of the picture shows, if it shows one.
     std::optional<raster::Point> MapPixelAt(raster::Point picturePixel) const;
+    // The map coordinates of a pixel of the picture, wherever it lies: a
+    // drag may leave the map.
+    raster::Point MapPointAt(raster::Point picturePixel) const;
 
 private:
     raster::Rect Scaled(const raster::Rect& area, raster::Point place) const;
