@@ -139,6 +139,14 @@
       <source>Die Sprache des Programms: Deutsch oder Englisch.</source>
       <translation>The language of the program: German or English.</translation>
     </message>
+    <message>
+      <source>Zeigt in der Karte die Linien der Maxima und Minima oder das Wellenfeld.</source>
+      <translation>Shows the lines of maxima and minima or the wave field in the map.</translation>
+    </message>
+    <message>
+      <source>Phasenverschiebung und Amplitude der Quelle 2.</source>
+      <translation>Phase shift and amplitude of source 2.</translation>
+    </message>
   </context>
   <context>
     <name>CommandLine</name>

@@ -104,6 +104,11 @@ void DescribeControls(MainWindow& form) {
     SetMenuItemDescription(form.controls().pictureMenu->menuAction(),
                            QCoreApplication::translate("Accessibility", "Bild kopieren, speichern, drucken, als Animation "
                                           "speichern, im Vollbild zeigen; einen Schritt zurück."));
+    SetMenuItemDescription(form.controls().viewMenu->menuAction(),
+                           QCoreApplication::translate("Accessibility", "Zeigt in der Karte die Linien der Maxima und Minima "
+                                          "oder das Wellenfeld."));
+    SetMenuItemDescription(form.controls().sourcesAction,
+                           QCoreApplication::translate("Accessibility", "Phasenverschiebung und Amplitude der Quelle 2."));
     SetMenuItemDescription(form.controls().languageMenu->menuAction(),
                            QCoreApplication::translate("Accessibility", "Die Sprache des Programms: Deutsch oder Englisch."));
 

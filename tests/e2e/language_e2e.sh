@@ -69,11 +69,11 @@ error_box_text() {
   close_error_boxes
   wait_until "error box still open" no_error_box
 }
-# The information dialog through the menu bar's "Info" (after "Ende" and
-# "Bild"), its text read, then OK.
+# The information dialog through the menu bar's "Info" (after "Ende",
+# "Bild", "Ansicht" and "Quellen …"), its text read, then OK.
 expect_information() {  # expect_information <title> <word>
   OCR=eng; [[ "$1" == Info* ]] && OCR=deu
-  xdotool key --delay 150 F10 Right Right Return
+  xdotool key --delay 150 F10 Right Right Right Right Return
   wait_until "no active window '$1'" active_titled "$1"
   DIALOG=$ACTIVE
   read_window "$DIALOG" >"$WORK/info.txt"
@@ -81,10 +81,10 @@ expect_information() {  # expect_information <title> <word>
   xdotool key Return
   wait_until "information dialog still open" no_window_titled "$1"
 }
-# The menu "Sprache" / "Language" (the bar's fourth item) opened from the
+# The menu "Sprache" / "Language" (the bar's sixth item) opened from the
 # keyboard, and the language chosen by its mnemonic.
 choose_language() {  # choose_language <d|e>
-  xdotool key --delay 150 F10 Right Right Right Return
+  xdotool key --delay 150 F10 Right Right Right Right Right Return
   wait_until "the language menu does not open" menu_open
   xdotool key "$1"
 }

@@ -82,7 +82,7 @@ private slots:
     void menuBarOffersTheCommandsUnderBildAndTheyHaveTheirKeys() {
         QStringList bar;
         for (QAction* item : form->controls().mainMenu->actions()) bar << item->text();
-        QCOMPARE(bar, (QStringList{"Ende", "&Bild", "Info", "&Sprache"}));
+        QCOMPARE(bar, (QStringList{"Ende", "&Bild", "&Ansicht", "Quellen …", "Info", "&Sprache"}));
         // "Bild" holds the panel's commands, then one step back.
         QStringList bild;
         for (QAction* entry : form->controls().pictureMenu->actions()) bild << entry->text();
@@ -93,9 +93,11 @@ private slots:
         QVERIFY(menu);
         QStringList entries;
         for (QAction* entry : menu->actions()) entries << entry->text();
-        // After a separator, the program's window adds its presentation view.
-        QCOMPARE(entries, (QStringList{"Bild kopieren", "Bild speichern …",
-                                       "Animation speichern …", "Drucken …", "", "Vollbild"}));
+        // After a separator, the program's window adds its presentation view,
+        // and after another the map's layers.
+        QCOMPARE(entries, (QStringList{"Bild kopieren", "Bild speichern …", "Animation speichern …",
+                                       "Drucken …", "", "Vollbild", "", "Maxima und Minima",
+                                       "Wellenfeld"}));
 
         QCOMPARE(Command(*form, "copyPicture")->shortcut(), QKeySequence("Ctrl+Shift+C"));
         QCOMPARE(Command(*form, "savePicture")->shortcut(), QKeySequence("Ctrl+S"));

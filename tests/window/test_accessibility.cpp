@@ -112,9 +112,9 @@ private slots:
     void menuItemsHaveNamesAndDescriptions() {
         QAccessibleInterface* bar = accessibleOf(form->controls().mainMenu);
         QVERIFY(bar);
-        QCOMPARE(bar->childCount(), 4);
-        const QStringList names{"Ende", "Bild", "Info", "Sprache"};
-        for (int i = 0; i < 4; ++i) {
+        const QStringList names{"Ende", "Bild", "Ansicht", "Quellen …", "Info", "Sprache"};
+        QCOMPARE(bar->childCount(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
             QAccessibleInterface* item = bar->child(i);
             QVERIFY(item && item->isValid());
             QCOMPARE(item->role(), QAccessible::MenuItem);
@@ -250,6 +250,10 @@ private slots:
         QVERIFY(accessibleOf(form->controls().endAction)->state().focused);
         press(Qt::Key_Right);
         QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().pictureMenu->menuAction());
+        press(Qt::Key_Right);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().viewMenu->menuAction());
+        press(Qt::Key_Right);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().sourcesAction);
         press(Qt::Key_Right);
         QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().infoAction);
         press(Qt::Key_Right);

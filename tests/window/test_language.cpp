@@ -83,6 +83,10 @@ private slots:
                                << "--steps \"5\": the number of steps must be 4, 8, 12 or 16";
         QTest::newRow("step") << "--step „-1“: der Schritt muss eine ganze Zahl ab 0 sein"
                               << "--step \"-1\": the step must be a whole number from 0 on";
+        QTest::newRow("phase2") << "--phase2 „200“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein"
+                                << "--phase2 \"200\": the phase shift must be a whole number from -180 to 180";
+        QTest::newRow("amplitude2") << "--amplitude2 „x“: die Amplitude muss eine Zahl von 0 bis 2 sein"
+                                    << "--amplitude2 \"x\": the amplitude must be a number from 0 to 2";
         QTest::newRow("unknown stays") << "etwas anderes" << "etwas anderes";
     }
     void engineMessages() {
@@ -113,6 +117,10 @@ private slots:
         QCOMPARE(c.stepChoice->item(3)->text(), QStringLiteral("16 steps"));
         QCOMPARE(c.pictureMenu->title(), QStringLiteral("&Picture"));
         QCOMPARE(c.languageMenu->title(), QStringLiteral("&Language"));
+        QCOMPARE(c.viewMenu->title(), QStringLiteral("&View"));
+        QCOMPARE(c.linesAction->text(), QStringLiteral("Maxima and minima"));
+        QCOMPARE(c.fieldAction->text(), QStringLiteral("Wave field"));
+        QCOMPARE(c.sourcesAction->text(), QStringLiteral("Sources …"));
         QVERIFY(c.englishAction->isChecked());
         QCOMPARE(c.endButton->accessibleName(), QStringLiteral("Quit"));
         QCOMPARE(c.distanceField1->accessibleName(), QStringLiteral("Distance 1"));
