@@ -295,6 +295,41 @@ private slots:
         QCOMPARE(form->controls().distanceField1->text(), other->controls().distanceField1->text());
     }
 
+    // Pressed and moved with the button held, the pointer drags P: each
+    // move is the window's drag to the map pixel under it, also beyond the
+    // map, where P stays within the fields' range. L and W show and hide
+    // the map's lines and field, and the window's menu follows.
+    void dragMovesPAndKeysShowTheLayers() {
+        PresentationView& view = OpenOnProjector();
+        const auto other = StartMainWindow();
+        const QPoint press = kOrigin + QPoint(2 * 100, 2 * 100);
+        QTest::mousePress(&view, Qt::LeftButton, {}, press);
+        emit other->controls().sourceMap->mousePressed(Qt::LeftButton, {}, 100, 100);
+        for (const QPoint& mapPoint : {QPoint(120, 90), QPoint(150, 70), QPoint(400, -300)}) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(kOrigin + 2 * mapPoint), view.mapToGlobal(QPointF(kOrigin + 2 * mapPoint)),
+                             Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(&view, &move);
+            emit other->controls().sourceMap->mouseDragged(mapPoint.x(), mapPoint.y());
+            QTRY_COMPARE(form->controls().sourceMap->picture(), other->controls().sourceMap->picture());
+            QCOMPARE(form->lesson().engine().State().w1, other->lesson().engine().State().w1);
+            QCOMPARE(form->lesson().engine().State().w2, other->lesson().engine().State().w2);
+        }
+        QVERIFY(form->lesson().engine().State().w1 <= 3.0 && form->lesson().engine().State().w2 <= 3.0);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, kOrigin + QPoint(800, -600));
+        emit other->controls().sourceMap->mouseReleased(400, -300);
+        QCOMPARE(form->lesson().engine().State().w1, other->lesson().engine().State().w1);
+
+        QTest::keyClick(&view, Qt::Key_L);
+        QVERIFY(form->lesson().engine().Layers().lines);
+        QVERIFY(form->controls().linesAction->isChecked());
+        QTest::keyClick(&view, Qt::Key_W);
+        QVERIFY(form->lesson().engine().Layers().field);
+        QVERIFY(form->controls().fieldAction->isChecked());
+        QTest::keyClick(&view, Qt::Key_L);
+        QVERIFY(!form->lesson().engine().Layers().lines);
+        QVERIFY(!form->controls().linesAction->isChecked());
+    }
+
     // A key that meets a text that is no number shows the window's error.
     void errorOfAKeyIsTheWindows() {
         ErrorRecorder errors;
