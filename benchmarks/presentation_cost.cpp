@@ -1,7 +1,9 @@
-// What the presentation view adds to a run: the frames a real run at the
-// shortest pause draws in two seconds, and the processor time of the
-// program's thread per frame (drawing the next step and bringing it to the
-// screen), for the window alone and with the view open on top of it. The
+// What the presentation view and the map's wave field add to a run: the
+// frames a real run at the shortest pause draws in two seconds, and the
+// processor time of the program's thread per frame (drawing the next step
+// and bringing it to the screen), for the window alone, with the view open
+// on top of it, and for the window with the wave field shown (which
+// changes the whole map at every frame). The
 // frames are those of a run at the shortest pause; the time the thread
 // waits (in the pauses, or for a busy machine) is not counted, so the
 // waiting does not hide the drawing and the figures hold on a busy machine
@@ -113,9 +115,12 @@ int main(int argc, char* argv[]) {
 
     FrameCost(*form, 100);  // the curves of a period, once
     // Alternately, so that a change in the machine's load meets both.
-    std::vector<double> alone, withView;
+    std::vector<double> alone, withView, withField;
     for (int round = 0; round < 3; ++round) {
         alone.push_back(FrameCost(*form, frames));
+        form->lesson().ShowField(true);
+        withField.push_back(FrameCost(*form, frames));
+        form->lesson().ShowField(false);
         PresentationView& view = OpenPresentationView(*form, form->lesson());
         Pause(500);
         withView.push_back(FrameCost(*form, frames));
@@ -135,6 +140,8 @@ int main(int argc, char* argv[]) {
     for (double t : alone) std::printf(" %.0f", t);
     std::printf(" us\nwith the view open:");
     for (double t : withView) std::printf(" %.0f", t);
+    std::printf(" us\nwindow with the wave field:");
+    for (double t : withField) std::printf(" %.0f", t);
     std::printf(" us\n");
     std::printf("frames of a run at 10 ms in 2 s: window alone %d, with the view open %d\n",
                 runAlone, runWithView);
