@@ -3,14 +3,18 @@
 // headless. The page's clock is coarse (0.1 ms), so frames are timed in
 // batches: the mean per frame after the first period, which fills the
 // kept curves. Also the pass alone, with nothing put on the canvas.
-//   node web_frame.js SITE [FRAMES]
+// With --field the map shows the wave field, which moves with every step:
+// each frame then draws and puts the whole map, not the few pixels of P's
+// lines and the panel.
+//   node web_frame.js SITE [FRAMES] [--field]
 "use strict";
 
 const path = require("path");
 const { pathToFileURL } = require("url");
 const puppeteer = require("puppeteer-core");
 
-const [site, frames = "4000"] = process.argv.slice(2);
+const field = process.argv.includes("--field");
+const [site, frames = "4000"] = process.argv.slice(2).filter((a) => a !== "--field");
 const url = pathToFileURL(path.join(path.resolve(site), "index.html")).href;
 
 (async () => {
@@ -21,7 +25,7 @@ const url = pathToFileURL(path.join(path.resolve(site), "index.html")).href;
   });
   for (const w of ["1,00", "3,00"]) {
     const page = await browser.newPage();
-    await page.goto(`${url}?w1=${w}&w2=${w}&steps=16`);
+    await page.goto(`${url}?w1=${w}&w2=${w}&steps=16${field ? "&field=1" : ""}`);
     await page.waitForFunction(() => document.body.dataset.ready === "true");
     const [frame, pass] = await page.evaluate((count) => {
       const { lesson, show } = window.lurentaPage;
@@ -36,7 +40,8 @@ const url = pathToFileURL(path.join(path.resolve(site), "index.html")).href;
       };
       return [perFrame(() => show(lesson.pass())), perFrame(() => lesson.pass())];
     }, Number(frames));
-    console.log(`browser w=${w}: frame ${frame.toFixed(1)} µs (the pass alone ${pass.toFixed(1)} µs)`);
+    console.log(`browser w=${w}${field ? " field" : ""}: frame ${frame.toFixed(1)} µs ` +
+                `(the pass alone ${pass.toFixed(1)} µs)`);
     await page.close();
   }
   await browser.close();

@@ -25,20 +25,26 @@ EMSCRIPTEN_KEEPALIVE void lesson_destroy(PageLesson* l) { delete l; }
 // lesson_open.
 EMSCRIPTEN_KEEPALIVE void lesson_set_values_texts(PageLesson* l, const char* distance1,
                                                   const char* distance2, const char* steps,
-                                                  const char* step, int separator) {
+                                                  const char* step, const char* phase2,
+                                                  const char* amplitude2, int separator) {
     picture::ValuesTexts texts;
     texts.distance1 = distance1;
     texts.distance2 = distance2;
     texts.stepsPerPeriod = steps;
     texts.step = step;
+    texts.phase2 = phase2;
+    texts.amplitude2 = amplitude2;
     texts.decimalSeparator = char(separator);
     l->SetValuesTexts(std::move(texts));
 }
 
-// A missing option is a null pointer.
+// A missing option is a null pointer; the map's layers are shown where
+// they are not 0.
 EMSCRIPTEN_KEEPALIVE int lesson_open(PageLesson* l, const char* w1, const char* w2,
-                                     const char* steps, const char* step) {
-    return l->Open({Given(w1), Given(w2), Given(steps), Given(step), {}, {}, false, false});
+                                     const char* steps, const char* step, const char* phase2,
+                                     const char* amplitude2, int lines, int field) {
+    return l->Open({Given(w1), Given(w2), Given(steps), Given(step), Given(phase2),
+                    Given(amplitude2), lines != 0, field != 0});
 }
 
 EMSCRIPTEN_KEEPALIVE int lesson_step(PageLesson* l) { return l->Apply(l->Engine().Step()); }
@@ -55,6 +61,20 @@ EMSCRIPTEN_KEEPALIVE int lesson_choose_steps(PageLesson* l, int n) {
 }
 EMSCRIPTEN_KEEPALIVE int lesson_pick_point(PageLesson* l, int x, int y) {
     return l->Apply(l->Engine().PickPoint({x, y}));
+}
+// x and y may lie outside the map: P stays where it can stand.
+EMSCRIPTEN_KEEPALIVE int lesson_drag_point(PageLesson* l, int x, int y) {
+    return l->Apply(l->Engine().DragPoint({x, y}));
+}
+EMSCRIPTEN_KEEPALIVE int lesson_show_lines(PageLesson* l, int on) {
+    return l->Apply(l->Engine().ShowLines(on != 0));
+}
+EMSCRIPTEN_KEEPALIVE int lesson_show_field(PageLesson* l, int on) {
+    return l->Apply(l->Engine().ShowField(on != 0));
+}
+// The texts of the page's two fields, checked as PageLesson::SetSources says.
+EMSCRIPTEN_KEEPALIVE int lesson_set_sources(PageLesson* l, const char* phase2, const char* amplitude2) {
+    return l->SetSources(phase2 ? phase2 : "", amplitude2 ? amplitude2 : "");
 }
 EMSCRIPTEN_KEEPALIVE int lesson_type_entry(PageLesson* l, int source, const char* text) {
     return l->Apply(l->Engine().TypeEntry(source, text ? text : ""));
@@ -74,6 +94,13 @@ EMSCRIPTEN_KEEPALIVE int lesson_arrow_position(PageLesson* l, int source) {
 }
 EMSCRIPTEN_KEEPALIVE int lesson_steps(PageLesson* l) { return l->Engine().State().n_steps; }
 EMSCRIPTEN_KEEPALIVE int lesson_pause(PageLesson* l) { return l->Engine().State().delay_ms; }
+EMSCRIPTEN_KEEPALIVE int lesson_lines_shown(PageLesson* l) { return l->Engine().Layers().lines; }
+EMSCRIPTEN_KEEPALIVE int lesson_field_shown(PageLesson* l) { return l->Engine().Layers().field; }
+EMSCRIPTEN_KEEPALIVE int lesson_phase2(PageLesson* l) { return l->Engine().State().phase2; }
+// Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* lesson_amplitude2_text(PageLesson* l) {
+    return l->Amplitude2Text().c_str();
+}
 // 0 no pass due, 1 as soon as the page is idle, 2 after the pause.
 EMSCRIPTEN_KEEPALIVE int lesson_schedule(PageLesson* l) { return int(l->Engine().Schedule()); }
 EMSCRIPTEN_KEEPALIVE int lesson_running(PageLesson* l) { return l->Engine().RunInProgress(); }

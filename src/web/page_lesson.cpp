@@ -6,6 +6,7 @@
 #include "core/picture/picture_options.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -40,6 +41,16 @@ void CopyAsCanvasBytes(const raster::PixelBuffer& pixels, const raster::Rect& ar
     }
 }
 
+std::string AmplitudeText(double amplitude) {
+    std::string text = lesson::DistanceText(amplitude);
+    for (int digits = 1; digits <= 17 && lesson::ReadDistanceText(text) != amplitude; ++digits) {
+        char written[40];
+        std::snprintf(written, sizeof written, "%.*g", digits, amplitude);
+        text = lesson::WithCommaForFullStop(written);
+    }
+    return text;
+}
+
 PageLesson::PageLesson() = default;
 
 int PageLesson::Open(const picture::GivenLessonOptions& given) {
@@ -70,6 +81,18 @@ int PageLesson::Apply(const lesson::Changes& changes) {
     return (dirty_.empty() ? 0 : kPicture) | (changes.entries ? kEntries : 0) |
            (changes.settings ? kSettings : 0) | (changes.run ? kRun : 0) |
            (changes.error ? kError : 0);
+}
+
+int PageLesson::SetSources(const std::string& phase2, const std::string& amplitude2) {
+    const auto shift = picture::WholeNumber(phase2, lesson::kMinPhase2, lesson::kMaxPhase2);
+    const auto amplitude = lesson::ReadDistanceText(lesson::WithCommaForFullStop(amplitude2));
+    lesson::Changes refused;
+    if (!shift)
+        refused.error = picture::OptionMessage(kBadPhase2Entry, phase2);
+    else if (!amplitude || !(*amplitude >= lesson::kMinAmplitude2 && *amplitude <= lesson::kMaxAmplitude2))
+        refused.error = picture::OptionMessage(kBadAmplitude2Entry, amplitude2);
+    if (refused.error) return Apply(refused);
+    return Apply(lesson_.SetSources(int(*shift), *amplitude));
 }
 
 void PageLesson::Show(const raster::PixelBuffer& drawing, raster::Point place,
@@ -117,5 +140,15 @@ const std::string& PageLesson::LinkQuery() {
     const lesson::DrawnValues& shown = lesson_.PanelDrawnWith();
     link_ = "w1=" + lesson::DistanceText(shown.w1) + "&w2=" + lesson::DistanceText(shown.w2) +
            "&steps=" + std::to_string(shown.n_steps) + "&step=" + std::to_string(shown.step);
+    // The rest only where it is not what a link without it opens.
+    if (shown.phase2 != 0) link_ += "&phase2=" + std::to_string(shown.phase2);
+    if (shown.amplitude2 != 1.0) link_ += "&amplitude2=" + AmplitudeText(shown.amplitude2);
+    if (lesson_.Layers().lines) link_ += "&lines=1";
+    if (lesson_.Layers().field) link_ += "&field=1";
     return link_;
+}
+
+const std::string& PageLesson::Amplitude2Text() {
+    amplitude2Text_ = AmplitudeText(lesson_.State().amplitude2);
+    return amplitude2Text_;
 }

@@ -41,6 +41,11 @@ public:
 
     // The lesson's commands (lesson::Lesson), each returning Change bits.
     int Apply(const lesson::Changes& changes);
+    // Source 2's settings as typed in the page's fields: the phase shift in
+    // whole degrees, the amplitude with a comma or a full stop. A text that
+    // is no such number in its range is reported in Message() (the first
+    // of the two that is) and nothing changes.
+    int SetSources(const std::string& phase2, const std::string& amplitude2);
     lesson::Lesson& Engine() { return lesson_; }
     const lesson::Lesson& Engine() const { return lesson_; }
 
@@ -61,6 +66,9 @@ public:
     // The query of a link that opens what the picture shows; kept until
     // the next call.
     const std::string& LinkQuery();
+    // Source 2's amplitude for its field (AmplitudeText); kept until the
+    // next call.
+    const std::string& Amplitude2Text();
 
 private:
     // Puts `area` of a drawing placed at `place` on the canvas, and the box
@@ -82,7 +90,19 @@ private:
     std::vector<std::uint8_t> composed_;
     raster::Size composedSize_;
     std::string link_;
+    std::string amplitude2Text_;
 };
+
+// The messages for a setting of source 2 the page's fields refuse, %1 the
+// text typed: the command line's words, without an option to name.
+inline constexpr const char* kBadPhase2Entry =
+    "„%1“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein";
+inline constexpr const char* kBadAmplitude2Entry = "„%1“: die Amplitude muss eine Zahl von 0 bis 2 sein";
+
+// Source 2's amplitude as the page writes it, in its field and in a link:
+// with a comma and two decimals, or as many digits as it takes to read
+// back the very same number (a link may have given it more exactly).
+std::string AmplitudeText(double amplitude);
 
 // Canvas bytes (red, green, blue, alpha) of a part of the pixels.
 void CopyAsCanvasBytes(const raster::PixelBuffer& pixels, const raster::Rect& area,

@@ -3,8 +3,9 @@
 // (red, green, blue, alpha) to OUT, then the two fields' texts and the
 // message, one a line, to standard output. The browser test does the same
 // with real presses and compares.
-//   pick X Y   step   back   run   pass   stop   steps N
+//   pick X Y   drag X Y   step   back   run   pass   stop   steps N
 //   type N TEXT   leave N   arrow N up|down
+//   lines 0|1   field 0|1   sources PHASE AMPLITUDE (as typed in the page)
 
 #include "web/page_lesson.h"
 
@@ -36,6 +37,14 @@ int main(int argc, char* argv[]) {
         if (c == "pick") {
             const int x = number();
             changes = page.Apply(l.PickPoint({x, number()}));
+        } else if (c == "drag") {
+            const int x = number();
+            changes = page.Apply(l.DragPoint({x, number()}));
+        } else if (c == "lines") changes = page.Apply(l.ShowLines(number() != 0));
+        else if (c == "field") changes = page.Apply(l.ShowField(number() != 0));
+        else if (c == "sources") {
+            const std::string phase2 = next();
+            changes = page.SetSources(phase2, next());
         } else if (c == "step") changes = page.Apply(l.Step());
         else if (c == "back") changes = page.Apply(l.StepBack());
         else if (c == "run") changes = page.Apply(l.StartRun());

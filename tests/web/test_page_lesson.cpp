@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -28,6 +29,20 @@ std::vector<std::uint8_t> BytesOf(const raster::PixelBuffer& pixels) {
 std::vector<std::uint8_t> CanvasOf(const PageLesson& page) {
     const raster::Size size = page.CanvasSize();
     return {page.CanvasBytes(), page.CanvasBytes() + std::size_t(size.width) * std::size_t(size.height) * 4};
+}
+
+// Equal canvases, or where they differ: a byte dump says nothing.
+::testing::AssertionResult SamePixels(const std::vector<std::uint8_t>& actual,
+                                      const std::vector<std::uint8_t>& expected) {
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size();
+    const int width = picture::PictureSize().width;
+    std::size_t count = 0, first = 0;
+    for (std::size_t i = 0; i < actual.size(); i += 4)
+        if (std::memcmp(&actual[i], &expected[i], 4) != 0 && count++ == 0) first = i / 4;
+    if (count == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << count << " pixels differ, the first at (" << first % std::size_t(width)
+                                         << ", " << first / std::size_t(width) << ")";
 }
 
 // The picture of the page's lesson, composed afresh.
@@ -71,25 +86,68 @@ std::map<std::string, std::string> QueryValues(const std::string& query) {
     }
     return values;
 }
+
+// A command as the page gives it, and what it is called in a failure.
+struct PageCommand {
+    std::string name;
+    std::function<int(PageLesson&)> run;
+};
+PageCommand Of(const Cmd& command) {
+    return {Describe(command), [command](PageLesson& page) { return page.Apply(Apply(page.Engine(), command)); }};
+}
+
+// After each command the canvas is the picture composed afresh, and the
+// areas the page is told to redraw hold exactly what changed.
+void ExpectCanvasFollows(PageLesson& page, const std::vector<PageCommand>& commands) {
+    ASSERT_TRUE(SamePixels(CanvasOf(page), PictureOf(page)));
+    for (const PageCommand& command : commands) {
+        SCOPED_TRACE(command.name);
+        const std::vector<std::uint8_t> before = CanvasOf(page);
+        const int changes = command.run(page);
+        const std::vector<std::uint8_t> after = CanvasOf(page);
+        EXPECT_TRUE(SamePixels(after, PictureOf(page)));
+        EXPECT_TRUE(ChangedExactlyIn(before, after, page.DirtyAreas(), page.CanvasSize().width));
+        EXPECT_EQ(bool(changes & PageLesson::kPicture), before != after);
+    }
+}
 }  // namespace
 
 TEST(PageLesson, CanvasFollowsEveryCommand) {
     PageLesson page;
     page.Open({});
-    ASSERT_EQ(CanvasOf(page), PictureOf(page));
-    const std::vector<Cmd> commands = {
-        Step(), Arrow(1, kUp), Arrow(2, kDown), Pick(120, 60), Type(2, "2,5"), Leave(2),
-        Steps(12), Lauf(), Pass(), Pass(), Pass(), Pause(500), Stop(), Pass(), Back(), Back(),
-        Pick(3, 190), Type(1, "1e12"), Leave(1), Step(), Type(1, "abc"), Leave(1), Step()};
-    for (const Cmd& command : commands) {
-        SCOPED_TRACE(Describe(command));
-        const std::vector<std::uint8_t> before = CanvasOf(page);
-        const int changes = page.Apply(Apply(page.Engine(), command));
-        const std::vector<std::uint8_t> after = CanvasOf(page);
-        EXPECT_EQ(after, PictureOf(page));
-        EXPECT_TRUE(ChangedExactlyIn(before, after, page.DirtyAreas(), page.CanvasSize().width));
-        EXPECT_EQ(bool(changes & PageLesson::kPicture), before != after);
-    }
+    std::vector<PageCommand> commands;
+    for (const Cmd& command :
+         {Step(), Arrow(1, kUp), Arrow(2, kDown), Pick(120, 60), Type(2, "2,5"), Leave(2),
+          Steps(12), Lauf(), Pass(), Pass(), Pass(), Pause(500), Stop(), Pass(), Back(), Back(),
+          Pick(3, 190), Type(1, "1e12"), Leave(1), Step(), Type(1, "abc"), Leave(1), Step()})
+        commands.push_back(Of(command));
+    ExpectCanvasFollows(page, commands);
+}
+
+// The map's layers, P dragged anywhere and source 2's settings; a run with
+// the wave field changes the whole map at every pass.
+TEST(PageLesson, CanvasFollowsTheMapsLayersDragsAndSources) {
+    const auto lines = [](bool on) {
+        return PageCommand{"ShowLines", [on](PageLesson& p) { return p.Apply(p.Engine().ShowLines(on)); }};
+    };
+    const auto field = [](bool on) {
+        return PageCommand{"ShowField", [on](PageLesson& p) { return p.Apply(p.Engine().ShowField(on)); }};
+    };
+    const auto drag = [](int x, int y) {
+        return PageCommand{"DragPoint(" + std::to_string(x) + ", " + std::to_string(y) + ")",
+                           [x, y](PageLesson& p) { return p.Apply(p.Engine().DragPoint({x, y})); }};
+    };
+    const auto sources = [](std::string phase2, std::string amplitude2) {
+        return PageCommand{"SetSources(" + phase2 + ", " + amplitude2 + ")",
+                           [=](PageLesson& p) { return p.SetSources(phase2, amplitude2); }};
+    };
+    PageLesson page;
+    page.Open({});
+    ExpectCanvasFollows(page, {lines(true), Of(Pick(150, 20)), drag(160, 30), drag(400, -50), drag(-9, 100),
+                               sources("90", "0,5"), field(true), Of(Step()), drag(120, 120),
+                               Of(Steps(16)), Of(Lauf()), Of(Pass()), Of(Pass()), drag(60, 150),
+                               Of(Pass()), sources("-135", "2"), Of(Pass()), lines(false), Of(Pass()),
+                               Of(Stop()), Of(Pass()), field(false), sources("abc", "1"), Of(Back())});
 }
 
 TEST(PageLesson, TextThatIsNoNumberIsReportedAndChangesNothing) {
@@ -100,34 +158,36 @@ TEST(PageLesson, TextThatIsNoNumberIsReportedAndChangesNothing) {
     const int changes = page.Apply(page.Engine().LeaveEntry(1));
     EXPECT_TRUE(changes & PageLesson::kError);
     EXPECT_EQ(page.Message(), "'abc' ist kein gültiger Gleitkommawert");
-    EXPECT_EQ(CanvasOf(page), before);
+    EXPECT_TRUE(SamePixels(CanvasOf(page), before));
 }
 
 // A link carries the command line's options, and opens what they show.
 TEST(PageLesson, LinkOpensWhatTheCommandLineShows) {
-    struct Case {
-        std::optional<std::string> w1, w2, steps, step;
-    };
-    const Case cases[] = {
+    const picture::GivenLessonOptions cases[] = {
         {},
-        {"1,50", "2,25", "16", "3"},
-        {"1.5", " 2,25 ", {}, "17"},
-        {"1e12", "-1e12", "4", "2"},
-        {"1,00", "3,00", {}, "1"},  // P cannot be built
-        {{}, {}, "12", "100000000000"},
+        {"1,50", "2,25", "16", "3", {}, {}, false, false},
+        {"1.5", " 2,25 ", {}, "17", {}, {}, false, false},
+        {"1e12", "-1e12", "4", "2", {}, {}, false, false},
+        {"1,00", "3,00", {}, "1", {}, {}, false, false},  // P cannot be built
+        {{}, {}, "12", "100000000000", {}, {}, false, false},
+        {{}, {}, {}, {}, "90", "0.5", true, true},
+        {"2,10", "1,40", "16", "5", "-180", "0", true, false},
+        {{}, {}, "8", "3", " +45 ", "1,999", false, true},
+        {{}, {}, {}, {}, "0", "1", false, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.w1.value_or("-") + " " + c.w2.value_or("-") + " " + c.steps.value_or("-") +
-                     " " + c.step.value_or("-"));
+    for (const picture::GivenLessonOptions& c : cases) {
+        SCOPED_TRACE(c.w1.value_or("-") + " " + c.w2.value_or("-") + " " + c.steps.value_or("-") + " " +
+                     c.step.value_or("-") + " " + c.phase2.value_or("-") + " " + c.amplitude2.value_or("-") +
+                     (c.lines ? " lines" : "") + (c.field ? " field" : ""));
         PageLesson page;
-        const int changes = page.Open({c.w1, c.w2, c.steps, c.step, {}, {}, false, false});
+        const int changes = page.Open(c);
         EXPECT_FALSE(changes & PageLesson::kError) << page.Message();
         picture::LessonOptions options;
-        ASSERT_FALSE(picture::CheckLessonOptions({c.w1, c.w2, c.steps, c.step, {}, {}, false, false}, options));
+        ASSERT_FALSE(picture::CheckLessonOptions(c, options));
         lesson::Lesson reference;
         picture::Content content;
         picture::PictureForOptions(reference, options, content);
-        EXPECT_EQ(CanvasOf(page), BytesOf(picture::Compose(content, 1)));
+        EXPECT_TRUE(SamePixels(CanvasOf(page), BytesOf(picture::Compose(content, 1))));
     }
 }
 
@@ -135,32 +195,141 @@ TEST(PageLesson, BadLinkIsReportedAndTheLessonStartsAsUsual) {
     PageLesson usual;
     usual.Open({});
     const struct {
-        std::optional<std::string> w1, steps;
+        picture::GivenLessonOptions given;
         const char* message;
     } cases[] = {
-        {"abc", {}, "--w1: 'abc' ist kein gültiger Gleitkommawert"},
-        {{}, "5", "--steps „5“: die Schrittzahl muss 4, 8, 12 oder 16 sein"},
+        {{"abc", {}, {}, {}, {}, {}, false, false}, "--w1: 'abc' ist kein gültiger Gleitkommawert"},
+        {{{}, {}, "5", {}, {}, {}, false, false}, "--steps „5“: die Schrittzahl muss 4, 8, 12 oder 16 sein"},
+        {{{}, {}, {}, {}, "181", {}, true, false},
+         "--phase2 „181“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein"},
+        {{{}, {}, {}, {}, "12.5", "0,5", false, false},
+         "--phase2 „12.5“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein"},
+        {{{}, {}, {}, {}, "90", "2.01", false, true}, "--amplitude2 „2.01“: die Amplitude muss eine Zahl von 0 bis 2 sein"},
+        {{{}, {}, {}, {}, {}, "-0,5", false, false}, "--amplitude2 „-0,5“: die Amplitude muss eine Zahl von 0 bis 2 sein"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
         PageLesson page;
-        EXPECT_TRUE(page.Open({c.w1, {}, c.steps, {}, {}, {}, false, false}) & PageLesson::kError);
+        EXPECT_TRUE(page.Open(c.given) & PageLesson::kError);
         EXPECT_EQ(page.Message(), c.message);
-        EXPECT_EQ(CanvasOf(page), CanvasOf(usual));
+        EXPECT_TRUE(SamePixels(CanvasOf(page), CanvasOf(usual)));
+        EXPECT_EQ(page.Engine().Layers(), lesson::MapLayers{});
     }
 }
 
-TEST(PageLesson, CopiedLinkOpensTheSamePicture) {
+// A link as the page reads it: "lines" and "field" shown where present and
+// not "0".
+PageLesson OpenedFrom(const std::string& query) {
+    const auto values = QueryValues(query);
+    const auto given = [&](const char* name) -> std::optional<std::string> {
+        const auto found = values.find(name);
+        if (found == values.end()) return std::nullopt;
+        return found->second;
+    };
+    const auto shown = [&](const char* name) { return given(name).value_or("0") != "0"; };
     PageLesson page;
-    page.Open({});
-    for (const Cmd& command : {Arrow(1, kUp), Arrow(1, kUp), Steps(16), Step(), Step(), Step()})
-        page.Apply(Apply(page.Engine(), command));
-    const auto values = QueryValues(page.LinkQuery());
-    EXPECT_EQ(values.at("w1"), "1,02");
-    EXPECT_EQ(values.at("steps"), "16");
-    EXPECT_EQ(values.at("step"), "3");
-    PageLesson opened;
-    opened.Open({values.at("w1"), values.at("w2"), values.at("steps"), values.at("step"), {}, {}, false, false});
-    EXPECT_EQ(CanvasOf(opened), CanvasOf(page));
+    page.Open({given("w1"), given("w2"), given("steps"), given("step"), given("phase2"), given("amplitude2"),
+               shown("lines"), shown("field")});
+    return page;
+}
+
+TEST(PageLesson, CopiedLinkOpensTheSamePicture) {
+    const struct {
+        const char* name;
+        picture::GivenLessonOptions opened;
+        std::function<void(PageLesson&)> does;
+        std::map<std::string, std::string> expected;  // "" for a name that is left out
+    } cases[] = {
+        {"arrows and steps", {},
+         [](PageLesson& page) {
+             for (const Cmd& command : {Arrow(1, kUp), Arrow(1, kUp), Steps(16), Step(), Step(), Step()})
+                 page.Apply(Apply(page.Engine(), command));
+         },
+         {{"w1", "1,02"}, {"steps", "16"}, {"step", "3"}, {"phase2", ""}, {"amplitude2", ""},
+          {"lines", ""}, {"field", ""}}},
+        {"layers, sources and a drag", {},
+         [](PageLesson& page) {
+             page.Apply(page.Engine().ShowLines(true));
+             page.Apply(page.Engine().ShowField(true));
+             page.SetSources("-90", "0.75");
+             page.Apply(page.Engine().PickPoint({150, 40}));
+             page.Apply(page.Engine().DragPoint({300, 40}));
+             page.Apply(page.Engine().Step());
+         },
+         {{"step", "1"}, {"phase2", "-90"}, {"amplitude2", "0,75"}, {"lines", "1"}, {"field", "1"}}},
+        {"an amplitude more exact than hundredths", {{}, {}, {}, "2", "7", "0.555", false, false},
+         [](PageLesson&) {}, {{"phase2", "7"}, {"amplitude2", "0,555"}, {"lines", ""}}},
+        {"the field alone, sources back at their defaults", {},
+         [](PageLesson& page) {
+             page.SetSources("30", "1,5");
+             page.SetSources("0", "1");
+             page.Apply(page.Engine().ShowField(true));
+             page.Apply(page.Engine().Step());
+         },
+         {{"phase2", ""}, {"amplitude2", ""}, {"lines", ""}, {"field", "1"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageLesson page;
+        page.Open(c.opened);
+        c.does(page);
+        const std::string query = page.LinkQuery();
+        const auto values = QueryValues(query);
+        for (const auto& [name, value] : c.expected) {
+            if (value.empty()) EXPECT_EQ(values.count(name), 0u) << name << " in " << query;
+            else EXPECT_EQ(values.count(name) ? values.at(name) : "(none)", value) << name;
+        }
+        EXPECT_TRUE(SamePixels(CanvasOf(OpenedFrom(query)), CanvasOf(page))) << query;
+    }
+}
+
+// The page's fields for source 2: the command line's reading of the values,
+// a refusal with a message that leaves everything as it was.
+TEST(PageLesson, SourcesTypedInTheFieldsAreTheCommandLinesOrRefused) {
+    const struct {
+        const char* phase2;
+        const char* amplitude2;
+        const char* message;  // nullptr where taken
+    } cases[] = {
+        {"90", "0,5", nullptr},
+        {" -180 ", "2.00", nullptr},
+        {"+7", "0", nullptr},
+        {"181", "1", "„181“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein"},
+        {"12.5", "1", "„12.5“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein"},
+        {"", "1", "„“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein"},
+        {"45", "2,01", "„2,01“: die Amplitude muss eine Zahl von 0 bis 2 sein"},
+        {"45", "-0.1", "„-0.1“: die Amplitude muss eine Zahl von 0 bis 2 sein"},
+        {"45", "nan", "„nan“: die Amplitude muss eine Zahl von 0 bis 2 sein"},
+        {"x", "y", "„x“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.phase2) + " / " + c.amplitude2);
+        PageLesson page;
+        page.Open({"2,00", "1,50", "12", "4", {}, {}, true, false});
+        const std::vector<std::uint8_t> before = CanvasOf(page);
+        const int changes = page.SetSources(c.phase2, c.amplitude2);
+        if (c.message) {
+            EXPECT_EQ(changes, PageLesson::kError);
+            EXPECT_EQ(page.Message(), c.message);
+            EXPECT_TRUE(SamePixels(CanvasOf(page), before));
+            EXPECT_EQ(page.Engine().State().phase2, 0);
+            EXPECT_EQ(page.Engine().State().amplitude2, 1.0);
+            continue;
+        }
+        EXPECT_FALSE(changes & PageLesson::kError);
+        EXPECT_EQ(page.Engine().State().step, 0);
+        // The panel starts again at step 0, cleared as after any command
+        // (the frame drawn with the pen a frame left, 2 pixels wide, where
+        // start-up's first frame has 1): equal to the command line's
+        // picture from the first "step" on.
+        page.Apply(page.Engine().Step());
+        picture::LessonOptions options;
+        ASSERT_FALSE(picture::CheckLessonOptions({"2,00", "1,50", "12", "1", c.phase2, c.amplitude2, true, false}, options));
+        lesson::Lesson reference;
+        picture::Content content;
+        picture::PictureForOptions(reference, options, content);
+        EXPECT_TRUE(SamePixels(CanvasOf(page), BytesOf(picture::Compose(content, 1))));
+    }
 }
 
 TEST(PageLesson, SavedPictureIsTheCommandLinesAtEveryScale) {

@@ -58,22 +58,25 @@
   const fields = { 1: $("w1"), 2: $("w2") };
   const messageBox = $("message");
   const informationBox = $("information");
+  const sourcesBox = $("sources-dialog");
 
   // The engine's functions, bound to one lesson.
   function bindEngine(engine) {
     const handle = engine._lesson_create();
     // The lines of values in the page's language.
-    engine.ccall("lesson_set_values_texts", null, ["number", "string", "string", "string", "string", "number"],
+    engine.ccall("lesson_set_values_texts", null, ["number", ...Array(6).fill("string"), "number"],
                  [handle, tr("Entfernung 1: "), tr("Entfernung 2: "), tr("Schritte pro Periode: "),
-                  tr("Schritt: "), (english ? "." : ",").charCodeAt(0)]);
+                  tr("Schritt: "), tr("Phasenverschiebung der Quelle 2: "), tr("Amplitude der Quelle 2: "),
+                  (english ? "." : ",").charCodeAt(0)]);
     const text = (pointer) => engine.UTF8ToString(pointer);
     const withText = (name, ...numbers) => (value) =>
       engine.ccall(name, "number", ["number", ...numbers.map(() => "number"), "string"],
                    [handle, ...numbers, value]);
     return {
-      open: (w1, w2, steps, step) =>
-        engine.ccall("lesson_open", "number", ["number", "string", "string", "string", "string"],
-                     [handle, w1, w2, steps, step]),
+      // The texts as given (null where missing); lines and field true or false.
+      open: (w1, w2, steps, step, phase2, amplitude2, lines, field) =>
+        engine.ccall("lesson_open", "number", ["number", ...Array(6).fill("string"), "number", "number"],
+                     [handle, w1, w2, steps, step, phase2, amplitude2, lines ? 1 : 0, field ? 1 : 0]),
       step: () => engine._lesson_step(handle),
       stepBack: () => engine._lesson_step_back(handle),
       startRun: () => engine._lesson_start_run(handle),
@@ -83,12 +86,21 @@
       setPause: (ms) => engine._lesson_set_pause(handle, ms),
       chooseSteps: (n) => engine._lesson_choose_steps(handle, n),
       pickPoint: (x, y) => engine._lesson_pick_point(handle, x, y),
+      dragPoint: (x, y) => engine._lesson_drag_point(handle, x, y),
+      showLines: (on) => engine._lesson_show_lines(handle, on ? 1 : 0),
+      showField: (on) => engine._lesson_show_field(handle, on ? 1 : 0),
+      setSources: (phase2, amplitude2) =>
+        engine.ccall("lesson_set_sources", "number", ["number", "string", "string"], [handle, phase2, amplitude2]),
       typeEntry: (source, value) => withText("lesson_type_entry", source)(value),
       leaveEntry: (source) => engine._lesson_leave_entry(handle, source),
       pressArrow: (source, button) => engine._lesson_press_arrow(handle, source, button),
       entryText: (source) => text(engine._lesson_entry_text(handle, source)),
       steps: () => engine._lesson_steps(handle),
       pause: () => engine._lesson_pause(handle),
+      linesShown: () => engine._lesson_lines_shown(handle) !== 0,
+      fieldShown: () => engine._lesson_field_shown(handle) !== 0,
+      phase2: () => engine._lesson_phase2(handle),
+      amplitude2Text: () => text(engine._lesson_amplitude2_text(handle)),
       schedule: () => engine._lesson_schedule(handle),
       message: () => text(engine._lesson_message(handle)),
       linkQuery: () => text(engine._lesson_link_query(handle)),
@@ -120,7 +132,7 @@
     let passTimer = null;
     let passWaitsForView = false;
 
-    const held = () => messageBox.open || informationBox.open;
+    const held = () => messageBox.open || informationBox.open || sourcesBox.open;
 
     // What a command changed, shown; then the run's next pass planned.
     function show(changes) {
@@ -150,6 +162,11 @@
       const pause = lesson.pause();
       $("pause").value = String(pause);
       $("pause-value").textContent = pause + " ms";
+    }
+
+    function showLayers() {
+      $("lines").checked = lesson.linesShown();
+      $("field").checked = lesson.fieldShown();
     }
 
     function planPass() {
@@ -203,9 +220,12 @@
 
     // A control that takes no focus when pressed (Safari's buttons) leaves
     // a field first, as any other control does.
-    function command(run) {
+    function leaveField() {
       const active = document.activeElement;
       if (active === fields[1] || active === fields[2]) active.blur();
+    }
+    function command(run) {
+      leaveField();
       if (!held()) show(run());
     }
 
@@ -216,16 +236,75 @@
       radio.addEventListener("change", () => command(() => lesson.chooseSteps(Number(radio.value))));
     $("pause").addEventListener("input", () => show(lesson.setPause(Number($("pause").value))));
 
-    // A press on the map, with a mouse, a pen or a finger, chooses P. The
+    // The map's layers; the boxes show what the lesson shows, also after
+    // a key or a command that was not carried out.
+    $("lines").addEventListener("change", () => { command(() => lesson.showLines($("lines").checked)); showLayers(); });
+    $("field").addEventListener("change", () => { command(() => lesson.showField($("field").checked)); showLayers(); });
+
+    // Source 2's settings: the dialog opens with the lesson's, and closes
+    // only once the lesson took them; a value it refuses is reported and
+    // the dialog stays open to correct it.
+    $("sources").addEventListener("click", () => {
+      leaveField();
+      if (held()) return;
+      $("phase2").value = String(lesson.phase2());
+      $("amplitude2").value = shownNumber(lesson.amplitude2Text());
+      sourcesBox.showModal();
+    });
+    $("sources-form").addEventListener("submit", (event) => {
+      event.preventDefault();
+      const changes = lesson.setSources($("phase2").value, $("amplitude2").value);
+      if (!(changes & CHANGE.error)) sourcesBox.close();
+      show(changes);
+    });
+    $("sources-cancel").addEventListener("click", () => sourcesBox.close());
+
+    // A press on the map, with a mouse, a pen or a finger, chooses P; moved
+    // with the button held or the finger down, it drags P along (the
+    // lesson keeps P where it can stand, wherever the pointer goes). The
     // map takes no focus, so a field being typed in stays as it is.
+    const mapPixel = (event) => {
+      const box = canvas.getBoundingClientRect();
+      return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
+              Math.floor((event.clientY - box.top) * canvas.height / box.height)];
+    };
+    const samePixel = (a, b) => a[0] === b[0] && a[1] === b[1];
+    // The pointer that drags: where P was last put, where it is to go
+    // next (null when it is there) and the frame that will put it there.
+    let drag = null;
     canvas.addEventListener("pointerdown", (event) => {
       event.preventDefault();
-      const box = canvas.getBoundingClientRect();
-      const x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
-      const y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
+      const [x, y] = mapPixel(event);
       if (x < 0 || y < 0 || x >= MAP_SIZE || y >= MAP_SIZE) return;
-      if (!held()) show(lesson.pickPoint(x, y));
+      if (held() || drag) return;
+      show(lesson.pickPoint(x, y));
+      canvas.setPointerCapture(event.pointerId);
+      drag = { pointer: event.pointerId, last: [x, y], next: null, frame: 0 };
     });
+    // A pointer moves far more often than the screen shows a frame, and a
+    // drawing costs about a frame: P follows once a frame, to the latest.
+    function dragToNext() {
+      drag.frame = 0;
+      if (!drag.next) return;
+      const [x, y] = (drag.last = drag.next);
+      drag.next = null;
+      if (!held()) show(lesson.dragPoint(x, y));
+    }
+    canvas.addEventListener("pointermove", (event) => {
+      if (!drag || event.pointerId !== drag.pointer) return;
+      const at = mapPixel(event);
+      drag.next = samePixel(at, drag.last) ? null : at;
+      if (drag.next && !drag.frame) drag.frame = requestAnimationFrame(dragToNext);
+    });
+    // The drag ends where the pointer was last: a move not yet shown is.
+    function endDrag(event) {
+      if (!drag || event.pointerId !== drag.pointer) return;
+      cancelAnimationFrame(drag.frame);
+      dragToNext();
+      drag = null;
+    }
+    for (const ending of ["pointerup", "pointercancel", "lostpointercapture"])
+      canvas.addEventListener(ending, endDrag);
     canvas.addEventListener("mousedown", (event) => event.preventDefault());
 
     // The picture at the largest whole scale that fits beside the
@@ -261,6 +340,8 @@
       ArrowUp: () => lesson.pressArrow(2, 0), ArrowDown: () => lesson.pressArrow(2, 1),
       1: () => lesson.chooseSteps(4), 2: () => lesson.chooseSteps(8),
       3: () => lesson.chooseSteps(12), 4: () => lesson.chooseSteps(16),
+      l: () => lesson.showLines(!lesson.linesShown()), L: () => lesson.showLines(!lesson.linesShown()),
+      w: () => lesson.showField(!lesson.fieldShown()), W: () => lesson.showField(!lesson.fieldShown()),
     };
     document.addEventListener("keydown", (event) => {
       if (document.fullscreenElement !== stage || held()) return;
@@ -280,6 +361,7 @@
       if (!key) return;
       event.preventDefault();
       show(key());
+      showLayers();
     });
 
     // Pictures to keep: PNG at the scale chosen, saved or copied.
@@ -322,7 +404,10 @@
     // Start-up as the address asks.
     const given = new URLSearchParams(location.search);
     const option = (name) => (given.has(name) ? given.get(name) : null);
-    show(lesson.open(option("w1"), option("w2"), option("steps"), option("step")));
+    const shown = (name) => given.has(name) && given.get(name) !== "0";
+    show(lesson.open(option("w1"), option("w2"), option("steps"), option("step"),
+                     option("phase2"), option("amplitude2"), shown("lines"), shown("field")));
+    showLayers();
     fitPicture();
     document.body.dataset.ready = "true";
     // For measuring (benchmarks/web_frame.sh): when the first picture

@@ -109,6 +109,21 @@ async function typeInto(page, selector, text) {
   await page.keyboard.type(text);
 }
 
+// The mouse pressed on canvas pixel `from`, moved to `to` in `moves`
+// steps, each awaited as a hand moves, and released there.
+async function dragWithMouse(page, from, to, moves = 10) {
+  const start = await screenPointOf(page, ...from), end = await screenPointOf(page, ...to);
+  await page.mouse.move(start.x, start.y);
+  await page.mouse.down();
+  await page.mouse.move(end.x, end.y, { steps: moves });
+  await page.mouse.up();
+}
+
+// The distance fields as numbers.
+async function distancesShown(page) {
+  return page.evaluate(() => ["w1", "w2"].map((id) => Number(document.getElementById(id).value.replace(",", "."))));
+}
+
 async function valuesLine(page) {
   // The band of the step's line of values: it changes with every frame.
   return page.evaluate(() => {
@@ -134,6 +149,10 @@ check("a link opens the picture the command line makes", async (browser) => {
     ["?w1=1e12&w2=-1e12&steps=4&step=2", ["--w1", "1e12", "--w2", "-1e12", "--steps", "4", "--step", "2"]],
     ["?w1=1,00&w2=3,00&step=1", ["--w1", "1,00", "--w2", "3,00", "--step", "1"]],
     ["?w1=%202,75%20&steps=12", ["--w1", " 2,75 ", "--steps", "12"]],
+    ["?phase2=90&amplitude2=0.5&lines=1&field=1", ["--phase2", "90", "--amplitude2", "0.5", "--lines", "--field"]],
+    // "lines=0" is off; "field" with no value is on.
+    ["?w1=2,10&steps=16&step=5&phase2=-180&amplitude2=0&lines=0&field",
+     ["--w1", "2,10", "--steps", "16", "--step", "5", "--phase2", "-180", "--amplitude2", "0", "--field"]],
   ];
   for (const [query, options] of cases) {
     const page = await openPage(browser, query);
@@ -190,6 +209,49 @@ check("a text that is no number gets the German message and changes nothing", as
   await page.close();
 });
 
+check("the map's layers and source 2's settings draw what the command line draws", async (browser) => {
+  const page = await openPage(browser);
+  await page.click("#lines");
+  await page.click("#field");
+  assertSamePicture(await canvasBytes(page), commandLinePicture(["--lines", "--field"]), "both boxes ticked");
+  await page.click("#sources");
+  assert.deepStrictEqual(await page.evaluate(() => [document.getElementById("sources-dialog").open,
+                                                    document.getElementById("phase2").value,
+                                                    document.getElementById("amplitude2").value]), [true, "0", "1,00"]);
+  // A value the lesson refuses is named, and nothing changes.
+  const before = await canvasBytes(page);
+  await typeInto(page, "#phase2", "200");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.getElementById("message").open, { timeout: 5000, polling: 50 });
+  assert.strictEqual(await page.$eval("#message-text", (e) => e.textContent),
+                     "„200“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein");
+  await page.click("#message-ok");
+  assert.strictEqual(await page.$eval("#sources-dialog", (e) => e.open), true, "the dialog stays open to correct it");
+  assertSamePicture(await canvasBytes(page), before, "after the refusal");
+  // OK takes both, the amplitude with a point or a comma.
+  await typeInto(page, "#phase2", "90");
+  await typeInto(page, "#amplitude2", "0.5");
+  await page.click("#sources-ok");
+  assert.strictEqual(await page.$eval("#sources-dialog", (e) => e.open), false);
+  // The settings start the panel again at step 0, cleared as after any
+  // command: with a frame two pixels wide, where the command line's start
+  // picture has start-up's first, one pixel wide. From the first "step"
+  // on both are the same lesson.
+  await page.click("#step");
+  const options = ["--phase2", "90", "--amplitude2", "0.5", "--step", "1"];
+  assertSamePicture(await canvasBytes(page), commandLinePicture(["--lines", "--field", ...options]), "sources set");
+  // Cancel keeps the settings.
+  await page.click("#sources");
+  assert.strictEqual(await page.$eval("#amplitude2", (e) => e.value), "0,50");
+  await typeInto(page, "#amplitude2", "2");
+  await page.click("#sources-cancel");
+  await page.click("#field");
+  await page.click("#lines");
+  assertSamePicture(await canvasBytes(page), commandLinePicture(options), "both boxes cleared, then Cancel");
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
 check("a click and a tap on the map set P as the window does", async (browser) => {
   const cases = [
     { point: [120, 60], tap: false },
@@ -207,6 +269,59 @@ check("a click and a tap on the map set P as the window does", async (browser) =
     assert.strictEqual(await page.$eval("#w2", (e) => e.value), expected.w2);
     await page.close();
   }
+});
+
+check("dragging P with the mouse: P follows to where the mouse is let go, and stays where it can stand", async (browser) => {
+  const cases = [
+    { name: "within the map", from: [120, 60], to: [60, 150] },
+    { name: "out over the values and the panel", from: [150, 100], to: [320, 240] },
+    { name: "back to where it was pressed", from: [20, 20], to: [20, 20], via: [90, 30] },
+  ];
+  for (const c of cases) {
+    const page = await openPage(browser);
+    if (c.via) {
+      const via = await screenPointOf(page, ...c.via), end = await screenPointOf(page, ...c.to);
+      const start = await screenPointOf(page, ...c.from);
+      await page.mouse.move(start.x, start.y);
+      await page.mouse.down();
+      await page.mouse.move(via.x, via.y, { steps: 5 });
+      await page.mouse.move(end.x, end.y, { steps: 5 });
+      await page.mouse.up();
+    } else {
+      await dragWithMouse(page, c.from, c.to);
+    }
+    const expected = nativePage(["pick", ...c.from.map(String), "drag", ...c.to.map(String)]);
+    assertSamePicture(await canvasBytes(page), expected.bytes, c.name);
+    assert.deepStrictEqual([await page.$eval("#w1", (e) => e.value), await page.$eval("#w2", (e) => e.value)],
+                           [expected.w1, expected.w2], c.name);
+    for (const w of await distancesShown(page)) assert.ok(w >= 1 && w <= 3, `${c.name}: a distance of ${w}`);
+    await page.close();
+  }
+  // Moves faster than the screen's frames, and the button let go at once:
+  // P ends where the mouse was let go.
+  const page = await openPage(browser);
+  const start = await screenPointOf(page, 100, 100);
+  await page.mouse.move(start.x, start.y);
+  await page.mouse.down();
+  const points = await Promise.all(Array.from({ length: 20 }, (_, i) => screenPointOf(page, 100 + 4 * i, 100 - 3 * i)));
+  await Promise.all([...points.map((p) => page.mouse.move(p.x, p.y)), page.mouse.up()]);
+  assertSamePicture(await canvasBytes(page), nativePage(["pick", "100", "100", "drag", "176", "43"]).bytes,
+                    "moves faster than frames");
+  await page.close();
+});
+
+check("dragging P with a finger: the page does not scroll away under it", async (browser) => {
+  const page = await openPage(browser, "", { viewport: { width: 1024, height: 600, hasTouch: true, isMobile: true } });
+  const from = [60, 60], to = [150, 170];
+  const start = await screenPointOf(page, ...from), end = await screenPointOf(page, ...to);
+  await page.touchscreen.touchStart(start.x, start.y);
+  for (let i = 1; i <= 10; ++i)
+    await page.touchscreen.touchMove(start.x + ((end.x - start.x) * i) / 10, start.y + ((end.y - start.y) * i) / 10);
+  await page.touchscreen.touchEnd();
+  assert.strictEqual(await page.evaluate(() => window.scrollY), 0, "the page scrolled");
+  const expected = nativePage(["pick", ...from.map(String), "drag", ...to.map(String)]);
+  assertSamePicture(await canvasBytes(page), expected.bytes, "finger drag");
+  await page.close();
 });
 
 check('"lauf" runs on the page\'s timers and "stop" stops it', async (browser) => {
@@ -264,6 +379,15 @@ check("full screen with the presentation keys", async (browser) => {
   assertSamePicture(await canvasBytes(page), commandLinePicture(["--steps", "12", "--step", "2"]), "keys 3, Right, space");
   await page.keyboard.press("ArrowLeft");
   assertSamePicture(await canvasBytes(page), commandLinePicture(["--steps", "12", "--step", "1"]), "key Left");
+  await page.keyboard.press("l");
+  await page.keyboard.press("W");
+  assertSamePicture(await canvasBytes(page), commandLinePicture(["--steps", "12", "--step", "1", "--lines", "--field"]),
+                    "keys L and W");
+  assert.deepStrictEqual(await page.evaluate(() => [document.getElementById("lines").checked,
+                                                    document.getElementById("field").checked]), [true, true]);
+  await page.keyboard.press("L");
+  await page.keyboard.press("w");
+  assertSamePicture(await canvasBytes(page), commandLinePicture(["--steps", "12", "--step", "1"]), "L and W again");
   await page.keyboard.press("ArrowUp");
   assert.strictEqual(await page.$eval("#w2", (e) => e.value), "1,01");
   await page.keyboard.press("ArrowDown");
@@ -307,10 +431,11 @@ check('"Link kopieren" copies a link that opens the same picture (served)', asyn
     const page = await openPage(browser, "", { base: origin + "/index.html" });
     await page.click("#w1-up");
     await page.click('input[name="steps"][value="4"]');
+    await page.click("#lines");
     await page.click("#step");
     await page.click("#link");
     const link = await page.evaluate(() => navigator.clipboard.readText());
-    assert.strictEqual(link, `${origin}/index.html?w1=1,01&w2=1,00&steps=4&step=1`);
+    assert.strictEqual(link, `${origin}/index.html?w1=1,01&w2=1,00&steps=4&step=1&lines=1`);
     const shown = await canvasBytes(page);
     const opened = await openPage(browser, "", { base: link });
     assertSamePicture(await canvasBytes(opened), shown, "the copied link");
@@ -352,14 +477,32 @@ check("on a tablet every control is labelled, 44 pixels large, and in a sensible
   const page = await openPage(browser, "", { viewport: { width: 1024, height: 768, hasTouch: true, isMobile: true } });
   const controls = await page.evaluate(() =>
     [...document.querySelectorAll("#controls button, #controls input, #controls select")].map((e) => {
-      const target = e.type === "radio" ? e.closest("label") : e;
+      const target = e.type === "radio" || e.type === "checkbox" ? e.closest("label") : e;
       const box = target.getBoundingClientRect();
       return { id: e.id || e.value, width: box.width, height: box.height };
     }));
   for (const c of controls) assert.ok(c.width >= 44 && c.height >= 44, `${c.id} is ${c.width} x ${c.height}`);
+  await page.tap("#sources");
+  const settings = await page.evaluate(() =>
+    [...document.querySelectorAll("#sources-dialog input, #sources-dialog button")].map((e) => {
+      const box = e.getBoundingClientRect();
+      return { id: e.id, width: box.width, height: box.height };
+    }));
+  for (const c of settings) assert.ok(c.width >= 44 && c.height >= 44, `${c.id} is ${c.width} x ${c.height}`);
+  const dialogNames = [];
+  for (let i = 0; i < 4; ++i) {
+    const focused = await page.evaluateHandle(() => document.activeElement);
+    const node = await page.accessibility.snapshot({ root: focused, interestingOnly: false });
+    dialogNames.push(node ? `${node.role}:${node.name}` : "?");
+    await page.keyboard.press("Tab");
+  }
+  assert.deepStrictEqual(dialogNames, ["spinbutton:Phasenverschiebung der Quelle 2", "textbox:Amplitude der Quelle 2",
+                                       "button:OK", "button:Abbrechen"]);
+  await page.keyboard.press("Escape");
+  assert.strictEqual(await page.$eval("#sources-dialog", (e) => e.open), false);
   const names = [];
   await page.focus("#w1");
-  for (let i = 0; i < 18; ++i) {
+  for (let i = 0; i < 21; ++i) {
     const focused = await page.evaluateHandle(() => document.activeElement);
     const node = await page.accessibility.snapshot({ root: focused, interestingOnly: false });
     names.push(node ? `${node.role}:${node.name}` : "?");
@@ -371,6 +514,7 @@ check("on a tablet every control is labelled, 44 pixels large, and in a sensible
     "button:step", "button:lauf", "button:stop", "radio:8 Schritte",
     "slider:Pause zwischen zwei Bildern in Millisekunden.",
     "button:Vollbild", "combobox:Maßstab:", "button:Bild speichern", "button:Bild kopieren", "button:Link kopieren",
+    "checkbox:Maxima und Minima", "checkbox:Wellenfeld", "button:Quellen …",
     "button:Info",
   ];
   assert.deepStrictEqual(names.slice(0, expected.length), expected);
@@ -378,9 +522,11 @@ check("on a tablet every control is labelled, 44 pixels large, and in a sensible
 });
 
 check("in English where the browser asks for it, with the window's English texts", async (browser) => {
-  const page = await openPage(browser, "?w1=1,50&steps=12&step=2", { languages: ["en-GB", "en"] });
+  const page = await openPage(browser, "?w1=1,50&steps=12&step=2&phase2=-45&amplitude2=1,5",
+                             { languages: ["en-GB", "en"] });
+  const sources = ["--phase2", "-45", "--amplitude2", "1,5"];
   assertSamePicture(await canvasBytes(page),
-                    commandLinePicture(["--w1", "1,50", "--steps", "12", "--step", "2"], "en_US.UTF-8"),
+                    commandLinePicture(["--w1", "1,50", "--steps", "12", "--step", "2", ...sources], "en_US.UTF-8"),
                     "the English picture");
   const texts = await page.evaluate(() => ({
     lang: document.documentElement.lang,
@@ -390,11 +536,24 @@ check("in English where the browser asks for it, with the window's English texts
     up: document.getElementById("w1-up").getAttribute("aria-label"),
     w1: document.getElementById("w1").value,
     info: document.getElementById("information-title").textContent,
+    field: document.getElementById("field").parentElement.textContent.trim(),
+    sources: document.getElementById("sources").textContent,
   }));
   assert.deepStrictEqual(texts, {
     lang: "en", run: "run", distances: "Distances", steps: "16 steps", up: "Increase Distance 1",
-    w1: "1.50", info: "About the program",
+    w1: "1.50", info: "About the program", field: "Wave field", sources: "Sources …",
   });
+  // Source 2's settings with a decimal point, and their refusal in English.
+  await page.click("#sources");
+  assert.strictEqual(await page.$eval("#amplitude2", (e) => e.value), "1.50");
+  assert.strictEqual(await page.$eval("#amplitude2-hint", (e) => e.textContent), "relative to source 1");
+  await typeInto(page, "#amplitude2", "abc");
+  await page.click("#sources-ok");
+  await page.waitForFunction(() => document.getElementById("message").open, { timeout: 5000, polling: 50 });
+  assert.strictEqual(await page.$eval("#message-text", (e) => e.textContent),
+                     '"abc": the amplitude must be a number from 0 to 2');
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Escape");
   await typeInto(page, "#w2", "abc");
   await page.keyboard.press("Tab");
   await page.waitForFunction(() => document.getElementById("message").open, { timeout: 5000, polling: 50 });
@@ -404,14 +563,19 @@ check("in English where the browser asks for it, with the window's English texts
   await typeInto(page, "#w2", "2,25");
   await page.click("#step");
   assertSamePicture(await canvasBytes(page),
-                    commandLinePicture(["--w1", "1,50", "--w2", "2,25", "--steps", "12", "--step", "3"], "en_US.UTF-8"),
+                    commandLinePicture(["--w1", "1,50", "--w2", "2,25", "--steps", "12", "--step", "3", ...sources],
+                                       "en_US.UTF-8"),
                     "2,25 typed in English");
   assert.strictEqual(await page.$eval("#w2", (e) => e.value), "2.25");
   await page.close();
-  const link = await openPage(browser, "?steps=5", { languages: ["en-US"] });
-  assert.strictEqual(await link.$eval("#message-text", (e) => e.textContent),
-                     'steps "5": the number of steps must be 4, 8, 12 or 16');
-  await link.close();
+  for (const [query, message] of [
+    ["?steps=5", 'steps "5": the number of steps must be 4, 8, 12 or 16'],
+    ["?phase2=-181", 'phase2 "-181": the phase shift must be a whole number from -180 to 180'],
+  ]) {
+    const link = await openPage(browser, query, { languages: ["en-US"] });
+    assert.strictEqual(await link.$eval("#message-text", (e) => e.textContent), message);
+    await link.close();
+  }
 });
 
 // ---- Running them ---------------------------------------------------------
