@@ -7,25 +7,30 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSpinBox>
 
 namespace {
-// An amplitude field that reads a full stop as the decimal comma, as the
-// distance fields do.
+// An amplitude field that reads a full stop and a comma alike as the
+// decimal separator, as the distance fields do: what is typed is shown
+// with the language's own.
 class AmplitudeSpinBox : public QDoubleSpinBox {
 public:
     using QDoubleSpinBox::QDoubleSpinBox;
 
 protected:
+    QString OwnSeparator(QString text) const {
+        const QString separator = locale().decimalPoint();
+        text.replace(QLatin1Char('.'), separator);
+        text.replace(QLatin1Char(','), separator);
+        return text;
+    }
     QValidator::State validate(QString& text, int& pos) const override {
-        QString own = EngineNumberText(text);
-        own.replace(QLatin1Char(','), locale().decimalPoint());
-        return QDoubleSpinBox::validate(own, pos);
+        text = OwnSeparator(text);
+        return QDoubleSpinBox::validate(text, pos);
     }
     double valueFromText(const QString& text) const override {
-        QString own = EngineNumberText(text);
-        own.replace(QLatin1Char(','), locale().decimalPoint());
-        return QDoubleSpinBox::valueFromText(own);
+        return QDoubleSpinBox::valueFromText(OwnSeparator(text));
     }
 };
 }  // namespace
@@ -33,7 +38,9 @@ protected:
 SourcesDialog::SourcesDialog(int phase2, double amplitude2, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("sourcesDialog"));
     setWindowTitle(tr("Quellen"));
-    setLocale(QLocale());
+    // Numbers as the window writes them: a comma in German, a point in
+    // English.
+    setLocale(DecimalSeparator() == QLatin1Char(',') ? QLocale(QLocale::German) : QLocale(QLocale::English));
 
     phaseField = new QSpinBox(this);
     phaseField->setObjectName(QStringLiteral("phase2Field"));

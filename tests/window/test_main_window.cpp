@@ -4,6 +4,7 @@
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
 #include "support/test_support.h"
+#include "window/sources_dialog.h"
 
 #include <QMenu>
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QtTest>
 
 class TestMainWindow : public QObject {
@@ -161,6 +164,43 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+    }
+
+    // "Quellen …" opens the sources' dialog with the lesson's settings; OK
+    // takes what was typed (a full stop reads as the comma), Cancel leaves
+    // the lesson as it was. The view menu's checks show the map's layers.
+    void sourcesDialogAndViewMenu() {
+        auto window = StartMainWindow();
+        const auto answer = [](auto&& fill) {
+            QTimer::singleShot(0, [fill] {
+                auto* dialog = qobject_cast<SourcesDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                fill(*dialog);
+            });
+        };
+        answer([](SourcesDialog& dialog) {
+            QCOMPARE(dialog.phaseField->value(), 0);
+            QCOMPARE(dialog.amplitudeField->value(), 1.0);
+            dialog.phaseField->setValue(-90);
+            dialog.amplitudeField->selectAll();
+            QTest::keyClicks(dialog.amplitudeField, QStringLiteral("0.5"));
+            dialog.accept();
+        });
+        window->controls().sourcesAction->trigger();
+        QCOMPARE(window->lesson().engine().State().phase2, -90);
+        QCOMPARE(window->lesson().engine().State().amplitude2, 0.5);
+        answer([](SourcesDialog& dialog) {
+            QCOMPARE(dialog.amplitudeField->text(), QStringLiteral("0,50"));
+            dialog.phaseField->setValue(45);
+            dialog.reject();
+        });
+        window->controls().sourcesAction->trigger();
+        QCOMPARE(window->lesson().engine().State().phase2, -90);
+
+        window->controls().fieldAction->trigger();
+        QVERIFY(window->lesson().engine().Layers().field);
+        window->lesson().ShowField(false);
+        QVERIFY(!window->controls().fieldAction->isChecked());
     }
 
     void enterAndSpaceClickTheFocusedButton_data() {
