@@ -2,7 +2,8 @@
 // typing (random bytes, or numbers with a comma or a full stop), leaving a
 // field, the arrows, presses anywhere on or far off the map, "step",
 // "lauf", the passes of a run and passes held by a dialog, "stop", the
-// pause, the steps per period, and copies of the lesson. Two lessons are
+// pause, the steps per period, P dragged, the map's lines and field, source
+// 2's settings, and copies of the lesson. Two lessons are
 // given every action. After each one:
 // - both hold the same state, texts and pixels, and reported the same;
 // - every pixel that changed lies in the areas the action reported;
@@ -108,7 +109,7 @@ std::string NumberText(Input& in) {
 
 void SameChanges(const Changes& a, const Changes& b) {
     require(a.mapArea == b.mapArea && a.panelArea == b.panelArea);
-    require(a.entries == b.entries && a.settings == b.settings && a.run == b.run);
+    require(a.entries == b.entries && a.settings == b.settings && a.run == b.run && a.layers == b.layers);
     require(a.error == b.error);
 }
 
@@ -125,6 +126,7 @@ void SameLesson(const Lesson& a, const Lesson& b) {
     const SimulationState& t = b.State();
     require(s.step == t.step && s.step_prev == t.step_prev && s.phase_point == t.phase_point);
     require(s.delay_ms == t.delay_ms && s.n_steps == t.n_steps && s.trace_px == t.trace_px);
+    require(s.phase2 == t.phase2 && s.amplitude2 == t.amplitude2 && a.Layers() == b.Layers());
     // Bit for bit: the distances may be any double a press gives.
     require(std::memcmp(&s.w1, &t.w1, sizeof s.w1) == 0);
     require(std::memcmp(&s.w2, &t.w2, sizeof s.w2) == 0);
@@ -254,10 +256,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 4: {
-            // On the map or just beside it.
+            // On the map or just beside it: pressed, or dragged to.
             const int x = int(in.byte()) - 28;
             const raster::Point p{x, int(in.byte()) - 28};
-            pair.Do([&](Lesson& l) { return l.PickPoint(p); });
+            if (op & 0x10)
+                pair.Do([&](Lesson& l) { return l.DragPoint(p); });
+            else
+                pair.Do([&](Lesson& l) { return l.PickPoint(p); });
             break;
         }
         case 5: {
@@ -286,7 +291,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 11:
-            pair.Do([](Lesson& l) { return l.HoldPass(); });
+            if (op & 0x10)
+                pair.Do([](Lesson& l) { return l.ShowLines(!l.Layers().lines); });
+            else if (op & 0x20)
+                pair.Do([](Lesson& l) { return l.ShowField(!l.Layers().field); });
+            else
+                pair.Do([](Lesson& l) { return l.HoldPass(); });
             break;
         case 12: {
             pair.Do([](Lesson& l) { return l.Stop(); });
@@ -302,6 +312,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 13: {
+            if (op & 0x10) {
+                // Source 2's settings, within their ranges and a little beyond.
+                const int phase2 = int(std::int8_t(in.byte())) * 2;
+                const double amplitude2 = (int(in.byte()) - 20) / 100.0;
+                pair.Do([&](Lesson& l) { return l.SetSources(phase2, amplitude2); });
+                break;
+            }
             const int high = in.byte();
             const int ms = std::int16_t(high << 8 | in.byte());
             pair.Do([&](Lesson& l) { return l.SetPause(ms); });
