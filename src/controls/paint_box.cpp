@@ -1,5 +1,6 @@
 #include "controls/paint_box.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -62,17 +63,27 @@ QPoint TPaintBox::toPicturePixel(const QMouseEvent& event) const {
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    pressedAt_ = event->position();
+    dragging_ = false;
     const QPoint p = toPicturePixel(*event);
     emit mousePressed(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() == Qt::NoButton) return;
+    if (!dragging_ &&
+        (event->position() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    dragging_ = true;
     const QPoint p = toPicturePixel(*event);
     emit mouseDragged(p.x(), p.y());
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = toPicturePixel(*event);
+    // Released within the drag distance, it was a click where it was pressed.
+    const QPoint p = dragging_ ? toPicturePixel(*event)
+                               : QPoint(static_cast<int>(std::floor(pressedAt_.x())),
+                                        static_cast<int>(std::floor(pressedAt_.y())));
+    dragging_ = false;
     emit mouseReleased(p.x(), p.y());
 }

@@ -28,7 +28,8 @@ signals:
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     // The pointer moved with a button held, and was let go: in picture
     // pixels too, also beyond the area (the area keeps the pointer while a
-    // button is held).
+    // button is held). Moves count from the platform's drag distance on, so
+    // that a click with a shaky hand stays a click.
     void mouseDragged(int x, int y);
     void mouseReleased(int x, int y);
 
@@ -43,5 +44,7 @@ private:
     QPoint toPicturePixel(const QMouseEvent& event) const;
 
     QImage image_;
-    QRect dirty_;  // picture area changed since it was last shown
+    QRect dirty_;
+    QPointF pressedAt_;
+    bool dragging_ = false;  // picture area changed since it was last shown
 };

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QCloseEvent>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -301,17 +302,24 @@ void PresentationView::mousePressEvent(QMouseEvent* event) {
     const auto mapPixel = live_->MapPixelAt(pixel);
     if (!mapPixel) return;
     // As a press on the window's map at that pixel; moving on drags P.
+    pressedAt_ = event->position();
+    dragged_ = false;
     mapDrag_.Begin(*mapPixel);
     RunHandler([&] { lesson_.PickPoint(*mapPixel); });
 }
 
 void PresentationView::mouseMoveEvent(QMouseEvent* event) {
-    if (live_ && mapDrag_.Dragging() && event->buttons() != Qt::NoButton)
-        mapDrag_.Move(MapPointAt(event->position()));
+    if (!live_ || !mapDrag_.Dragging() || event->buttons() == Qt::NoButton) return;
+    if (!dragged_ &&
+        (event->position() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    dragged_ = true;
+    mapDrag_.Move(MapPointAt(event->position()));
 }
 
 void PresentationView::mouseReleaseEvent(QMouseEvent* event) {
-    if (live_ && mapDrag_.Dragging()) mapDrag_.End(MapPointAt(event->position()));
+    // A release within the drag distance of the press is a click's.
+    if (live_ && mapDrag_.Dragging()) mapDrag_.End(dragged_ ? MapPointAt(event->position()) : MapPointAt(pressedAt_));
 }
 
 void PresentationView::FadeFootLine() {

@@ -83,7 +83,10 @@ private:
     bool refreshDue_ = false;
     qreal footOpacity_ = 1.0;
     QTimer footTimer_;
-    // P dragged on the map, once a frame.
+    // P dragged on the map, once a frame, from the platform's drag
+    // distance on.
     MoveCoalescer mapDrag_;
+    QPointF pressedAt_;
+    bool dragged_ = false;
     QVariantAnimation fade_;
 };

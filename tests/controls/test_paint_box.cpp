@@ -1,5 +1,7 @@
 #include "controls/paint_box.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -63,6 +65,37 @@ private slots:
 
         window.repaint();
         QCOMPARE(box->grab().toImage().pixel(15, 10), green);
+    }
+
+    // With a button held, moves are reported once the pointer has gone the
+    // platform's drag distance, in pixels, also beyond the box; a release
+    // before that reports the pressed pixel, a click with a shaky hand.
+    void dragsCountFromTheDragDistance() {
+        TPaintBox box(nullptr, 200, 200);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QSignalSpy dragged(&box, &TPaintBox::mouseDragged);
+        QSignalSpy released(&box, &TPaintBox::mouseReleased);
+        const auto move = [&](QPoint to) {
+            QMouseEvent event(QEvent::MouseMove, QPointF(to), box.mapToGlobal(QPointF(to)), Qt::NoButton,
+                              Qt::LeftButton, {});
+            QApplication::sendEvent(&box, &event);
+        };
+        const int near = QApplication::startDragDistance() - 1;
+        QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(50, 50));
+        move(QPoint(50 + near, 50));
+        QCOMPARE(dragged.size(), 0);
+        QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(50 + near, 50));
+        QCOMPARE(released.last(), (QList<QVariant>{50, 50}));
+
+        QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(50, 50));
+        move(QPoint(80, 50));
+        move(QPoint(52, 50));  // back near the press: still a drag
+        move(QPoint(260, -40));
+        QCOMPARE(dragged.size(), 3);
+        QCOMPARE(dragged.last(), (QList<QVariant>{260, -40}));
+        QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(261, -41));
+        QCOMPARE(released.last(), (QList<QVariant>{261, -41}));
     }
 };
 
