@@ -269,8 +269,13 @@
               Math.floor((event.clientY - box.top) * canvas.height / box.height)];
     };
     const samePixel = (a, b) => a[0] === b[0] && a[1] === b[1];
-    // The pointer that drags: where P was last put, where it is to go
-    // next (null when it is there) and the frame that will put it there.
+    // How far (CSS pixels, across and down added) a pointer goes before a
+    // press becomes a drag: a tap with a shaky finger stays a tap, as the
+    // window's platform drag distance keeps a click one.
+    const DRAG_DISTANCE = 8;
+    // The pointer that drags: where it was pressed and whether it has gone
+    // the drag distance, where P was last put, where it is to go next (null
+    // when it is there) and the frame that will put it there.
     let drag = null;
     canvas.addEventListener("pointerdown", (event) => {
       event.preventDefault();
@@ -279,7 +284,8 @@
       if (held() || drag) return;
       show(lesson.pickPoint(x, y));
       canvas.setPointerCapture(event.pointerId);
-      drag = { pointer: event.pointerId, last: [x, y], next: null, frame: 0 };
+      drag = { pointer: event.pointerId, from: [event.clientX, event.clientY], moved: false,
+               last: [x, y], next: null, frame: 0 };
     });
     // A pointer moves far more often than the screen shows a frame, and a
     // drawing costs about a frame: P follows once a frame, to the latest.
@@ -292,6 +298,9 @@
     }
     canvas.addEventListener("pointermove", (event) => {
       if (!drag || event.pointerId !== drag.pointer) return;
+      drag.moved = drag.moved || Math.abs(event.clientX - drag.from[0]) +
+                                 Math.abs(event.clientY - drag.from[1]) >= DRAG_DISTANCE;
+      if (!drag.moved) return;
       const at = mapPixel(event);
       drag.next = samePixel(at, drag.last) ? null : at;
       if (drag.next && !drag.frame) drag.frame = requestAnimationFrame(dragToNext);

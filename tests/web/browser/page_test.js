@@ -321,6 +321,15 @@ check("dragging P with a finger: the page does not scroll away under it", async 
   assert.strictEqual(await page.evaluate(() => window.scrollY), 0, "the page scrolled");
   const expected = nativePage(["pick", ...from.map(String), "drag", ...to.map(String)]);
   assertSamePicture(await canvasBytes(page), expected.bytes, "finger drag");
+  // A tap where P cannot stand, the finger wobbling by a few CSS pixels:
+  // still a tap, P where the finger came down.
+  const tap = await screenPointOf(page, 10, 50);
+  await page.touchscreen.touchStart(tap.x, tap.y);
+  await page.touchscreen.touchMove(tap.x + 3, tap.y + 2);
+  await page.touchscreen.touchEnd();
+  assertSamePicture(await canvasBytes(page),
+                    nativePage(["pick", ...from.map(String), "drag", ...to.map(String), "pick", "10", "50"]).bytes,
+                    "a wobbling tap");
   await page.close();
 });
 
