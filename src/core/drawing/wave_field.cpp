@@ -11,25 +11,27 @@
 namespace source_map {
 
 namespace {
-constexpr int kFixedBits = 20;
-constexpr double kFixedOne = double(1 << kFixedBits);
+// Phasors of length up to 1 in 16 bits; the products of two in 32.
+constexpr int kFixedBits = 14;
+constexpr std::int64_t kFixedLimit = std::int64_t(1) << kFixedBits;
+constexpr double kFixedOne = double(kFixedLimit);
 
 // Round(v * 2^20) of a value in [-2, 2], ties to even, for the
 // double cosine or sine `fast` of `angle`: any C library's value lies
 // within a few units in the last place of the true one, which decides the
 // rounding unless it lies very near a half; there the extended value does.
-std::int32_t Fixed(double fast, double angle, bool sine) {
+std::int16_t Fixed(double fast, double angle, bool sine) {
     const double scaled = fast * kFixedOne;
     const double below = std::floor(scaled);
-    if (std::fabs(scaled - below - 0.5) > 0x1p-20) return std::int32_t(scaled - below < 0.5 ? below : below + 1);
+    if (std::fabs(scaled - below - 0.5) > 0x1p-20) return std::int16_t(scaled - below < 0.5 ? below : below + 1);
     const ext::Extended a(angle);
     const ext::Extended exact = (sine ? ext::Sin(a) : ext::Cos(a)) * ext::Extended(kFixedOne);
-    return std::int32_t(ext::RoundClamped(exact, std::int64_t(1) << 40));
+    return std::int16_t(ext::RoundClamped(exact, kFixedLimit));
 }
 
 struct FixedPhasor {
-    std::int32_t re;
-    std::int32_t im;
+    std::int16_t re;
+    std::int16_t im;
 };
 
 // e^(-i 2 pi d / 60) for a pixel dx, dy away from a source: the phase lag
@@ -38,17 +40,18 @@ FixedPhasor PathPhasor(int dx, int dy) {
     const double d = std::sqrt(double(dx) * dx + double(dy) * dy);
     const double turns = d / kPixelsPerWavelength;
     const double angle = (turns - std::floor(turns)) * double(ext::kTwoPi);
-    return {Fixed(std::cos(angle), angle, false), std::int32_t(-Fixed(std::sin(angle), angle, true))};
+    return {Fixed(std::cos(angle), angle, false), std::int16_t(-Fixed(std::sin(angle), angle, true))};
 }
 
 // Rounded to the nearest whole number, halves up; alike everywhere.
-std::int32_t Nearest(double v) { return std::int32_t(std::floor(v + 0.5)); }
+std::int16_t Nearest(double v) { return std::int16_t(std::floor(v + 0.5)); }
 
-// floor(a / 2^bits) for any sign.
-std::int64_t FloorShift(std::int64_t a, int bits) {
-    const std::int64_t d = std::int64_t(1) << bits;
-    return a >= 0 ? a / d : -((-a + d - 1) / d);
-}
+// floor(a / 2^bits) for any sign: an arithmetic shift, which every
+// compiler the program is built with does for a negative number (and
+// C++20 requires).
+constexpr std::int32_t FloorShift(std::int32_t a, int bits) { return a >> bits; }
+static_assert(FloorShift(-1, 4) == -1 && FloorShift(-16, 4) == -1 && FloorShift(-17, 4) == -2,
+              "the shift rounds down");
 }  // namespace
 
 raster::Colour FieldColour(int level) {
@@ -88,22 +91,25 @@ WaveField::WaveField(raster::Size size, int phase2, double amplitude2)
 
 namespace {
 struct StepPhasor {
-    std::int64_t c;
-    std::int64_t s;
+    std::int32_t c;
+    std::int32_t s;
 };
 StepPhasor StepPhasorOf(int step, int n_steps) {
     const phasor::Direction d = phasor::DirectionAtStep(step, n_steps);
     const ext::Extended one(kFixedOne);
-    return {ext::RoundClamped(d.cos * one, std::int64_t(1) << 40),
-            ext::RoundClamped(d.sin * one, std::int64_t(1) << 40)};
+    return {std::int32_t(ext::RoundClamped(d.cos * one, kFixedLimit)),
+            std::int32_t(ext::RoundClamped(d.sin * one, kFixedLimit))};
 }
 
 // The elongation Re(e^(i phi) z) in levels: kFieldLevels * (c re - s im),
-// rounded, halves up.
-int Level(const StepPhasor& at, std::int32_t re, std::int32_t im) {
-    const std::int64_t e = at.c * re - at.s * im;  // scaled by 2^40
-    const std::int64_t level = FloorShift(e * kFieldLevels + (std::int64_t(1) << (2 * kFixedBits - 1)), 2 * kFixedBits);
-    return int(std::clamp<std::int64_t>(level, -kFieldLevels, kFieldLevels));
+// rounded, halves up. Both factors are at most 2^14, so the products and
+// their difference stay below 2^29.
+constexpr int kLevelShift = 2 * kFixedBits - 3;  // 2^28 / kFieldLevels
+static_assert(kFieldLevels == 1 << 3, "a level is 2^(2 * kFixedBits - 3)");
+int Level(const StepPhasor& at, std::int16_t re, std::int16_t im) {
+    const std::int32_t e = at.c * re - at.s * im;  // scaled by 2^28
+    const std::int32_t level = FloorShift(e + (1 << (kLevelShift - 1)), kLevelShift);
+    return std::clamp<std::int32_t>(level, -kFieldLevels, kFieldLevels);
 }
 }  // namespace
 
@@ -120,13 +126,18 @@ void WaveField::Paint(raster::PixelBuffer& shown, const raster::PixelBuffer& dra
     std::array<raster::Colour, 2 * kFieldLevels + 1> colours;
     for (int level = -kFieldLevels; level <= kFieldLevels; ++level) colours[level + kFieldLevels] = FieldColour(level);
     const raster::Colour ground = raster::kWhite;
+    // A row's levels first, in a loop the compiler can run several pixels
+    // at a time; then the colours where the map shows its ground.
+    std::vector<std::int32_t> levels(std::size_t(part.width));
     for (int y = part.top; y <= part.bottom(); ++y) {
-        const raster::Colour* from = drawn.row(y);
-        raster::Colour* to = shown.row(y);
-        const std::size_t row = std::size_t(y) * std::size_t(size_.width);
-        for (int x = part.left; x <= part.right(); ++x)
-            to[x] = from[x] != ground ? from[x]
-                                      : colours[Level(at, real_[row + x], imaginary_[row + x]) + kFieldLevels];
+        const std::size_t row = std::size_t(y) * std::size_t(size_.width) + std::size_t(part.left);
+        const std::int16_t* re = real_.data() + row;
+        const std::int16_t* im = imaginary_.data() + row;
+        for (int i = 0; i < part.width; ++i) levels[std::size_t(i)] = Level(at, re[i], im[i]);
+        const raster::Colour* from = drawn.row(y) + part.left;
+        raster::Colour* to = shown.row(y) + part.left;
+        for (int i = 0; i < part.width; ++i)
+            to[i] = from[i] != ground ? from[i] : colours[std::size_t(levels[std::size_t(i)] + kFieldLevels)];
     }
 }
 

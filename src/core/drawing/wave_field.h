@@ -52,8 +52,8 @@ private:
     int phase2_;
     double amplitude2_;
     // The summed phasor at each pixel, row by row, scaled by 2^kFixedBits.
-    std::vector<std::int32_t> real_;
-    std::vector<std::int32_t> imaginary_;
+    std::vector<std::int16_t> real_;
+    std::vector<std::int16_t> imaginary_;
 };
 
 }  // namespace source_map

@@ -1,4 +1,5 @@
-// lurenta_render OUT.ppm [--w1 T] [--w2 T] [--steps N] [--step K]
+// lurenta_render OUT.ppm [--w1 T] [--w2 T] [--steps N] [--step K] [--phase2 DEG]
+//                [--amplitude2 A] [--lines] [--field]
 //
 // The picture that `lurenta --picture` writes, at scale 1, as a binary PPM,
 // made by the engine alone: no toolkit, no display, the same pixels on
@@ -17,6 +18,9 @@
 
 namespace {
 constexpr int kBadValue = 2;
+constexpr const char* kUsage =
+    "usage: lurenta_render OUT.ppm [--w1 T] [--w2 T] [--steps N] [--step K] [--phase2 DEG] "
+    "[--amplitude2 A] [--lines] [--field]";
 
 int Refuse(const std::string& message) {
     std::cerr << "lurenta_render: " << message << '\n';
@@ -33,18 +37,23 @@ int main(int argc, char* argv[]) {
                                              : argument == "--w2"    ? &given.w2
                                              : argument == "--steps" ? &given.steps
                                              : argument == "--step"  ? &given.step
+                                             : argument == "--phase2" ? &given.phase2
+                                             : argument == "--amplitude2" ? &given.amplitude2
                                                                      : nullptr;
-        if (option) {
+        if (argument == "--lines") {
+            given.lines = true;
+        } else if (argument == "--field") {
+            given.field = true;
+        } else if (option) {
             if (i + 1 >= argc) return Refuse("after " + argument + " a value is missing");
             *option = argv[++i];
         } else if (out.empty() && !argument.empty() && argument[0] != '-') {
             out = argument;
         } else {
-            return Refuse("usage: lurenta_render OUT.ppm [--w1 T] [--w2 T] [--steps N] [--step K]");
+            return Refuse(kUsage);
         }
     }
-    if (out.empty())
-        return Refuse("usage: lurenta_render OUT.ppm [--w1 T] [--w2 T] [--steps N] [--step K]");
+    if (out.empty()) return Refuse(kUsage);
 
     picture::LessonOptions options;
     if (const auto problem = picture::CheckLessonOptions(given, options)) return Refuse(*problem);
