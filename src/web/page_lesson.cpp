@@ -84,15 +84,15 @@ int PageLesson::Apply(const lesson::Changes& changes) {
 }
 
 int PageLesson::SetSources(const std::string& phase2, const std::string& amplitude2) {
-    const auto shift = picture::WholeNumber(phase2, lesson::kMinPhase2, lesson::kMaxPhase2);
-    const auto amplitude = lesson::ReadDistanceText(lesson::WithCommaForFullStop(amplitude2));
+    const auto shift = picture::ReadPhase2(phase2);
+    const auto amplitude = picture::ReadAmplitude2(amplitude2);
     lesson::Changes refused;
     if (!shift)
         refused.error = picture::OptionMessage(kBadPhase2Entry, phase2);
-    else if (!amplitude || !(*amplitude >= lesson::kMinAmplitude2 && *amplitude <= lesson::kMaxAmplitude2))
+    else if (!amplitude)
         refused.error = picture::OptionMessage(kBadAmplitude2Entry, amplitude2);
     if (refused.error) return Apply(refused);
-    return Apply(lesson_.SetSources(int(*shift), *amplitude));
+    return Apply(lesson_.SetSources(*shift, *amplitude));
 }
 
 void PageLesson::Show(const raster::PixelBuffer& drawing, raster::Point place,

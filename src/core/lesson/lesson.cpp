@@ -204,10 +204,7 @@ Changes Lesson::ShowField(bool shown) {
 }
 
 Changes Lesson::SetSources(int phase2, double amplitude2) {
-    // Written so that a NaN fails too.
-    if (phase2 < kMinPhase2 || phase2 > kMaxPhase2 ||
-        !(amplitude2 >= kMinAmplitude2 && amplitude2 <= kMaxAmplitude2))
-        return Finish();
+    if (!IsPhase2(phase2) || !IsAmplitude2(amplitude2)) return Finish();
     if (phase2 == sim_.phase2 && amplitude2 == sim_.amplitude2) return Finish();
     const bool linesMove = phase2 != sim_.phase2;
     sim_.phase2 = phase2;

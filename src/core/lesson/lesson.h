@@ -72,6 +72,9 @@ inline constexpr int kMinPhase2 = -180;
 inline constexpr int kMaxPhase2 = 180;
 inline constexpr double kMinAmplitude2 = 0.0;
 inline constexpr double kMaxAmplitude2 = 2.0;
+constexpr bool IsPhase2(int degrees) { return degrees >= kMinPhase2 && degrees <= kMaxPhase2; }
+// Written so that a NaN is none.
+constexpr bool IsAmplitude2(double a) { return a >= kMinAmplitude2 && a <= kMaxAmplitude2; }
 
 // A distance field: the text as typed or written, and the position of its
 // arrow buttons in hundredths.

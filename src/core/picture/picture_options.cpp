@@ -24,6 +24,18 @@ std::optional<long long> WholeNumber(const std::string& text, long long low, lon
     return value;
 }
 
+std::optional<int> ReadPhase2(const std::string& text) {
+    const auto phase2 = WholeNumber(text, lesson::kMinPhase2, lesson::kMaxPhase2);
+    if (!phase2) return std::nullopt;
+    return int(*phase2);
+}
+
+std::optional<double> ReadAmplitude2(const std::string& text) {
+    const auto amplitude = lesson::ReadDistanceText(lesson::WithCommaForFullStop(text));
+    if (!amplitude || !lesson::IsAmplitude2(*amplitude)) return std::nullopt;
+    return amplitude;
+}
+
 std::string OptionMessage(const char* message, const std::string& value) {
     std::string text = message;
     const std::size_t at = text.find("%1");
@@ -58,15 +70,13 @@ std::optional<std::string> CheckLessonOptions(const GivenLessonOptions& given, L
         into.presses = *presses;
     }
     if (given.phase2) {
-        const auto phase2 = WholeNumber(*given.phase2, lesson::kMinPhase2, lesson::kMaxPhase2);
+        const auto phase2 = ReadPhase2(*given.phase2);
         if (!phase2) return OptionMessage(kBadPhase2Message, *given.phase2);
-        into.phase2 = int(*phase2);
+        into.phase2 = *phase2;
     }
     if (given.amplitude2) {
-        // Read as a distance is read, a full stop taken as the comma.
-        const auto amplitude = lesson::ReadDistanceText(lesson::WithCommaForFullStop(*given.amplitude2));
-        if (!amplitude || !(*amplitude >= lesson::kMinAmplitude2 && *amplitude <= lesson::kMaxAmplitude2))
-            return OptionMessage(kBadAmplitude2Message, *given.amplitude2);
+        const auto amplitude = ReadAmplitude2(*given.amplitude2);
+        if (!amplitude) return OptionMessage(kBadAmplitude2Message, *given.amplitude2);
         into.amplitude2 = *amplitude;
     }
     into.lines = given.lines;

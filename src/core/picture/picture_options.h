@@ -45,6 +45,12 @@ inline constexpr const char* kBadAmplitude2Message =
 inline constexpr const char* kOptionMessages[] = {kBadStepsMessage, kBadStepMessage,
                                                   kBadPhase2Message, kBadAmplitude2Message};
 
+// Source 2's settings as written: the phase shift a whole number of
+// degrees in its range, the amplitude a number in its range, read as a
+// distance is (a full stop taken as the comma). Else nothing.
+std::optional<int> ReadPhase2(const std::string& text);
+std::optional<double> ReadAmplitude2(const std::string& text);
+
 // The template with its %1 replaced by the value.
 std::string OptionMessage(const char* message, const std::string& value);
 
