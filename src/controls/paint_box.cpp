@@ -1,6 +1,5 @@
 #include "controls/paint_box.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -57,33 +56,25 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     painter.drawImage(rect(), image_);
 }
 
-QPoint TPaintBox::toPicturePixel(const QMouseEvent& event) const {
-    const QPointF p = event.position();
-    return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+QPoint TPaintBox::toPicturePixel(QPointF position) {
+    return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-    pressedAt_ = event->position();
-    dragging_ = false;
-    const QPoint p = toPicturePixel(*event);
+    drag_.Press(event->position());
+    const QPoint p = toPicturePixel(event->position());
     emit mousePressed(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() == Qt::NoButton) return;
-    if (!dragging_ &&
-        (event->position() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
-        return;
-    dragging_ = true;
-    const QPoint p = toPicturePixel(*event);
+    if (event->buttons() == Qt::NoButton || !drag_.Moved(event->position())) return;
+    const QPoint p = toPicturePixel(event->position());
     emit mouseDragged(p.x(), p.y());
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
     // Released within the drag distance, it was a click where it was pressed.
-    const QPoint p = dragging_ ? toPicturePixel(*event)
-                               : QPoint(static_cast<int>(std::floor(pressedAt_.x())),
-                                        static_cast<int>(std::floor(pressedAt_.y())));
-    dragging_ = false;
+    const QPoint p = toPicturePixel(drag_.Dragging() ? event->position() : drag_.PressedAt());
+    drag_.Press(event->position());  // no drag until the next press
     emit mouseReleased(p.x(), p.y());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/drag_start.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -41,10 +43,9 @@ protected:
 
 private:
     QRect toWidgetRect(const QRect& pictureArea) const;
-    QPoint toPicturePixel(const QMouseEvent& event) const;
+    static QPoint toPicturePixel(QPointF position);
 
     QImage image_;
     QRect dirty_;
-    QPointF pressedAt_;
-    bool dragging_ = false;  // picture area changed since it was last shown
+    DragStart drag_;  // picture area changed since it was last shown
 };

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QCloseEvent>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -302,24 +301,20 @@ void PresentationView::mousePressEvent(QMouseEvent* event) {
     const auto mapPixel = live_->MapPixelAt(pixel);
     if (!mapPixel) return;
     // As a press on the window's map at that pixel; moving on drags P.
-    pressedAt_ = event->position();
-    dragged_ = false;
+    dragStart_.Press(event->position());
     mapDrag_.Begin(*mapPixel);
     RunHandler([&] { lesson_.PickPoint(*mapPixel); });
 }
 
 void PresentationView::mouseMoveEvent(QMouseEvent* event) {
     if (!live_ || !mapDrag_.Dragging() || event->buttons() == Qt::NoButton) return;
-    if (!dragged_ &&
-        (event->position() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
-        return;
-    dragged_ = true;
-    mapDrag_.Move(MapPointAt(event->position()));
+    if (dragStart_.Moved(event->position())) mapDrag_.Move(MapPointAt(event->position()));
 }
 
 void PresentationView::mouseReleaseEvent(QMouseEvent* event) {
     // A release within the drag distance of the press is a click's.
-    if (live_ && mapDrag_.Dragging()) mapDrag_.End(dragged_ ? MapPointAt(event->position()) : MapPointAt(pressedAt_));
+    if (live_ && mapDrag_.Dragging())
+        mapDrag_.End(MapPointAt(dragStart_.Dragging() ? event->position() : dragStart_.PressedAt()));
 }
 
 void PresentationView::FadeFootLine() {

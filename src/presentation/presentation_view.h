@@ -3,6 +3,7 @@
 #include "presentation/live_picture.h"
 #include "presentation/presentation_keys.h"
 #include "presentation/presentation_scale.h"
+#include "controls/drag_start.h"
 #include "runtime/move_coalescer.h"
 
 #include <QPoint>
@@ -86,7 +87,6 @@ private:
     // P dragged on the map, once a frame, from the platform's drag
     // distance on.
     MoveCoalescer mapDrag_;
-    QPointF pressedAt_;
-    bool dragged_ = false;
+    DragStart dragStart_;
     QVariantAnimation fade_;
 };
