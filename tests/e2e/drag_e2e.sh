@@ -3,7 +3,8 @@
 # during the drag each screenshot shows P where the pointer went (held within
 # the fields' range beyond it), the panel equals the start picture the
 # command line draws for that point's distances, and after the release the
-# window equals a plain click at that point.
+# window equals a plain click at that point. Then the sources' dialog, from
+# the keyboard.
 if [ -z "${DISPLAY:-}" ]; then
   exec bash "$(dirname "$0")/on_virtual_screen.sh" 1280x1024 bash "$0" "$@"
 fi
@@ -73,4 +74,40 @@ shot released
 # A plain click where the drag ended draws the same window.
 xdotool mousemove $((PB2_X + px)) $((PB2_Y + py)) click 1
 shot_until clicked "the click changed the window" both_equal released clicked
-echo "PASS: P dragged through ten moves, and the release equals a click at ($px, $py)"
+echo "the release equals a click at ($px, $py)"
+
+# "Quellen …" from the keyboard (after "Ende", "Bild", "Ansicht"): one
+# dialog, modal; a drag on the map while it is open changes nothing. The
+# amplitude typed with a full stop and Return closes it, and the second
+# row's source hand then reaches half as far: its tip 115 (130 - 29 / 2,
+# truncated) instead of 101.
+sources_dialogs() {
+  local n=0 w
+  for w in $(xdotool search --onlyvisible --pid "$PID" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Quellen" ] && n=$((n + 1))
+  done
+  echo "$n"
+}
+map_equal() {  # map_equal <a> <b>
+  [ "$("$PROBE" diff "$WORK/$1.png" "$WORK/$2.png" "$PB2_X" "$PB2_Y" 200 200)" -eq 0 ]
+}
+blue_hand_to() {  # blue_hand_to <shot> <y>: the column x = 50 of row 2 is blue from y on, white above
+  [ "$("$PROBE" pixel "$WORK/$1.png" $((PB1_X + 50)) $((PB1_Y + $2)))" = "0 0 255" ] &&
+    [ "$("$PROBE" pixel "$WORK/$1.png" $((PB1_X + 50)) $((PB1_Y + $2 - 2)))" = "255 255 255" ]
+}
+blue_hand_to clicked 101 || fail "the second row's hand does not reach y = 101 before"
+xdotool key --delay 150 F10 Right Right Right Return
+wait_for_dialog "Quellen"
+[ "$(sources_dialogs)" -eq 1 ] || fail "$(sources_dialogs) dialogs 'Quellen' open"
+shot dialog_open
+xdotool mousemove $((PB2_X + 120)) $((PB2_Y + 120)) mousedown 1 mousemove $((PB2_X + 150)) $((PB2_Y + 90)) mouseup 1
+shot pressed_under_dialog
+map_equal dialog_open pressed_under_dialog || fail "a drag behind the modal dialog changed the map"
+[ "$(sources_dialogs)" -eq 1 ] || fail "$(sources_dialogs) dialogs 'Quellen' open after the press"
+wait_for_dialog "Quellen"
+xdotool key Tab ctrl+a
+xdotool type 0.5
+xdotool key Return
+wait_until "the dialog 'Quellen' stays open after Return" no_window_titled "Quellen"
+shot_until halved "the second row's hand does not end at y = 115" blue_hand_to halved 115
+echo "PASS: P dragged through ten moves; the sources' dialog, modal, halves the second amplitude"
