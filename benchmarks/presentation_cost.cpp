@@ -90,14 +90,14 @@ double FrameCost(MainWindow& form, int frames) {
             if (passes++ > 0 && passes % kBlock == 1) {
                 blocks.push_back((now - blockStart) / kBlock);
                 if (int(blocks.size()) * kBlock >= frames) {
-                    lesson.Stop();
+                    lesson.Apply(lesson::command::Stop{});
                     loop.quit();
                     return;
                 }
             }
             if (passes % kBlock == 1) blockStart = now;
         });
-    lesson.StartRun();
+    lesson.Apply(lesson::command::StartRun{});
     loop.exec();
     QObject::disconnect(afterPass);
     while (lesson.RunInProgress()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -111,16 +111,16 @@ int main(int argc, char* argv[]) {
     const int frames = argc > 1 ? std::max(100, std::atoi(argv[1])) : 1000;
     const auto form = MakeProgramWindow();
     Pause(500);  // the window on the screen
-    form->lesson().ChooseSteps(16);
+    form->lesson().Apply(lesson::command::ChooseSteps{16});
 
     FrameCost(*form, 100);  // the curves of a period, once
     // Alternately, so that a change in the machine's load meets both.
     std::vector<double> alone, withView, withField;
     for (int round = 0; round < 3; ++round) {
         alone.push_back(FrameCost(*form, frames));
-        form->lesson().ShowField(true);
+        form->lesson().Apply(lesson::command::ShowField{true});
         withField.push_back(FrameCost(*form, frames));
-        form->lesson().ShowField(false);
+        form->lesson().Apply(lesson::command::ShowField{false});
         PresentationView& view = OpenPresentationView(*form, form->lesson());
         Pause(500);
         withView.push_back(FrameCost(*form, frames));

@@ -16,7 +16,7 @@ namespace {
 const lesson::Lesson& Started() {
     static const lesson::Lesson started = [] {
         lesson::Lesson lesson;
-        lesson.StartUp();
+        lesson.Apply(lesson::command::StartUp{});
         return lesson;
     }();
     return started;
@@ -43,14 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int field = (size > 0 && data[0] & 1) ? 2 : 1;
     const double before = field == 1 ? lesson.State().w1 : lesson.State().w2;
 
-    lesson.TypeEntry(field, text);
-    lesson.LeaveEntry(field);
+    lesson.Apply(lesson::command::TypeEntry{field, text});
+    lesson.Apply(lesson::command::LeaveEntry{field});
     const double w = field == 1 ? lesson.State().w1 : lesson.State().w2;
     require(std::isfinite(w));
     // The value came from the text: the panel's arithmetic must take it,
     // however large.
     if (w != before) exercisePanelArithmetic(w, lesson.State().n_steps);
-    lesson.Step();
+    lesson.Apply(lesson::command::Step{});
     require(std::isfinite(lesson.State().w1) && std::isfinite(lesson.State().w2));
     return 0;
 }

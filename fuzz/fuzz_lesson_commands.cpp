@@ -1,19 +1,19 @@
-// Reads the input as a sequence of user actions on the lesson engine:
-// typing (random bytes, or numbers with a comma or a full stop), leaving a
-// field, the arrows, presses anywhere on or far off the map, "step",
-// "lauf", the passes of a run and passes held by a dialog, "stop", the
-// pause, the steps per period, P dragged, the map's lines and field, source
-// 2's settings, and copies of the lesson. Two lessons are
-// given every action. After each one:
-// - both hold the same state, texts and pixels, and reported the same;
-// - every pixel that changed lies in the areas the action reported;
-// - an idle lesson has no pass due, and its panel shows the frame of its
-//   step; a run that goes on has one due;
+// Reads the input as a sequence of the lesson's commands (any command of
+// lesson::Command, its arguments made from the input by their types:
+// numbers small and large, texts as typed numbers or random bytes, points
+// on and far off the map), extra passes of a run, and copies of the
+// lesson. Two lessons are given every command. After each one the checks
+// that every command keeps hold (tests/core/lesson/lesson_invariants.h):
+// both lessons the same, every changed pixel and kind of state reported,
+// a settled run. Besides:
+// - a pass of an idle lesson changes nothing;
 // - after "stop" the run is idle, or one pass makes it so;
 // - the fields' texts stay within what was typed or a written distance,
 //   and the heap stays bounded (the wave curves kept from frame to frame).
 // A violation aborts.
+#include "core/lesson/command.h"
 #include "core/lesson/lesson.h"
+#include "../tests/core/lesson/lesson_invariants.h"
 #include "core/lesson/start_values.h"
 
 #include <algorithm>
@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <variant>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -107,58 +109,7 @@ std::string NumberText(Input& in) {
     return s;
 }
 
-void SameChanges(const Changes& a, const Changes& b) {
-    require(a.mapArea == b.mapArea && a.panelArea == b.panelArea);
-    require(a.entries == b.entries && a.settings == b.settings && a.run == b.run && a.layers == b.layers);
-    require(a.error == b.error);
-}
-
-void SameLesson(const Lesson& a, const Lesson& b) {
-    require(a.Map() == b.Map());
-    require(a.Panel() == b.Panel());
-    require(a.MapCanvasState() == b.MapCanvasState());
-    require(a.PanelCanvasState() == b.PanelCanvasState());
-    for (int field : {1, 2}) {
-        require(a.Entry(field).text == b.Entry(field).text);
-        require(a.Entry(field).arrowPosition == b.Entry(field).arrowPosition);
-    }
-    const SimulationState& s = a.State();
-    const SimulationState& t = b.State();
-    require(s.step == t.step && s.step_prev == t.step_prev && s.phase_point == t.phase_point);
-    require(s.delay_ms == t.delay_ms && s.n_steps == t.n_steps && s.trace_px == t.trace_px);
-    require(s.phase2 == t.phase2 && s.amplitude2 == t.amplitude2 && a.Layers() == b.Layers());
-    // Bit for bit: the distances may be any double a press gives.
-    require(std::memcmp(&s.w1, &t.w1, sizeof s.w1) == 0);
-    require(std::memcmp(&s.w2, &t.w2, sizeof s.w2) == 0);
-    require(a.Run() == b.Run() && a.Schedule() == b.Schedule());
-    require(a.PanelDrawnWith() == b.PanelDrawnWith());
-}
-
-// Every pixel that differs lies in the area.
-void Covered(const raster::PixelBuffer& before, const raster::PixelBuffer& after,
-             const raster::Rect& area) {
-    require(before.size() == after.size());
-    for (int y = 0; y < after.height(); ++y) {
-        const raster::Colour* was = before.row(y);
-        const raster::Colour* is = after.row(y);
-        if (std::memcmp(was, is, sizeof(raster::Colour) * std::size_t(after.width())) == 0)
-            continue;
-        for (int x = 0; x < after.width(); ++x)
-            if (was[x] != is[x]) require(area.contains(x, y));
-    }
-}
-
-// What holds of a lesson between any two actions.
-void Settled(const Lesson& l) {
-    const bool idle = l.Run() == RunState::Idle;
-    require(idle == (l.Schedule() == PassSchedule::None));
-    require(idle == !l.RunInProgress());
-    if (idle) require(l.PanelDrawnWith().step == l.State().step);
-    if (l.State().n_steps == 0) return;  // not started up yet
-    require(l.State().delay_ms >= lesson::kMinPauseMs && l.State().delay_ms <= lesson::kMaxPauseMs);
-    require(lesson::IsStepCount(l.State().n_steps));
-    require(l.State().step >= 0 && l.State().step < l.State().n_steps);
-}
+void Require(const lesson_invariants::Problems& problems) { require(problems.empty()); }
 
 struct Pair {
     Lesson a;
@@ -167,24 +118,86 @@ struct Pair {
 
     explicit Pair(const Lesson& start) : a(start), b(start) {}
 
-    template <class Action>
-    Changes Do(Action&& action) {
-        const raster::PixelBuffer map = a.Map();
-        const raster::PixelBuffer panel = a.Panel();
-        const PassSchedule schedule = a.Schedule();
-        const RunState run = a.Run();
-        const Changes changes = action(a);
-        SameChanges(changes, action(b));
-        SameLesson(a, b);
-        Covered(map, a.Map(), changes.mapArea);
-        Covered(panel, a.Panel(), changes.panelArea);
-        if (a.Schedule() != schedule || a.Run() != run) require(changes.run);
-        Settled(a);
+    Changes Do(const lesson::Command& command) {
+        const lesson_invariants::Reportable before(a);
+        const Changes changes = a.Apply(command);
+        Require(lesson_invariants::Differences(changes, b.Apply(command)));
+        Require(lesson_invariants::Differences(a, b));
+        Require(lesson_invariants::Reported(before, a, changes));
+        Require(lesson_invariants::Settled(a));
+        if (const auto* typed = std::get_if<lesson::command::TypeEntry>(&command))
+            this->typed[Field(typed->source)] = typed->text.size();
         for (int field : {1, 2})
-            require(a.Entry(field).text.size() <= std::max(typed[field - 1], kLongestWrittenText));
+            require(a.Entry(field).text.size() <= std::max(this->typed[field - 1], kLongestWrittenText));
         return changes;
     }
+    // The field a command names: 2, or 1 for any other number.
+    static int Field(int source) { return source == 2 ? 1 : 0; }
 };
+
+// A command's arguments, made from the input by their types.
+struct ArgumentMaker {
+    Input& in;
+
+    // Small numbers (fields, buttons, steps per period, phase shifts), or
+    // 16-bit ones (pauses, shifts beyond their range), or any.
+    void Make(int& value) {
+        const int shape = in.byte();
+        if (shape % 4 < 2)
+            value = (shape >> 2) % 40 - 4;
+        else if (shape % 4 == 2)
+            value = std::int16_t(in.byte() << 8 | in.byte());
+        else
+            value = in.int32();
+    }
+    void Make(bool& value) { value = in.byte() & 1; }
+    // Amplitudes within their range and a little beyond, or any double at
+    // all (infinities and NaNs too).
+    void Make(double& value) {
+        if (in.byte() & 0x80) {
+            const std::string bits = in.bytes(sizeof value);
+            value = 0;
+            std::memcpy(&value, bits.data(), std::min(bits.size(), sizeof value));
+        } else {
+            value = (int(in.byte()) - 20) / 100.0;
+        }
+    }
+    // On the map or just beside it, or anywhere at all.
+    void Make(raster::Point& p) {
+        if (in.byte() & 1) {
+            p.x = int(in.byte()) - 28;
+            p.y = int(in.byte()) - 28;
+        } else {
+            p.x = in.int32();
+            p.y = in.int32();
+        }
+    }
+    // A number as typed, or random bytes.
+    void Make(std::string& text) {
+        text = in.byte() & 1 ? NumberText(in) : in.bytes(in.byte() % 12);
+    }
+};
+
+template <class T>
+lesson::Command Made(Input& in) {
+    T command;
+    ArgumentMaker maker{in};
+    std::apply([&](auto&... argument) { (maker.Make(argument), ...); }, T::Arguments(command));
+    return command;
+}
+
+template <std::size_t... Kind>
+lesson::Command MakeCommandOfKind(int kind, Input& in, std::index_sequence<Kind...>) {
+    using Maker = lesson::Command (*)(Input&);
+    constexpr Maker makers[] = {&Made<std::variant_alternative_t<Kind, lesson::Command>>...};
+    return makers[kind](in);
+}
+
+// The command of that kind (its index in lesson::Command), its arguments
+// read from the input.
+lesson::Command MakeCommand(int kind, Input& in) {
+    return MakeCommandOfKind(kind, in, std::make_index_sequence<std::variant_size_v<lesson::Command>>{});
+}
 
 // A started lesson that keeps the wave curves of every step of every
 // division across the panel's whole width, made once. Most inputs start
@@ -192,18 +205,18 @@ struct Pair {
 const Lesson& WarmStart() {
     static const Lesson warm = [] {
         Lesson l;
-        l.StartUp();
-        l.StartRun();
-        l.PickPoint({199, 199});  // a trace longer than the panel is wide
+        l.Apply(lesson::command::StartUp{});
+        l.Apply(lesson::command::StartRun{});
+        l.Apply(lesson::command::PickPoint{{199, 199}});  // a trace longer than the panel is wide
         for (int n = 4; n <= 16; n += 4) {
-            l.ChooseSteps(n);
-            for (int i = 0; i < n; ++i) l.Pass();
+            l.Apply(lesson::command::ChooseSteps{n});
+            for (int i = 0; i < n; ++i) l.Apply(lesson::command::Pass{});
         }
-        l.Stop();
-        l.TypeEntry(1, lesson::kStartDistanceText);
-        l.TypeEntry(2, lesson::kStartDistanceText);
-        l.ChooseSteps(lesson::kStartStepCount);
-        l.StartUp();
+        l.Apply(lesson::command::Stop{});
+        l.Apply(lesson::command::TypeEntry{1, lesson::kStartDistanceText});
+        l.Apply(lesson::command::TypeEntry{2, lesson::kStartDistanceText});
+        l.Apply(lesson::command::ChooseSteps{lesson::kStartStepCount});
+        l.Apply(lesson::command::StartUp{});
         return l;
     }();
     return warm;
@@ -225,118 +238,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (opening & 0x08) {
             const int field = opening & 0x10 ? 2 : 1;
             const std::string text = opening & 0x20 ? NumberText(in) : in.bytes(in.byte() % 8);
-            pair.typed[field - 1] = text.size();
-            pair.Do([&](Lesson& l) { return l.TypeEntry(field, text); });
+            pair.Do(lesson::command::TypeEntry{field, text});
         }
-        pair.Do([](Lesson& l) { return l.StartUp(); });
+        pair.Do(lesson::command::StartUp{});
     }
 
+    constexpr int kKinds = int(std::variant_size_v<lesson::Command>);
     for (int action = 0; action < kMostActions && !in.empty(); ++action) {
-        const std::uint8_t op = in.byte();
-        const int field = op & 0x80 ? 2 : 1;
-        switch (op & 0x0f) {
-        case 0: {
-            const std::string text = in.bytes(in.byte() % 12);
-            pair.typed[field - 1] = text.size();
-            pair.Do([&](Lesson& l) { return l.TypeEntry(field, text); });
-            break;
-        }
-        case 1: {
-            const std::string text = NumberText(in);
-            pair.typed[field - 1] = text.size();
-            pair.Do([&](Lesson& l) { return l.TypeEntry(field, text); });
-            break;
-        }
-        case 2:
-            pair.Do([&](Lesson& l) { return l.LeaveEntry(field); });
-            break;
-        case 3: {
-            const int button = (op >> 4) & 1;
-            pair.Do([&](Lesson& l) { return l.PressArrow(field, button); });
-            break;
-        }
-        case 4: {
-            // On the map or just beside it: pressed, or dragged to.
-            const int x = int(in.byte()) - 28;
-            const raster::Point p{x, int(in.byte()) - 28};
-            if (op & 0x10)
-                pair.Do([&](Lesson& l) { return l.DragPoint(p); });
+        const int op = in.byte() % (kKinds + 2);
+        if (op == kKinds) {
+            // A copy goes on in the place of the second lesson.
+            if (in.byte() & 1)
+                pair.b = Lesson(pair.a);
             else
-                pair.Do([&](Lesson& l) { return l.PickPoint(p); });
-            break;
+                pair.b = pair.a;
+            Require(lesson_invariants::Differences(pair.a, pair.b));
+            continue;
         }
-        case 5: {
-            // Anywhere at all.
-            const std::int32_t x = in.int32();
-            const raster::Point p{x, in.int32()};
-            pair.Do([&](Lesson& l) { return l.PickPoint(p); });
-            break;
-        }
-        case 6:
-            // "step", or one step back.
-            if (op & 0x10)
-                pair.Do([](Lesson& l) { return l.StepBack(); });
-            else
-                pair.Do([](Lesson& l) { return l.Step(); });
-            break;
-        case 7:
-            pair.Do([](Lesson& l) { return l.StartRun(); });
-            break;
-        case 8:
-        case 9:
-        case 10: {
-            const bool idle = pair.a.Run() == RunState::Idle;
-            const Changes changes = pair.Do([](Lesson& l) { return l.Pass(); });
-            if (idle) require(!changes.map() && !changes.panel() && !changes.run);
-            break;
-        }
-        case 11:
-            if (op & 0x10)
-                pair.Do([](Lesson& l) { return l.ShowLines(!l.Layers().lines); });
-            else if (op & 0x20)
-                pair.Do([](Lesson& l) { return l.ShowField(!l.Layers().field); });
-            else
-                pair.Do([](Lesson& l) { return l.HoldPass(); });
-            break;
-        case 12: {
-            pair.Do([](Lesson& l) { return l.Stop(); });
+        // The passes of a run come more often than any other command.
+        const lesson::Command command =
+            op == kKinds + 1 ? lesson::Command(lesson::command::Pass{}) : MakeCommand(op, in);
+        const bool idle = pair.a.Run() == RunState::Idle;
+        const Changes changes = pair.Do(command);
+        if (std::holds_alternative<lesson::command::Pass>(command) && idle)
+            require(!changes.map() && !changes.panel() && !changes.run);
+        if (std::holds_alternative<lesson::command::Stop>(command)) {
             require(pair.a.Run() != RunState::Running);
             if (pair.a.Run() == RunState::Stopping) {
                 // One pass, and the run has ended on a whole frame.
                 Lesson after = pair.a;
-                after.Pass();
+                after.Apply(lesson::command::Pass{});
                 require(after.Run() == RunState::Idle);
                 require(after.PanelDrawnWith().step == after.State().step);
                 require(after.PanelDrawnWith().n_steps == after.State().n_steps);
             }
-            break;
-        }
-        case 13: {
-            if (op & 0x10) {
-                // Source 2's settings, within their ranges and a little beyond.
-                const int phase2 = int(std::int8_t(in.byte())) * 2;
-                const double amplitude2 = (int(in.byte()) - 20) / 100.0;
-                pair.Do([&](Lesson& l) { return l.SetSources(phase2, amplitude2); });
-                break;
-            }
-            const int high = in.byte();
-            const int ms = std::int16_t(high << 8 | in.byte());
-            pair.Do([&](Lesson& l) { return l.SetPause(ms); });
-            break;
-        }
-        case 14: {
-            const int n = int(in.byte() % 20) - 2;
-            pair.Do([&](Lesson& l) { return l.ChooseSteps(n); });
-            break;
-        }
-        case 15:
-            // A copy goes on in the place of the second lesson.
-            if (op & 0x10)
-                pair.b = Lesson(pair.a);
-            else
-                pair.b = pair.a;
-            SameLesson(pair.a, pair.b);
-            break;
         }
         const std::size_t heap = HeapInUse();
         require(heap < heapAtStart || heap - heapAtStart <= kMostHeapBytes);

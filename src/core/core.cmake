@@ -83,6 +83,9 @@ function(lurenta_add_core_library name)
     core/drawing/wave_field.h
     core/drawing/wave_field.cpp
     core/drawing/wave_row.cpp
+    core/lesson/command.h
+    core/lesson/command.cpp
+    core/lesson/command_wire.h
     core/lesson/distance_text.h
     core/lesson/distance_text.cpp
     core/lesson/lesson.h

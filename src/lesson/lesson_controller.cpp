@@ -10,6 +10,8 @@ QImage ImageOf(const raster::PixelBuffer& pixels) {
 
 QRect QRectOf(const raster::Rect& area) { return QRect(area.left, area.top, area.width, area.height); }
 
+raster::Point PointOf(QPoint p) { return {p.x(), p.y()}; }
+
 LessonController::LessonController(QColor ground, QObject* parent)
     : QObject(parent), engine_(ground.rgb()) {
     mapImage_ = ImageOf(engine_.Map());
@@ -20,27 +22,7 @@ LessonController::LessonController(QColor ground, QObject* parent)
     connect(&passTimer_, &QTimer::timeout, this, &LessonController::PassDue);
 }
 
-void LessonController::StartUp() { Announce(engine_.StartUp()); }
-void LessonController::Step() { Announce(engine_.Step()); }
-void LessonController::StepBack() { Announce(engine_.StepBack()); }
-void LessonController::StartRun() { Announce(engine_.StartRun()); }
-void LessonController::Stop() { Announce(engine_.Stop()); }
-void LessonController::SetPause(int ms) { Announce(engine_.SetPause(ms)); }
-void LessonController::ChooseSteps(int n_steps) { Announce(engine_.ChooseSteps(n_steps)); }
-void LessonController::PickPoint(QPoint p) { Announce(engine_.PickPoint({p.x(), p.y()})); }
-void LessonController::DragPoint(QPoint p) { Announce(engine_.DragPoint({p.x(), p.y()})); }
-void LessonController::ShowLines(bool shown) { Announce(engine_.ShowLines(shown)); }
-void LessonController::ShowField(bool shown) { Announce(engine_.ShowField(shown)); }
-void LessonController::SetSources(int phase2, double amplitude2) {
-    Announce(engine_.SetSources(phase2, amplitude2));
-}
-void LessonController::TypeEntry(int source, const QString& text) {
-    Announce(engine_.TypeEntry(source, text.toStdString()));
-}
-void LessonController::LeaveEntry(int source) { Announce(engine_.LeaveEntry(source)); }
-void LessonController::PressArrow(int source, int button) {
-    Announce(engine_.PressArrow(source, button));
-}
+void LessonController::Apply(const lesson::Command& command) { Announce(engine_.Apply(command)); }
 
 QString LessonController::EntryText(int source) const {
     return QString::fromStdString(engine_.Entry(source).text);
@@ -49,9 +31,9 @@ QString LessonController::EntryText(int source) const {
 void LessonController::PassDue() {
     // The run waits for a modal dialog and looks again after a pause.
     if (holds_ && holds_())
-        Announce(engine_.HoldPass());
+        Announce(engine_.Apply(lesson::command::HoldPass{}));
     else
-        Announce(engine_.Pass());
+        Announce(engine_.Apply(lesson::command::Pass{}));
 }
 
 void LessonController::Announce(const lesson::Changes& changes) {

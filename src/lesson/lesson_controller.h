@@ -27,21 +27,8 @@ public:
 
     const lesson::Lesson& engine() const { return engine_; }
 
-    void StartUp();
-    void Step();
-    void StepBack();
-    void StartRun();
-    void Stop();
-    void SetPause(int ms);
-    void ChooseSteps(int n_steps);
-    void PickPoint(QPoint p);
-    void DragPoint(QPoint p);
-    void ShowLines(bool shown);
-    void ShowField(bool shown);
-    void SetSources(int phase2, double amplitude2);
-    void TypeEntry(int source, const QString& text);
-    void LeaveEntry(int source);
-    void PressArrow(int source, int button);
+    // Hands the command to the lesson and announces what it changed.
+    void Apply(const lesson::Command& command);
 
     bool RunInProgress() const { return engine_.RunInProgress(); }
     QString EntryText(int source) const;
@@ -86,3 +73,4 @@ private:
 // A read-only image on a buffer's pixels, without a copy.
 QImage ImageOf(const raster::PixelBuffer& pixels);
 QRect QRectOf(const raster::Rect& area);
+raster::Point PointOf(QPoint p);

@@ -33,7 +33,7 @@ PresentationView::PresentationView(QWidget& window, LessonController& lesson)
     : QWidget(&window, Qt::Window),
       window_(window),
       lesson_(lesson),
-      mapDrag_([this](QPoint p) { RunHandler([&] { lesson_.DragPoint(p); }); }) {
+      mapDrag_([this](QPoint p) { RunHandler([&] { lesson_.Apply(lesson::command::DragPoint{PointOf(p)}); }); }) {
     setObjectName(QStringLiteral("presentationView"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -237,38 +237,38 @@ void PresentationView::Carry(ViewCommand command) {
     RunHandler([&] {
         switch (command) {
         case ViewCommand::Step:
-            lesson_.Step();
+            lesson_.Apply(lesson::command::Step{});
             break;
         case ViewCommand::StepBack:
-            lesson_.StepBack();
+            lesson_.Apply(lesson::command::StepBack{});
             break;
         case ViewCommand::Lines:
-            lesson_.ShowLines(!lesson_.engine().Layers().lines);
+            lesson_.Apply(lesson::command::ShowLines{!lesson_.engine().Layers().lines});
             break;
         case ViewCommand::Field:
-            lesson_.ShowField(!lesson_.engine().Layers().field);
+            lesson_.Apply(lesson::command::ShowField{!lesson_.engine().Layers().field});
             break;
         case ViewCommand::Blank:
             blanked_ = !blanked_;
             update();
             break;
         case ViewCommand::Lauf:
-            lesson_.StartRun();
+            lesson_.Apply(lesson::command::StartRun{});
             break;
         case ViewCommand::Stop:
-            lesson_.Stop();
+            lesson_.Apply(lesson::command::Stop{});
             break;
         case ViewCommand::DistanceUp:
-            lesson_.PressArrow(2, 0);
+            lesson_.Apply(lesson::command::PressArrow{2, 0});
             break;
         case ViewCommand::DistanceDown:
-            lesson_.PressArrow(2, 1);
+            lesson_.Apply(lesson::command::PressArrow{2, 1});
             break;
         case ViewCommand::Steps4:
         case ViewCommand::Steps8:
         case ViewCommand::Steps12:
         case ViewCommand::Steps16:
-            lesson_.ChooseSteps(StepsChosenBy(command));
+            lesson_.Apply(lesson::command::ChooseSteps{StepsChosenBy(command)});
             break;
         case ViewCommand::Leave:
             close();
@@ -303,7 +303,7 @@ void PresentationView::mousePressEvent(QMouseEvent* event) {
     // As a press on the window's map at that pixel; moving on drags P.
     dragStart_.Press(event->position());
     mapDrag_.Begin(*mapPixel);
-    RunHandler([&] { lesson_.PickPoint(*mapPixel); });
+    RunHandler([&] { lesson_.Apply(lesson::command::PickPoint{PointOf(*mapPixel)}); });
 }
 
 void PresentationView::mouseMoveEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
-// The functions the page calls. Each command returns PageLesson's change
+// The functions the page calls. A command returns PageLesson's change
 // bits; the page then reads what they name. Texts cross as UTF-8.
 
+#include "core/lesson/command_wire.h"
 #include "web/page_lesson.h"
 
 #include <emscripten/emscripten.h>
@@ -47,45 +48,21 @@ EMSCRIPTEN_KEEPALIVE int lesson_open(PageLesson* l, const char* w1, const char* 
                     Given(amplitude2), lines != 0, field != 0});
 }
 
-EMSCRIPTEN_KEEPALIVE int lesson_step(PageLesson* l) { return l->Apply(l->Engine().Step()); }
-EMSCRIPTEN_KEEPALIVE int lesson_step_back(PageLesson* l) { return l->Apply(l->Engine().StepBack()); }
-EMSCRIPTEN_KEEPALIVE int lesson_start_run(PageLesson* l) { return l->Apply(l->Engine().StartRun()); }
-EMSCRIPTEN_KEEPALIVE int lesson_pass(PageLesson* l) { return l->Apply(l->Engine().Pass()); }
-EMSCRIPTEN_KEEPALIVE int lesson_hold_pass(PageLesson* l) { return l->Apply(l->Engine().HoldPass()); }
-EMSCRIPTEN_KEEPALIVE int lesson_stop(PageLesson* l) { return l->Apply(l->Engine().Stop()); }
-EMSCRIPTEN_KEEPALIVE int lesson_set_pause(PageLesson* l, int ms) {
-    return l->Apply(l->Engine().SetPause(ms));
-}
-EMSCRIPTEN_KEEPALIVE int lesson_choose_steps(PageLesson* l, int n) {
-    return l->Apply(l->Engine().ChooseSteps(n));
-}
-EMSCRIPTEN_KEEPALIVE int lesson_pick_point(PageLesson* l, int x, int y) {
-    return l->Apply(l->Engine().PickPoint({x, y}));
-}
-// x and y may lie outside the map: P stays where it can stand.
-EMSCRIPTEN_KEEPALIVE int lesson_drag_point(PageLesson* l, int x, int y) {
-    return l->Apply(l->Engine().DragPoint({x, y}));
-}
-EMSCRIPTEN_KEEPALIVE int lesson_show_lines(PageLesson* l, int on) {
-    return l->Apply(l->Engine().ShowLines(on != 0));
-}
-EMSCRIPTEN_KEEPALIVE int lesson_show_field(PageLesson* l, int on) {
-    return l->Apply(l->Engine().ShowField(on != 0));
+// A command in its plain-number form (core/lesson/command_wire.h): the
+// page's bindings (bindings.js, made from the same definitions) say which
+// kind takes which numbers and text. A kind that names no command does
+// nothing.
+EMSCRIPTEN_KEEPALIVE int lesson_apply(PageLesson* l, int kind, double n0, double n1, double n2,
+                                      const char* text) {
+    const double numbers[lesson::kWireNumbers] = {n0, n1, n2};
+    const std::optional<lesson::Command> command =
+        lesson::CommandFromWire(kind, numbers, text ? text : "");
+    return command ? l->Apply(*command) : 0;
 }
 // The texts of the page's two fields, checked as PageLesson::SetSources says.
 EMSCRIPTEN_KEEPALIVE int lesson_set_sources(PageLesson* l, const char* phase2, const char* amplitude2) {
     return l->SetSources(phase2 ? phase2 : "", amplitude2 ? amplitude2 : "");
 }
-EMSCRIPTEN_KEEPALIVE int lesson_type_entry(PageLesson* l, int source, const char* text) {
-    return l->Apply(l->Engine().TypeEntry(source, text ? text : ""));
-}
-EMSCRIPTEN_KEEPALIVE int lesson_leave_entry(PageLesson* l, int source) {
-    return l->Apply(l->Engine().LeaveEntry(source));
-}
-EMSCRIPTEN_KEEPALIVE int lesson_press_arrow(PageLesson* l, int source, int button) {
-    return l->Apply(l->Engine().PressArrow(source, button));
-}
-
 EMSCRIPTEN_KEEPALIVE const char* lesson_entry_text(PageLesson* l, int source) {
     return l->Engine().Entry(source).text.c_str();
 }

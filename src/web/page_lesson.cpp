@@ -67,10 +67,12 @@ int PageLesson::Open(const picture::GivenLessonOptions& given) {
     dirty_ = {shown_.rect()};
     if (!error) error = problem;
     message_ = error.value_or("");
-    return kPicture | kEntries | kSettings | kRun | (error ? kError : 0);
+    return kPicture | kEntries | kSettings | kLayers | kRun | (error ? kError : 0);
 }
 
-int PageLesson::Apply(const lesson::Changes& changes) {
+int PageLesson::Apply(const lesson::Command& command) { return Shown(lesson_.Apply(command)); }
+
+int PageLesson::Shown(const lesson::Changes& changes) {
     dirty_.clear();
     Show(lesson_.Map(), picture::kMapPlace, changes.mapArea);
     Show(lesson_.Panel(), picture::kPanelPlace, changes.panelArea);
@@ -79,7 +81,8 @@ int PageLesson::Apply(const lesson::Changes& changes) {
         Show(values_, {0, 0}, band);
     message_ = changes.error.value_or("");
     return (dirty_.empty() ? 0 : kPicture) | (changes.entries ? kEntries : 0) |
-           (changes.settings ? kSettings : 0) | (changes.run ? kRun : 0) |
+           (changes.settings ? kSettings : 0) | (changes.layers ? kLayers : 0) |
+           (changes.run ? kRun : 0) |
            (changes.error ? kError : 0);
 }
 
@@ -91,8 +94,8 @@ int PageLesson::SetSources(const std::string& phase2, const std::string& amplitu
         refused.error = picture::OptionMessage(kBadPhase2Entry, phase2);
     else if (!amplitude)
         refused.error = picture::OptionMessage(kBadAmplitude2Entry, amplitude2);
-    if (refused.error) return Apply(refused);
-    return Apply(lesson_.SetSources(*shift, *amplitude));
+    if (refused.error) return Shown(refused);
+    return Apply(lesson::command::SetSources{*shift, *amplitude});
 }
 
 void PageLesson::Show(const raster::PixelBuffer& drawing, raster::Point place,

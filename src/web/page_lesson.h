@@ -23,9 +23,16 @@ public:
     enum Change : int {
         kPicture = 1,   // the canvas: see DirtyAreas()
         kEntries = 2,   // the fields' texts and arrow positions
-        kSettings = 4,  // steps per period, pause
-        kRun = 8,       // whether a run goes on, and when its next pass is due
-        kError = 16,    // a message to show: see Message()
+        kSettings = 4,  // steps per period, pause, the sources' settings
+        kLayers = 8,    // the map's lines or field shown or hidden
+        kRun = 16,      // whether a run goes on, and when its next pass is due
+        kError = 32,    // a message to show: see Message()
+    };
+    // The bits by the names the page's script knows them by; its constants
+    // are made from this table when the page is built.
+    static constexpr std::pair<const char*, int> kChangeNames[] = {
+        {"picture", kPicture}, {"entries", kEntries}, {"settings", kSettings},
+        {"layers", kLayers},   {"run", kRun},         {"error", kError},
     };
 
     PageLesson();
@@ -39,14 +46,14 @@ public:
     // the command line's: a link's options are its options.
     int Open(const picture::GivenLessonOptions& given);
 
-    // The lesson's commands (lesson::Lesson), each returning Change bits.
-    int Apply(const lesson::Changes& changes);
+    // A command of the lesson (lesson/command.h), carried out and shown:
+    // what it changed, as Change bits.
+    int Apply(const lesson::Command& command);
     // Source 2's settings as typed in the page's fields: the phase shift in
     // whole degrees, the amplitude with a comma or a full stop. A text that
     // is no such number in its range is reported in Message() (the first
     // of the two that is) and nothing changes.
     int SetSources(const std::string& phase2, const std::string& amplitude2);
-    lesson::Lesson& Engine() { return lesson_; }
     const lesson::Lesson& Engine() const { return lesson_; }
 
     // The canvas: 650 x 522 pixels of four bytes.
@@ -71,6 +78,8 @@ public:
     const std::string& Amplitude2Text();
 
 private:
+    // What the lesson says it changed, put on the canvas; as Change bits.
+    int Shown(const lesson::Changes& changes);
     // Puts `area` of a drawing placed at `place` on the canvas, and the box
     // of the pixels that changed among the dirty areas.
     void Show(const raster::PixelBuffer& drawing, raster::Point place, const raster::Rect& area);

@@ -82,7 +82,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::StartUp() {
     controls_.pauseSlider->setValue(lesson::kStartPauseMs);
     MakeVisible();
-    lesson_->StartUp();
+    lesson_->Apply(lesson::command::StartUp{});
 }
 
 void MainWindow::CreateControls() {
@@ -220,43 +220,43 @@ void MainWindow::ConnectHandlers() {
     };
     LessonController& lesson = *lesson_;
     on(controls_.endButton, &QPushButton::clicked, [this](bool) { EndProgram(); });
-    on(controls_.runButton, &QPushButton::clicked, [&lesson](bool) { lesson.StartRun(); });
-    on(controls_.stopButton, &QPushButton::clicked, [&lesson](bool) { lesson.Stop(); });
-    on(controls_.stepButton, &QPushButton::clicked, [&lesson](bool) { lesson.Step(); });
+    on(controls_.runButton, &QPushButton::clicked, [&lesson](bool) { lesson.Apply(lesson::command::StartRun{}); });
+    on(controls_.stopButton, &QPushButton::clicked, [&lesson](bool) { lesson.Apply(lesson::command::Stop{}); });
+    on(controls_.stepButton, &QPushButton::clicked, [&lesson](bool) { lesson.Apply(lesson::command::Step{}); });
     on(controls_.pauseSlider, &QScrollBar::valueChanged, [this, &lesson](int value) {
-        lesson.SetPause(value);
+        lesson.Apply(lesson::command::SetPause{value});
         controls_.pauseLabel->setText(QString::number(value));
         controls_.pauseLabel->adjustSize();
     });
     on(controls_.stepChoice, &TRadioGroup::clicked,
-       [this, &lesson] { lesson.ChooseSteps(lesson::StepsOfChoice(controls_.stepChoice->ItemIndex())); });
+       [this, &lesson] { lesson.Apply(lesson::command::ChooseSteps{lesson::StepsOfChoice(controls_.stepChoice->ItemIndex())}); });
     on(controls_.endAction, &QAction::triggered, [this](bool) { EndProgram(); });
     on(controls_.infoAction, &QAction::triggered, [this](bool) { ShowInformation(); });
-    on(controls_.stepBackAction, &QAction::triggered, [&lesson](bool) { lesson.StepBack(); });
+    on(controls_.stepBackAction, &QAction::triggered, [&lesson](bool) { lesson.Apply(lesson::command::StepBack{}); });
     on(controls_.germanAction, &QAction::triggered, [](bool) { ChooseLanguage(Language::German); });
     on(controls_.englishAction, &QAction::triggered, [](bool) { ChooseLanguage(Language::English); });
-    on(controls_.linesAction, &QAction::triggered, [&lesson](bool shown) { lesson.ShowLines(shown); });
-    on(controls_.fieldAction, &QAction::triggered, [&lesson](bool shown) { lesson.ShowField(shown); });
+    on(controls_.linesAction, &QAction::triggered, [&lesson](bool shown) { lesson.Apply(lesson::command::ShowLines{shown}); });
+    on(controls_.fieldAction, &QAction::triggered, [&lesson](bool shown) { lesson.Apply(lesson::command::ShowField{shown}); });
     on(controls_.sourcesAction, &QAction::triggered, [this](bool) { EditSources(); });
     // Any mouse button, any modifier chooses P; moving with it held drags P.
-    mapDrag_ = new MoveCoalescer([&lesson](QPoint p) { RunHandler([&] { lesson.DragPoint(p); }); }, this);
+    mapDrag_ = new MoveCoalescer([&lesson](QPoint p) { RunHandler([&] { lesson.Apply(lesson::command::DragPoint{PointOf(p)}); }); }, this);
     on(controls_.sourceMap, &TPaintBox::mousePressed,
        [this, &lesson](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
            mapDrag_->Begin(QPoint(x, y));
-           lesson.PickPoint(QPoint(x, y));
+           lesson.Apply(lesson::command::PickPoint{{x, y}});
        });
     on(controls_.sourceMap, &TPaintBox::mouseDragged, [this](int x, int y) { mapDrag_->Move(QPoint(x, y)); });
     on(controls_.sourceMap, &TPaintBox::mouseReleased, [this](int x, int y) { mapDrag_->End(QPoint(x, y)); });
-    on(controls_.distanceArrows1, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(1, button); });
-    on(controls_.distanceArrows2, &TUpDown::clicked, [&lesson](int button) { lesson.PressArrow(2, button); });
-    on(controls_.distanceField1, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(1, EngineNumberText(text)); });
-    on(controls_.distanceField2, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.TypeEntry(2, EngineNumberText(text)); });
+    on(controls_.distanceArrows1, &TUpDown::clicked, [&lesson](int button) { lesson.Apply(lesson::command::PressArrow{1, button}); });
+    on(controls_.distanceArrows2, &TUpDown::clicked, [&lesson](int button) { lesson.Apply(lesson::command::PressArrow{2, button}); });
+    on(controls_.distanceField1, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.Apply(lesson::command::TypeEntry{1, EngineNumberText(text).toStdString()}); });
+    on(controls_.distanceField2, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.Apply(lesson::command::TypeEntry{2, EngineNumberText(text).toStdString()}); });
     // A field is left when the focus moves on to another control of this
     // window; the window merely losing activation does not count.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (!now || now->window() != this) return;
-        if (old == controls_.distanceField1) RunHandler([this] { lesson_->LeaveEntry(1); });
-        if (old == controls_.distanceField2) RunHandler([this] { lesson_->LeaveEntry(2); });
+        if (old == controls_.distanceField1) RunHandler([this] { lesson_->Apply(lesson::command::LeaveEntry{1}); });
+        if (old == controls_.distanceField2) RunHandler([this] { lesson_->Apply(lesson::command::LeaveEntry{2}); });
     });
 
     // What the lesson changed, shown.
@@ -321,7 +321,7 @@ void MainWindow::ShowTexts() {
 }
 
 void MainWindow::EndProgram() {
-    lesson_->Stop();
+    lesson_->Apply(lesson::command::Stop{});
     close();
 }
 
@@ -335,7 +335,7 @@ void MainWindow::EditSources() {
     // Modal like the information dialog: a run waits while it is open.
     const SimulationState& state = lesson_->engine().State();
     SourcesDialog dialog(state.phase2, state.amplitude2, this);
-    if (dialog.exec() == QDialog::Accepted) lesson_->SetSources(dialog.Phase2(), dialog.Amplitude2());
+    if (dialog.exec() == QDialog::Accepted) lesson_->Apply(lesson::command::SetSources{dialog.Phase2(), dialog.Amplitude2()});
 }
 
 void MainWindow::ShowLayers() {
@@ -384,7 +384,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Qt hides a closed window at once, so a run must not go on behind a
     // window that is gone: the close ends it like "Ende" does.
-    if (lesson_->RunInProgress()) lesson_->Stop();
+    if (lesson_->RunInProgress()) lesson_->Apply(lesson::command::Stop{});
     event->accept();
     if (ended_) return;
     ended_ = true;

@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(sim().step, 0);
 
         form->controls().distanceField1->setText("2");
-        form->lesson().LeaveEntry(1);
+        form->lesson().Apply(lesson::command::LeaveEntry{1});
         QCOMPARE(sim().w1, 2.0);
         form->controls().distanceField1->setText("x");
         form->controls().distanceField2->setText("7");
@@ -175,7 +175,7 @@ private slots:
     // A press on source 2 leaves w2 = 0 and its text 0,00. The arrow reads
     // both fields first: 0,00 becomes 1,00, and the step goes from there.
     void upperArrowAfterAClickOnSource2() {
-        form->lesson().PickPoint(QPoint(0, 150));
+        form->lesson().Apply(lesson::command::PickPoint{{0, 150}});
         QCOMPARE(form->controls().distanceField2->text(), "0,00");
         QCOMPARE(form->controls().distanceArrows2->Position(), 0);
         CanvasRecording panel(form->lesson());
@@ -195,7 +195,7 @@ private slots:
     // After a press into the far corner the position stands above the
     // arrows' range: up does nothing, down steps from the text held in range.
     void positionsBeyondTheRange() {
-        form->lesson().PickPoint(QPoint(199, 199));
+        form->lesson().Apply(lesson::command::PickPoint{{199, 199}});
         QCOMPARE(form->controls().distanceArrows1->Position(), 414);
         const double clicked = sim().w1;
         ErrorRecorder errors;

@@ -43,14 +43,14 @@ private slots:
         for (int i = 0; i < 5; ++i) QTest::mouseClick(form->controls().stepButton, Qt::LeftButton);
         form->controls().pauseSlider->setValue(500);
         form->controls().distanceField2->setText(QStringLiteral("2"));
-        form->lesson().LeaveEntry(2);
+        form->lesson().Apply(lesson::command::LeaveEntry{2});
         form->controls().distanceField1->setText(QStringLiteral("x"));
         const SimulationState& s = form->lesson().engine().State();
         QCOMPARE(s.step, 5);
         QCOMPARE(s.w2, 2.0);
         QCOMPARE(errors.texts, QStringList());
 
-        form->lesson().StartUp();
+        form->lesson().Apply(lesson::command::StartUp{});
         QCOMPARE(errors.texts, QStringList{QStringLiteral("'x' ist kein gültiger Gleitkommawert.")});
         QCOMPARE(s.n_steps, 8);  // set before the failing step
         QCOMPARE(form->controls().stepChoice->ItemIndex(), 1);

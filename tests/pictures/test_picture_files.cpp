@@ -124,7 +124,7 @@ private slots:
         QFETCH(int, hundredths);
         QFETCH(int, scale);
         lesson::Lesson scene = LessonAfterPresses("1,3", "2,2", steps, presses);
-        scene.SetPause(delayMs);
+        scene.Apply(lesson::command::SetPause{delayMs});
         QCOMPARE(scene.State().delay_ms, delayMs);
         const GifContents gif = ReadGif(AnimationBytes(scene, scale));
         QVERIFY(gif.ok);

@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     }
     PageLesson page;
     page.Open({});
-    lesson::Lesson& l = page.Engine();
+    const lesson::Lesson& l = page.Engine();
     std::string message;
     for (int i = 2; i < argc; ++i) {
         const std::string c = argv[i];
@@ -36,28 +36,28 @@ int main(int argc, char* argv[]) {
         int changes = 0;
         if (c == "pick") {
             const int x = number();
-            changes = page.Apply(l.PickPoint({x, number()}));
+            changes = page.Apply(lesson::command::PickPoint{{x, number()}});
         } else if (c == "drag") {
             const int x = number();
-            changes = page.Apply(l.DragPoint({x, number()}));
-        } else if (c == "lines") changes = page.Apply(l.ShowLines(number() != 0));
-        else if (c == "field") changes = page.Apply(l.ShowField(number() != 0));
+            changes = page.Apply(lesson::command::DragPoint{{x, number()}});
+        } else if (c == "lines") changes = page.Apply(lesson::command::ShowLines{number() != 0});
+        else if (c == "field") changes = page.Apply(lesson::command::ShowField{number() != 0});
         else if (c == "sources") {
             const std::string phase2 = next();
             changes = page.SetSources(phase2, next());
-        } else if (c == "step") changes = page.Apply(l.Step());
-        else if (c == "back") changes = page.Apply(l.StepBack());
-        else if (c == "run") changes = page.Apply(l.StartRun());
-        else if (c == "pass") changes = page.Apply(l.Pass());
-        else if (c == "stop") changes = page.Apply(l.Stop());
-        else if (c == "steps") changes = page.Apply(l.ChooseSteps(number()));
+        } else if (c == "step") changes = page.Apply(lesson::command::Step{});
+        else if (c == "back") changes = page.Apply(lesson::command::StepBack{});
+        else if (c == "run") changes = page.Apply(lesson::command::StartRun{});
+        else if (c == "pass") changes = page.Apply(lesson::command::Pass{});
+        else if (c == "stop") changes = page.Apply(lesson::command::Stop{});
+        else if (c == "steps") changes = page.Apply(lesson::command::ChooseSteps{number()});
         else if (c == "type") {
             const int source = number();
-            changes = page.Apply(l.TypeEntry(source, next()));
-        } else if (c == "leave") changes = page.Apply(l.LeaveEntry(number()));
+            changes = page.Apply(lesson::command::TypeEntry{source, next()});
+        } else if (c == "leave") changes = page.Apply(lesson::command::LeaveEntry{number()});
         else if (c == "arrow") {
             const int source = number();
-            changes = page.Apply(l.PressArrow(source, next() == "up" ? 0 : 1));
+            changes = page.Apply(lesson::command::PressArrow{source, next() == "up" ? 0 : 1});
         } else {
             std::cerr << "unknown command " << c << '\n';
             return 2;

@@ -2,6 +2,8 @@
 // holds exactly the picture the command line would make of the lesson, and
 // the part the page is told to redraw holds every pixel that changed.
 
+#include "core/lesson/command_wire.h"
+#include "web/page_bindings.h"
 #include "web/page_lesson.h"
 
 #include "../core/lesson/lesson_script.h"
@@ -93,7 +95,7 @@ struct PageCommand {
     std::function<int(PageLesson&)> run;
 };
 PageCommand Of(const Cmd& command) {
-    return {Describe(command), [command](PageLesson& page) { return page.Apply(Apply(page.Engine(), command)); }};
+    return {Describe(command), [command](PageLesson& page) { return page.Apply(command); }};
 }
 
 // After each command the canvas is the picture composed afresh, and the
@@ -128,14 +130,14 @@ TEST(PageLesson, CanvasFollowsEveryCommand) {
 // the wave field changes the whole map at every pass.
 TEST(PageLesson, CanvasFollowsTheMapsLayersDragsAndSources) {
     const auto lines = [](bool on) {
-        return PageCommand{"ShowLines", [on](PageLesson& p) { return p.Apply(p.Engine().ShowLines(on)); }};
+        return PageCommand{"ShowLines", [on](PageLesson& p) { return p.Apply(lesson::command::ShowLines{on}); }};
     };
     const auto field = [](bool on) {
-        return PageCommand{"ShowField", [on](PageLesson& p) { return p.Apply(p.Engine().ShowField(on)); }};
+        return PageCommand{"ShowField", [on](PageLesson& p) { return p.Apply(lesson::command::ShowField{on}); }};
     };
     const auto drag = [](int x, int y) {
         return PageCommand{"DragPoint(" + std::to_string(x) + ", " + std::to_string(y) + ")",
-                           [x, y](PageLesson& p) { return p.Apply(p.Engine().DragPoint({x, y})); }};
+                           [x, y](PageLesson& p) { return p.Apply(lesson::command::DragPoint{{x, y}}); }};
     };
     const auto sources = [](std::string phase2, std::string amplitude2) {
         return PageCommand{"SetSources(" + phase2 + ", " + amplitude2 + ")",
@@ -153,12 +155,41 @@ TEST(PageLesson, CanvasFollowsTheMapsLayersDragsAndSources) {
 TEST(PageLesson, TextThatIsNoNumberIsReportedAndChangesNothing) {
     PageLesson page;
     page.Open({});
-    page.Apply(page.Engine().TypeEntry(1, "abc"));
+    page.Apply(lesson::command::TypeEntry{1, "abc"});
     const std::vector<std::uint8_t> before = CanvasOf(page);
-    const int changes = page.Apply(page.Engine().LeaveEntry(1));
+    const int changes = page.Apply(lesson::command::LeaveEntry{1});
     EXPECT_TRUE(changes & PageLesson::kError);
     EXPECT_EQ(page.Message(), "'abc' ist kein gültiger Gleitkommawert");
     EXPECT_TRUE(SamePixels(CanvasOf(page), before));
+}
+
+// Each kind of change reaches the page as the bit its script knows by that
+// name: the script's table is made from the same definitions, and a
+// command that changes a kind of state sets that bit.
+TEST(PageLesson, EveryKindOfChangeReachesThePageByItsName) {
+    const auto bit = [](const std::string& name) {
+        for (const auto& [named, value] : PageLesson::kChangeNames)
+            if (named == name) return value;
+        ADD_FAILURE() << "no change bit named " << name;
+        return 0;
+    };
+    const std::string script = PageBindingsScript();
+    for (const auto& [name, value] : PageLesson::kChangeNames)
+        EXPECT_NE(script.find(std::string(name) + ": " + std::to_string(value) + ","), std::string::npos)
+            << name;
+    for (const lesson::WireShape& shape : lesson::WireShapes())
+        EXPECT_NE(script.find(std::string(shape.name) + ": { kind: "), std::string::npos) << shape.name;
+
+    PageLesson page;
+    page.Open({});
+    EXPECT_TRUE(page.Apply(lesson::command::Step{}) & bit("picture"));
+    EXPECT_TRUE(page.Apply(lesson::command::TypeEntry{1, "2"}) & bit("entries"));
+    EXPECT_TRUE(page.Apply(lesson::command::SetPause{500}) & bit("settings"));
+    EXPECT_TRUE(page.Apply(lesson::command::ShowLines{true}) & bit("layers"));
+    EXPECT_TRUE(page.Apply(lesson::command::StartRun{}) & bit("run"));
+    page.Apply(lesson::command::TypeEntry{1, "abc"});
+    EXPECT_TRUE(page.Apply(lesson::command::LeaveEntry{1}) & bit("error"));
+    EXPECT_EQ(page.Apply(lesson::command::ShowLines{true}), 0) << "a command that changed nothing";
 }
 
 // A link carries the command line's options, and opens what they show.
@@ -243,18 +274,18 @@ TEST(PageLesson, CopiedLinkOpensTheSamePicture) {
         {"arrows and steps", {},
          [](PageLesson& page) {
              for (const Cmd& command : {Arrow(1, kUp), Arrow(1, kUp), Steps(16), Step(), Step(), Step()})
-                 page.Apply(Apply(page.Engine(), command));
+                 page.Apply(command);
          },
          {{"w1", "1,02"}, {"steps", "16"}, {"step", "3"}, {"phase2", ""}, {"amplitude2", ""},
           {"lines", ""}, {"field", ""}}},
         {"layers, sources and a drag", {},
          [](PageLesson& page) {
-             page.Apply(page.Engine().ShowLines(true));
-             page.Apply(page.Engine().ShowField(true));
+             page.Apply(lesson::command::ShowLines{true});
+             page.Apply(lesson::command::ShowField{true});
              page.SetSources("-90", "0.75");
-             page.Apply(page.Engine().PickPoint({150, 40}));
-             page.Apply(page.Engine().DragPoint({300, 40}));
-             page.Apply(page.Engine().Step());
+             page.Apply(lesson::command::PickPoint{{150, 40}});
+             page.Apply(lesson::command::DragPoint{{300, 40}});
+             page.Apply(lesson::command::Step{});
          },
          {{"step", "1"}, {"phase2", "-90"}, {"amplitude2", "0,75"}, {"lines", "1"}, {"field", "1"}}},
         {"an amplitude more exact than hundredths", {{}, {}, {}, "2", "7", "0.555", false, false},
@@ -263,8 +294,8 @@ TEST(PageLesson, CopiedLinkOpensTheSamePicture) {
          [](PageLesson& page) {
              page.SetSources("30", "1,5");
              page.SetSources("0", "1");
-             page.Apply(page.Engine().ShowField(true));
-             page.Apply(page.Engine().Step());
+             page.Apply(lesson::command::ShowField{true});
+             page.Apply(lesson::command::Step{});
          },
          {{"phase2", ""}, {"amplitude2", ""}, {"lines", ""}, {"field", "1"}}},
     };
@@ -322,7 +353,7 @@ TEST(PageLesson, SourcesTypedInTheFieldsAreTheCommandLinesOrRefused) {
         // (the frame drawn with the pen a frame left, 2 pixels wide, where
         // start-up's first frame has 1): equal to the command line's
         // picture from the first "step" on.
-        page.Apply(page.Engine().Step());
+        page.Apply(lesson::command::Step{});
         picture::LessonOptions options;
         ASSERT_FALSE(picture::CheckLessonOptions({"2,00", "1,50", "12", "1", c.phase2, c.amplitude2, true, false}, options));
         lesson::Lesson reference;

@@ -199,7 +199,7 @@ private slots:
 
         window->controls().fieldAction->trigger();
         QVERIFY(window->lesson().engine().Layers().field);
-        window->lesson().ShowField(false);
+        window->lesson().Apply(lesson::command::ShowField{false});
         QVERIFY(!window->controls().fieldAction->isChecked());
     }
 

@@ -47,9 +47,13 @@ Lesson::Lesson(raster::Colour ground)
 
 // ---- Commands -------------------------------------------------------------
 
-Changes Lesson::StartUp() { return Start(true); }
+Changes Lesson::Apply(const Command& command) {
+    return std::visit([this](const auto& c) { return Do(c); }, command);
+}
 
-Changes Lesson::StartUpForTypedDistances() { return Start(false); }
+Changes Lesson::Do(const command::StartUp&) { return Start(true); }
+
+Changes Lesson::Do(const command::StartUpForTypedDistances&) { return Start(false); }
 
 Changes Lesson::Start(bool panelForStartDistances) {
     sim_.trace_px = kTracePixelsPerWavelength;
@@ -70,9 +74,9 @@ Changes Lesson::Start(bool panelForStartDistances) {
     return Finish();
 }
 
-Changes Lesson::Step() { return ShowStep(false); }
+Changes Lesson::Do(const command::Step&) { return ShowStep(false); }
 
-Changes Lesson::StepBack() { return ShowStep(true); }
+Changes Lesson::Do(const command::StepBack&) { return ShowStep(true); }
 
 Changes Lesson::ShowStep(bool back) {
     if (!ReadDistances()) return Finish();
@@ -94,7 +98,7 @@ Changes Lesson::ShowStep(bool back) {
     return Finish();
 }
 
-Changes Lesson::StartRun() {
+Changes Lesson::Do(const command::StartRun&) {
     // A run that was asked to stop goes on from here, even where a text
     // turns out to be no number.
     if (run_ == RunState::Stopping) {
@@ -116,7 +120,7 @@ Changes Lesson::StartRun() {
     return Finish();
 }
 
-Changes Lesson::Pass() {
+Changes Lesson::Do(const command::Pass&) {
     if (run_ == RunState::Idle) return Finish();
     sim_.step = AdvanceStep(sim_.step, sim_.n_steps);
     DrawFrameSequence();
@@ -131,12 +135,12 @@ Changes Lesson::Pass() {
     return Finish();
 }
 
-Changes Lesson::HoldPass() {
+Changes Lesson::Do(const command::HoldPass&) {
     if (run_ != RunState::Idle) SetSchedule(PassSchedule::AfterPause);
     return Finish();
 }
 
-Changes Lesson::Stop() {
+Changes Lesson::Do(const command::Stop&) {
     if (run_ == RunState::Running) {
         run_ = RunState::Stopping;
         pending_.run = true;
@@ -144,17 +148,17 @@ Changes Lesson::Stop() {
     return Finish();
 }
 
-Changes Lesson::SetPause(int ms) {
-    sim_.delay_ms = std::clamp(ms, kMinPauseMs, kMaxPauseMs);
+Changes Lesson::Do(const command::SetPause& c) {
+    sim_.delay_ms = std::clamp(c.ms, kMinPauseMs, kMaxPauseMs);
     pending_.settings = true;
     // A pause under way starts again with the new length.
     if (schedule_ == PassSchedule::AfterPause) pending_.run = true;
     return Finish();
 }
 
-Changes Lesson::ChooseSteps(int n_steps) {
-    if (!IsStepCount(n_steps)) return Finish();
-    sim_.n_steps = n_steps;
+Changes Lesson::Do(const command::ChooseSteps& c) {
+    if (!IsStepCount(c.stepsPerPeriod)) return Finish();
+    sim_.n_steps = c.stepsPerPeriod;
     sim_.step = 0;
     pending_.settings = true;
     ClearPhasorPanel();
@@ -165,7 +169,8 @@ Changes Lesson::ChooseSteps(int n_steps) {
 // A press chooses P directly. The distances are taken unrounded and in no
 // range; the fields show them rounded, and the next reading of the fields
 // brings them into range.
-Changes Lesson::PickPoint(raster::Point p) {
+Changes Lesson::Do(const command::PickPoint& c) {
+    const raster::Point p = c.at;
     DrawSourceMap();
     DrawLinesFrom(p, MapColour::ClickedLines);
     sim_.w1 = DistanceFromSource(p.x, p.y, kSource1);
@@ -178,9 +183,12 @@ Changes Lesson::PickPoint(raster::Point p) {
     return Finish();
 }
 
-Changes Lesson::DragPoint(raster::Point p) { return PickPoint(NearestPointInWorkingRange(p)); }
+Changes Lesson::Do(const command::DragPoint& c) {
+    return Do(command::PickPoint{NearestPointInWorkingRange(c.at)});
+}
 
-Changes Lesson::ShowLines(bool shown) {
+Changes Lesson::Do(const command::ShowLines& c) {
+    const bool shown = c.shown;
     if (layers_.lines == shown) return Finish();
     layers_.lines = shown;
     pending_.layers = true;
@@ -188,7 +196,8 @@ Changes Lesson::ShowLines(bool shown) {
     return Finish();
 }
 
-Changes Lesson::ShowField(bool shown) {
+Changes Lesson::Do(const command::ShowField& c) {
+    const bool shown = c.shown;
     if (layers_.field == shown) return Finish();
     if (shown) {
         mapDrawn_ = map_;  // the map as drawn so far goes on top of the field
@@ -203,7 +212,9 @@ Changes Lesson::ShowField(bool shown) {
     return Finish();
 }
 
-Changes Lesson::SetSources(int phase2, double amplitude2) {
+Changes Lesson::Do(const command::SetSources& c) {
+    const int phase2 = c.phase2;
+    const double amplitude2 = c.amplitude2;
     if (!IsPhase2(phase2) || !IsAmplitude2(amplitude2)) return Finish();
     if (phase2 == sim_.phase2 && amplitude2 == sim_.amplitude2) return Finish();
     const bool linesMove = phase2 != sim_.phase2;
@@ -221,19 +232,22 @@ Changes Lesson::SetSources(int phase2, double amplitude2) {
     return Finish();
 }
 
-Changes Lesson::TypeEntry(int source, std::string text) {
-    SetEntryText(source, std::move(text));
+Changes Lesson::Do(const command::TypeEntry& c) {
+    SetEntryText(c.source, c.text);
     return Finish();
 }
 
-Changes Lesson::LeaveEntry(int source) {
+Changes Lesson::Do(const command::LeaveEntry& c) {
+    const int source = c.source;
     SetEntryText(source, WithCommaForFullStop(Entry(source).text));
     double w = 0;
     if (ReadTypedDistance(source, w)) distance(source) = w;
     return Finish();
 }
 
-Changes Lesson::PressArrow(int source, int button) {
+Changes Lesson::Do(const command::PressArrow& c) {
+    const int source = c.source;
+    const int button = c.button;
     const int position = Entry(source).arrowPosition;
     if (button == 0 ? position >= kArrowMaxPosition : position <= kArrowMinPosition)
         return Finish();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/elongation_table.h"
+#include "core/lesson/command.h"
 #include "core/raster/canvas.h"
 #include "core/raster/pixel_buffer.h"
 #include "core/simulation_state.h"
@@ -97,62 +98,9 @@ public:
     // texts.
     explicit Lesson(raster::Colour ground = raster::kWhite);
 
-    // The start values and the first picture: the map with P, the panel for
-    // step 0, drawn for the distances in the fields.
-    Changes StartUp();
-    // Start-up with its panel drawn for the distances in the fields, held in
-    // their range: the start picture of other distances, as the command
-    // line makes it.
-    Changes StartUpForTypedDistances();
-    // "step": the next step on a freshly drawn map and a cleared panel; ends
-    // a run.
-    Changes Step();
-    // One step back, drawn like "step": step 0 goes to the period's last
-    // step. The window has no button for it, only keys and a menu entry.
-    Changes StepBack();
-    // "lauf": the distances as typed, the map, a cleared panel, and a run
-    // whose first pass is due now. During a run it starts the picture and
-    // the pass again.
-    Changes StartRun();
-    // One pass of a run: the next step's frame drawn over the last one.
-    // Nothing where no run goes on.
-    Changes Pass();
-    // A pass fell due while the program is held (a modal dialog): it waits
-    // for another pause.
-    Changes HoldPass();
-    // "stop": the run ends now, or, where the panel was cleared since its
-    // last frame, after the pass that draws a whole frame again.
-    Changes Stop();
-    // The pause between two frames, held in its range; a pause under way
-    // starts again with the new length.
-    Changes SetPause(int ms);
-    // The number of steps per period (4, 8, 12 or 16; others are ignored):
-    // the picture starts again at 0.
-    Changes ChooseSteps(int n_steps);
-    // A press at the map pixel p chooses P there.
-    Changes PickPoint(raster::Point p);
-    // P dragged to the map pixel p: chosen as a press chooses it, at the
-    // nearest pixel whose distances both lie in the fields' range.
-    Changes DragPoint(raster::Point p);
-    // The lines of maxima and minima, and the wave field, shown or not.
-    Changes ShowLines(bool shown);
-    Changes ShowField(bool shown);
-    // Source 2's phase shift (whole degrees, -180..180) and amplitude
-    // relative to source 1 (0..2). Values outside, or no number, are
-    // refused and change nothing. The panel starts again at step 0, as
-    // for the steps per period; before start-up the settings are only
-    // kept for it.
-    Changes SetSources(int phase2, double amplitude2);
-    // The text in field 1 or 2 is now `text`; nothing else changes until
-    // the field is left or read.
-    Changes TypeEntry(int source, std::string text);
-    // Leaving field 1 or 2: its text, a full stop read as a comma, becomes
-    // the distance.
-    Changes LeaveEntry(int source);
-    // An arrow of field 1 or 2: button 0 up, 1 down. At the end of the
-    // arrows' range nothing happens; otherwise the position moves by one
-    // and the distance by a hundredth.
-    Changes PressArrow(int source, int button);
+    // Carries out a command (command.h): draws at once and says what
+    // changed.
+    Changes Apply(const Command& command);
 
     const SimulationState& State() const { return sim_; }
     const DistanceEntry& Entry(int source) const { return entries_[index(source)]; }
@@ -172,6 +120,26 @@ public:
     void RecordPanel(std::vector<raster::CanvasOp>* log) { panelLog_.ops = log; }
 
 private:
+    // The commands, one each.
+    Changes Do(const command::StartUp&);
+    Changes Do(const command::StartUpForTypedDistances&);
+    Changes Do(const command::Step&);
+    Changes Do(const command::StepBack&);
+    Changes Do(const command::StartRun&);
+    Changes Do(const command::Pass&);
+    Changes Do(const command::HoldPass&);
+    Changes Do(const command::Stop&);
+    Changes Do(const command::SetPause&);
+    Changes Do(const command::ChooseSteps&);
+    Changes Do(const command::PickPoint&);
+    Changes Do(const command::DragPoint&);
+    Changes Do(const command::ShowLines&);
+    Changes Do(const command::ShowField&);
+    Changes Do(const command::SetSources&);
+    Changes Do(const command::TypeEntry&);
+    Changes Do(const command::LeaveEntry&);
+    Changes Do(const command::PressArrow&);
+
     static int index(int source) { return source == 2 ? 1 : 0; }
     double& distance(int source) { return source == 2 ? sim_.w2 : sim_.w1; }
 

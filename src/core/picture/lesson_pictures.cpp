@@ -5,16 +5,16 @@ namespace picture {
 std::optional<std::string> ShowAfterPresses(lesson::Lesson& lesson, const std::string& text1,
                                             const std::string& text2, int n_steps,
                                             long long presses) {
-    lesson.StartUp();
-    lesson.TypeEntry(1, text1);
-    lesson.TypeEntry(2, text2);
-    if (n_steps != lesson.State().n_steps) lesson.ChooseSteps(n_steps);
+    lesson.Apply(lesson::command::StartUp{});
+    lesson.Apply(lesson::command::TypeEntry{1, text1});
+    lesson.Apply(lesson::command::TypeEntry{2, text2});
+    if (n_steps != lesson.State().n_steps) lesson.Apply(lesson::command::ChooseSteps{n_steps});
     // After the second press everything depends on the step alone; the
     // first two may still show what came before (the map's frame width).
     const long long period = lesson.State().n_steps;
     if (presses > 1 + period) presses = 2 + (presses - 2) % period;
     for (long long i = 0; i < presses; ++i) {
-        const lesson::Changes changes = lesson.Step();
+        const lesson::Changes changes = lesson.Apply(lesson::command::Step{});
         if (changes.error) return changes.error;
     }
     return std::nullopt;
@@ -23,9 +23,9 @@ std::optional<std::string> ShowAfterPresses(lesson::Lesson& lesson, const std::s
 std::optional<std::string> PictureForOptions(lesson::Lesson& lesson, const LessonOptions& options,
                                              Content& picture) {
     // Before start-up, so that its first picture has them.
-    lesson.SetSources(options.phase2, options.amplitude2);
-    lesson.ShowLines(options.lines);
-    lesson.ShowField(options.field);
+    lesson.Apply(lesson::command::SetSources{options.phase2, options.amplitude2});
+    lesson.Apply(lesson::command::ShowLines{options.lines});
+    lesson.Apply(lesson::command::ShowField{options.field});
     if (options.presses > 0) {
         if (auto error = ShowAfterPresses(lesson, options.w1, options.w2, options.steps,
                                           options.presses))
@@ -33,10 +33,10 @@ std::optional<std::string> PictureForOptions(lesson::Lesson& lesson, const Lesso
         picture = ContentOf(lesson);
         return std::nullopt;
     }
-    lesson.TypeEntry(1, options.w1);
-    lesson.TypeEntry(2, options.w2);
-    if (auto error = lesson.StartUpForTypedDistances().error) return error;
-    if (options.steps != lesson.State().n_steps) lesson.ChooseSteps(options.steps);
+    lesson.Apply(lesson::command::TypeEntry{1, options.w1});
+    lesson.Apply(lesson::command::TypeEntry{2, options.w2});
+    if (auto error = lesson.Apply(lesson::command::StartUpForTypedDistances{}).error) return error;
+    if (options.steps != lesson.State().n_steps) lesson.Apply(lesson::command::ChooseSteps{options.steps});
     picture = ContentOf(lesson);
     return std::nullopt;
 }
@@ -44,7 +44,7 @@ std::optional<std::string> PictureForOptions(lesson::Lesson& lesson, const Lesso
 std::optional<std::string> ForEachPeriodFrame(
     lesson::Lesson& lesson, int scale, const std::function<void(const raster::PixelBuffer&)>& take,
     const ValuesTexts& texts) {
-    const lesson::Changes begun = lesson.StartRun();
+    const lesson::Changes begun = lesson.Apply(lesson::command::StartRun{});
     if (begun.error) return begun.error;
     // A pass draws the next step over the frame before it, so the lesson's
     // own step is drawn as a run draws it only once the period's other
@@ -52,9 +52,9 @@ std::optional<std::string> ForEachPeriodFrame(
     // beside composing a frame, and less than holding every frame until the
     // first one is drawn.
     const int period = lesson.State().n_steps;
-    for (int i = 1; i < period; ++i) lesson.Pass();
+    for (int i = 1; i < period; ++i) lesson.Apply(lesson::command::Pass{});
     for (int i = 0; i < period; ++i) {
-        lesson.Pass();
+        lesson.Apply(lesson::command::Pass{});
         take(Compose(ContentOf(lesson), scale, texts));
     }
     return std::nullopt;

@@ -5,8 +5,11 @@
 "use strict";
 
 (function () {
-  const CHANGE = { picture: 1, entries: 2, settings: 4, run: 8, error: 16 };
-  const SCHEDULE = { none: 0, now: 1, afterPause: 2 };
+  // The engine's commands, change bits and schedule (bindings.js, made from
+  // its definitions when the page is built).
+  const bindings = window.lurentaBindings;
+  const CHANGE = bindings.changes;
+  const SCHEDULE = bindings.schedule;
   const MAP_SIZE = 200;  // the source map's pixels, at the canvas's top left
 
   const $ = (id) => document.getElementById(id);
@@ -69,31 +72,34 @@
                   tr("Schritt: "), tr("Phasenverschiebung der Quelle 2: "), tr("Amplitude der Quelle 2: "),
                   (english ? "." : ",").charCodeAt(0)]);
     const text = (pointer) => engine.UTF8ToString(pointer);
-    const withText = (name, ...numbers) => (value) =>
-      engine.ccall(name, "number", ["number", ...numbers.map(() => "number"), "string"],
-                   [handle, ...numbers, value]);
+    // Every command of the engine, by its name, with its arguments in their
+    // order: lesson.pickPoint(x, y), lesson.typeEntry(source, text).
+    const commands = {};
+    for (const [name, shape] of Object.entries(bindings.commands)) {
+      const withText = shape.arguments.includes("text");
+      commands[name] = (...values) => {
+        const numbers = Array(bindings.wireNumbers).fill(0);
+        let text = "";
+        let next = 0;
+        shape.arguments.forEach((kind, i) => {
+          if (kind === "text") text = String(values[i] ?? "");
+          else numbers[next++] = Number(values[i]);
+        });
+        // Without a text the call needs no copy into the module's memory.
+        return withText
+          ? engine.ccall("lesson_apply", "number", Array(2 + numbers.length + 1).fill("number").fill("string", -1),
+                         [handle, shape.kind, ...numbers, text])
+          : engine._lesson_apply(handle, shape.kind, ...numbers, 0);
+      };
+    }
     return {
+      ...commands,
       // The texts as given (null where missing); lines and field true or false.
       open: (w1, w2, steps, step, phase2, amplitude2, lines, field) =>
         engine.ccall("lesson_open", "number", ["number", ...Array(6).fill("string"), "number", "number"],
                      [handle, w1, w2, steps, step, phase2, amplitude2, lines ? 1 : 0, field ? 1 : 0]),
-      step: () => engine._lesson_step(handle),
-      stepBack: () => engine._lesson_step_back(handle),
-      startRun: () => engine._lesson_start_run(handle),
-      pass: () => engine._lesson_pass(handle),
-      holdPass: () => engine._lesson_hold_pass(handle),
-      stop: () => engine._lesson_stop(handle),
-      setPause: (ms) => engine._lesson_set_pause(handle, ms),
-      chooseSteps: (n) => engine._lesson_choose_steps(handle, n),
-      pickPoint: (x, y) => engine._lesson_pick_point(handle, x, y),
-      dragPoint: (x, y) => engine._lesson_drag_point(handle, x, y),
-      showLines: (on) => engine._lesson_show_lines(handle, on ? 1 : 0),
-      showField: (on) => engine._lesson_show_field(handle, on ? 1 : 0),
       setSources: (phase2, amplitude2) =>
         engine.ccall("lesson_set_sources", "number", ["number", "string", "string"], [handle, phase2, amplitude2]),
-      typeEntry: (source, value) => withText("lesson_type_entry", source)(value),
-      leaveEntry: (source) => engine._lesson_leave_entry(handle, source),
-      pressArrow: (source, button) => engine._lesson_press_arrow(handle, source, button),
       entryText: (source) => text(engine._lesson_entry_text(handle, source)),
       steps: () => engine._lesson_steps(handle),
       pause: () => engine._lesson_pause(handle),
@@ -151,6 +157,7 @@
         }
       }
       if (changes & CHANGE.settings) showSettings();
+      if (changes & CHANGE.layers) showLayers();
       if (changes & CHANGE.run) planPass();
       if (changes & CHANGE.error) showMessage(translatedMessage(lesson.message()));
     }
@@ -370,7 +377,6 @@
       if (!key) return;
       event.preventDefault();
       show(key());
-      showLayers();
     });
 
     // Pictures to keep: PNG at the scale chosen, saved or copied.
@@ -416,7 +422,6 @@
     const shown = (name) => given.has(name) && given.get(name) !== "0";
     show(lesson.open(option("w1"), option("w2"), option("steps"), option("step"),
                      option("phase2"), option("amplitude2"), shown("lines"), shown("field")));
-    showLayers();
     fitPicture();
     document.body.dataset.ready = "true";
     // For measuring (benchmarks/web_frame.sh): when the first picture

@@ -152,7 +152,7 @@ public:
     explicit StartedPanel(Reach reach = OwnPixels) : inFull_(reach == InFull) {
         static const lesson::Lesson started = [] {
             lesson::Lesson lesson;
-            lesson.StartUp();
+            lesson.Apply(lesson::command::StartUp{});
             return lesson;
         }();
         image_ = started.Panel();

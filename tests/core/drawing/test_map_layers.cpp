@@ -22,10 +22,10 @@ constexpr Colour kLine = source_map::kInterferenceLineColour;
 
 lesson::Lesson Started(bool lines, bool field, int phase2 = 0, double amplitude2 = 1.0) {
     lesson::Lesson lesson;
-    lesson.SetSources(phase2, amplitude2);
-    lesson.ShowLines(lines);
-    lesson.ShowField(field);
-    lesson.StartUp();
+    lesson.Apply(lesson::command::SetSources{phase2, amplitude2});
+    lesson.Apply(lesson::command::ShowLines{lines});
+    lesson.Apply(lesson::command::ShowField{field});
+    lesson.Apply(lesson::command::StartUp{});
     return lesson;
 }
 
@@ -95,11 +95,11 @@ TEST(InterferenceLines, FollowTheHyperbolasOfEqualPhaseDifference) {
 // or hiding them brings back the same map, frame and all.
 TEST(InterferenceLines, ComeAndGoWithoutChangingTheRest) {
     lesson::Lesson lesson;
-    lesson.StartUp();
-    lesson.PickPoint({120, 60});
+    lesson.Apply(lesson::command::StartUp{});
+    lesson.Apply(lesson::command::PickPoint{{120, 60}});
     const raster::PixelBuffer before = lesson.Map();
     const raster::PixelBuffer panel = lesson.Panel();
-    const lesson::Changes shown = lesson.ShowLines(true);
+    const lesson::Changes shown = lesson.Apply(lesson::command::ShowLines{true});
     EXPECT_TRUE(shown.map());
     EXPECT_FALSE(shown.panel());
     for (int y = 0; y < 200; ++y)
@@ -110,7 +110,7 @@ TEST(InterferenceLines, ComeAndGoWithoutChangingTheRest) {
     // P's lines stay on top.
     EXPECT_EQ(inkIn(lesson.Map(), MapColour::ClickedLines, lesson.Map().rect()),
               inkIn(before, MapColour::ClickedLines, before.rect()));
-    lesson.ShowLines(false);
+    lesson.Apply(lesson::command::ShowLines{false});
     EXPECT_EQ(lesson.Map(), before);
     EXPECT_EQ(lesson.Panel(), panel);
 }
@@ -178,19 +178,19 @@ TEST(WaveField, LiesUnderTheDrawingsAndFollowsTheRun) {
     EXPECT_GT(coloured, 10000);
     EXPECT_EQ(lesson.Panel(), plain.Panel());
 
-    lesson.StartRun();
-    lesson.Pass();
+    lesson.Apply(lesson::command::StartRun{});
+    lesson.Apply(lesson::command::Pass{});
     const raster::PixelBuffer first = lesson.Map();
-    const lesson::Changes pass = lesson.Pass();
+    const lesson::Changes pass = lesson.Apply(lesson::command::Pass{});
     EXPECT_TRUE(pass.map());
     EXPECT_NE(lesson.Map(), first);
-    lesson.Stop();
-    lesson.ShowField(false);
+    lesson.Apply(lesson::command::Stop{});
+    lesson.Apply(lesson::command::ShowField{false});
     lesson::Lesson again = Started(true, false);
-    again.StartRun();
-    again.Pass();
-    again.Pass();
-    again.Stop();
+    again.Apply(lesson::command::StartRun{});
+    again.Apply(lesson::command::Pass{});
+    again.Apply(lesson::command::Pass{});
+    again.Apply(lesson::command::Stop{});
     EXPECT_EQ(lesson.Map(), again.Map());
 }
 
@@ -222,10 +222,10 @@ TEST(DragRegion, HoldsPWithinTheFieldsRange) {
     }
     // A drag to a pixel is a press there.
     lesson::Lesson dragged, pressed;
-    dragged.StartUp();
-    pressed.StartUp();
-    dragged.DragPoint({500, 500});
-    pressed.PickPoint(NearestPointInWorkingRange({500, 500}));
+    dragged.Apply(lesson::command::StartUp{});
+    pressed.Apply(lesson::command::StartUp{});
+    dragged.Apply(lesson::command::DragPoint{{500, 500}});
+    pressed.Apply(lesson::command::PickPoint{NearestPointInWorkingRange({500, 500})});
     EXPECT_EQ(dragged.Map(), pressed.Map());
     EXPECT_EQ(dragged.Panel(), pressed.Panel());
     EXPECT_GE(dragged.State().w1, 1.0);

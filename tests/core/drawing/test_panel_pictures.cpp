@@ -40,12 +40,12 @@ void PrintTo(const Distances& d, std::ostream* os) { *os << d.name; }
 // are left (in no range) and redrawn its panel for them.
 lesson::Lesson lessonFor(const Distances& d) {
     lesson::Lesson lesson;
-    lesson.StartUp();
-    lesson.TypeEntry(1, lesson::DistanceText(d.w1));
-    lesson.LeaveEntry(1);
-    lesson.TypeEntry(2, lesson::DistanceText(d.w2));
-    lesson.LeaveEntry(2);
-    lesson.ChooseSteps(d.n_steps);
+    lesson.Apply(lesson::command::StartUp{});
+    lesson.Apply(lesson::command::TypeEntry{1, lesson::DistanceText(d.w1)});
+    lesson.Apply(lesson::command::LeaveEntry{1});
+    lesson.Apply(lesson::command::TypeEntry{2, lesson::DistanceText(d.w2)});
+    lesson.Apply(lesson::command::LeaveEntry{2});
+    lesson.Apply(lesson::command::ChooseSteps{d.n_steps});
     EXPECT_EQ(lesson.State().w1, d.w1);
     EXPECT_EQ(lesson.State().w2, d.w2);
     return lesson;

@@ -25,7 +25,7 @@ constexpr std::size_t kBackgroundCalls = 1 + 2 + 6 + 2 + 6;
 
 lesson::Lesson startedLesson() {
     lesson::Lesson lesson;
-    lesson.StartUp();
+    lesson.Apply(lesson::command::StartUp{});
     return lesson;
 }
 
@@ -75,11 +75,11 @@ TEST(SourceMap, TriangleFromTheTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         lesson::Lesson lesson = startedLesson();
-        lesson.TypeEntry(1, c.text1);
-        lesson.TypeEntry(2, c.text2);
+        lesson.Apply(lesson::command::TypeEntry{1, c.text1});
+        lesson.Apply(lesson::command::TypeEntry{2, c.text2});
         std::vector<CanvasOp> ops;
         lesson.RecordMap(&ops);
-        lesson.StartRun();
+        lesson.Apply(lesson::command::StartRun{});
         ASSERT_GE(ops.size(), kBackgroundCalls);
         EXPECT_EQ(ops.front().kind, CanvasOp::Rectangle);  // the background first
         if (!c.p) {
@@ -171,13 +171,13 @@ TEST(SourceMap, FrameWidths) {
     std::vector<CanvasOp> ops;
     lesson.RecordMap(&ops);
 
-    lesson.PickPoint({60, 50});
+    lesson.Apply(lesson::command::PickPoint{{60, 50}});
     ASSERT_FALSE(opsOfKind(ops, CanvasOp::Rectangle).empty());
     EXPECT_EQ(opsOfKind(ops, CanvasOp::Rectangle).front().penWidth, 2);
     EXPECT_LT(topFrameRows(lesson.Map()), startRows);
 
     ops.clear();
-    lesson.Step();
+    lesson.Apply(lesson::command::Step{});
     const auto frames = opsOfKind(ops, CanvasOp::Rectangle);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].penWidth, 2);
@@ -185,7 +185,7 @@ TEST(SourceMap, FrameWidths) {
     EXPECT_EQ(topFrameRows(lesson.Map()), startRows);
 
     ops.clear();
-    lesson.PressArrow(1, 0);
+    lesson.Apply(lesson::command::PressArrow{1, 0});
     ASSERT_FALSE(opsOfKind(ops, CanvasOp::Rectangle).empty());
     EXPECT_EQ(opsOfKind(ops, CanvasOp::Rectangle).front().penWidth, 2);
 }
@@ -213,7 +213,7 @@ TEST(SourceMap, PressOnTheMap) {
         std::vector<CanvasOp> map, panel;
         lesson.RecordMap(&map);
         lesson.RecordPanel(&panel);
-        lesson.PickPoint(c.at);
+        lesson.Apply(lesson::command::PickPoint{c.at});
 
         ASSERT_FALSE(map.empty());
         EXPECT_EQ(map.front().kind, CanvasOp::Rectangle);
@@ -255,7 +255,7 @@ TEST(SourceMap, PanelUsesUnroundedDistances) {
     lesson.RecordPanel(&panel);
     // w2 = sqrt(2^2 + 1^2) / 60 = 0.0372..., 140 w2 = 5.2 -> 5; the text
     // 0,04 would give 6.
-    lesson.PickPoint({2, 149});
+    lesson.Apply(lesson::command::PickPoint{{2, 149}});
     EXPECT_EQ(lesson.Entry(2).text, "0,04");
     EXPECT_EQ(axisEnds(panel, 130), std::vector<int>{105});
 }
@@ -272,11 +272,11 @@ TEST(SourceMap, ErrorInATextDrawsNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("text '") + c.text + "'");
         lesson::Lesson lesson = startedLesson();
-        lesson.TypeEntry(2, c.text);
+        lesson.Apply(lesson::command::TypeEntry{2, c.text});
         std::vector<CanvasOp> map, panel;
         lesson.RecordMap(&map);
         lesson.RecordPanel(&panel);
-        const lesson::Changes changes = lesson.Step();
+        const lesson::Changes changes = lesson.Apply(lesson::command::Step{});
         EXPECT_EQ(changes.error, std::optional<std::string>(c.message));
         EXPECT_TRUE(map.empty());
         EXPECT_TRUE(panel.empty());

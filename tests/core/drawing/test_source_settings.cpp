@@ -19,9 +19,9 @@ using namespace panel_test;
 namespace {
 lesson::Lesson StartedWith(int phase2, double amplitude2, int n_steps = 8) {
     lesson::Lesson lesson;
-    lesson.SetSources(phase2, amplitude2);
-    lesson.StartUp();
-    if (n_steps != 8) lesson.ChooseSteps(n_steps);
+    lesson.Apply(lesson::command::SetSources{phase2, amplitude2});
+    lesson.Apply(lesson::command::StartUp{});
+    if (n_steps != 8) lesson.Apply(lesson::command::ChooseSteps{n_steps});
     return lesson;
 }
 
@@ -38,11 +38,11 @@ std::optional<int> TopInk(const raster::PixelBuffer& panel, Colour colour, int x
 // does setting them to the defaults.
 TEST(SourceSettings, DefaultsChangeNothing) {
     lesson::Lesson plain;
-    plain.StartUp();
+    plain.Apply(lesson::command::StartUp{});
     lesson::Lesson set = StartedWith(0, 1.0);
     EXPECT_EQ(set.Panel(), plain.Panel());
     EXPECT_EQ(set.Map(), plain.Map());
-    const lesson::Changes none = set.SetSources(0, 1.0);
+    const lesson::Changes none = set.Apply(lesson::command::SetSources{0, 1.0});
     EXPECT_FALSE(none.panel() || none.map() || none.settings);
 }
 
@@ -59,7 +59,7 @@ TEST(SourceSettings, HalfAPeriodApartTheSumVanishes) {
         }
     lesson::Lesson lesson = StartedWith(180, 1.0);
     for (int press = 0; press < 8; ++press) {
-        lesson.Step();
+        lesson.Apply(lesson::command::Step{});
         // The green bar at x = xp - 80 = 210: no green above or below the
         // axis beyond the arrowhead's reach.
         EXPECT_TRUE(inkIn(lesson.Panel(), kGreen, {208, 170, 5, 57}).empty()) << "step " << press + 1;
@@ -106,17 +106,17 @@ TEST(SourceSettings, ShiftTurnsTheSecondRowsPhasors) {
 // panel again at step 0 and are stated with the values it was drawn for.
 TEST(SourceSettings, RefusedOutsideTheirRangesAndRestartThePanel) {
     lesson::Lesson lesson = StartedWith(0, 1.0);
-    lesson.Step();
-    lesson.Step();
+    lesson.Apply(lesson::command::Step{});
+    lesson.Apply(lesson::command::Step{});
     const raster::PixelBuffer before = lesson.Panel();
     for (const auto& [phase, amplitude] : {std::pair{181, 1.0}, std::pair{-181, 1.0}, std::pair{0, 2.01},
                                            std::pair{0, -0.01}, std::pair{0, std::nan("")}}) {
-        EXPECT_FALSE(lesson.SetSources(phase, amplitude).panel());
+        EXPECT_FALSE(lesson.Apply(lesson::command::SetSources{phase, amplitude}).panel());
         EXPECT_EQ(lesson.State().phase2, 0);
         EXPECT_EQ(lesson.State().amplitude2, 1.0);
     }
     EXPECT_EQ(lesson.Panel(), before);
-    const lesson::Changes set = lesson.SetSources(-45, 0.25);
+    const lesson::Changes set = lesson.Apply(lesson::command::SetSources{-45, 0.25});
     EXPECT_TRUE(set.panel() && set.settings);
     EXPECT_EQ(lesson.State().step, 0);
     EXPECT_EQ(lesson.PanelDrawnWith().phase2, -45);

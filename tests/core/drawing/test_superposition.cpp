@@ -192,13 +192,13 @@ TEST(Superposition, NoBlueArrowWhenCbIsZero) {
 // circle and does not reach up into it.
 TEST(Superposition, InFrameBelowTheSecondRow) {
     lesson::Lesson lesson;
-    lesson.StartUp();
-    lesson.TypeEntry(2, "2,00");
-    lesson.LeaveEntry(2);
+    lesson.Apply(lesson::command::StartUp{});
+    lesson.Apply(lesson::command::TypeEntry{2, "2,00"});
+    lesson.Apply(lesson::command::LeaveEntry{2});
     ASSERT_EQ(lesson.State().w2, 2.0);
     std::vector<CanvasOp> ops;
     lesson.RecordPanel(&ops);
-    lesson.ChooseSteps(8);
+    lesson.Apply(lesson::command::ChooseSteps{8});
     const auto rects = opsOfKind(ops, CanvasOp::Rectangle);
     ASSERT_FALSE(rects.empty());
     EXPECT_EQ(boxOf(rects.back()), (Line{{2, 169}, {491, 291}}));

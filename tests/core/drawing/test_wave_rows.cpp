@@ -38,7 +38,7 @@ TEST(WaveRows, StartPicture) {
     lesson::Lesson lesson;
     std::vector<CanvasOp> ops;
     lesson.RecordPanel(&ops);
-    lesson.StartUp();
+    lesson.Apply(lesson::command::StartUp{});
     const raster::PixelBuffer& picture = lesson.Panel();
 
     for (const int y : {50, 130}) {
@@ -225,13 +225,13 @@ TEST(WaveRows, PointHandAt270) {
 // adds nothing to it.
 TEST(WaveRows, FrameIsDrawnWholeByOneCommand) {
     lesson::Lesson lesson;
-    lesson.StartUp();
+    lesson.Apply(lesson::command::StartUp{});
     std::vector<CanvasOp> ops;
     lesson.RecordPanel(&ops);
-    lesson.ChooseSteps(8);
+    lesson.Apply(lesson::command::ChooseSteps{8});
     const std::size_t frameOps = ops.size();
     ASSERT_GT(frameOps, 0u);
-    lesson.TypeEntry(2, "1,25");
+    lesson.Apply(lesson::command::TypeEntry{2, "1,25"});
     EXPECT_EQ(ops.size(), frameOps);
 
     const auto t = texts(ops);
@@ -247,13 +247,13 @@ TEST(WaveRows, FrameIsDrawnWholeByOneCommand) {
 // outline is 1 pixel wide; afterwards the pen the row leaves makes it 2.
 TEST(WaveRows, OutlineWidthOnThePicture) {
     lesson::Lesson lesson;
-    lesson.StartUp();
+    lesson.Apply(lesson::command::StartUp{});
     auto gray = [&](int x, int y) { return lesson.Panel().at(x, y) == kGray; };
     // At start-up the panel was cleared twice with the fresh 1-pixel pen
     // (the frame sequence comes after the second clearing).
     EXPECT_TRUE(gray(0, 150) && gray(649, 150) && gray(300, 0) && gray(300, 299));
     EXPECT_TRUE(!gray(1, 150) && !gray(648, 150) && !gray(300, 1) && !gray(300, 298));
-    lesson.ChooseSteps(8);
+    lesson.Apply(lesson::command::ChooseSteps{8});
     // The wider pen straddles the outline: at the right and bottom edges
     // both of its pixels fall inside the panel.
     EXPECT_TRUE(gray(648, 150) && gray(649, 150) && gray(300, 298) && gray(300, 299));
@@ -263,13 +263,13 @@ TEST(WaveRows, OutlineWidthOnThePicture) {
 // arrow press, in the middle of the period).
 TEST(WaveRows, RedrawClearsAndStartsAtStepZero) {
     lesson::Lesson lesson;
-    lesson.StartUp();
-    for (int i = 0; i < 5; ++i) lesson.Step();
+    lesson.Apply(lesson::command::StartUp{});
+    for (int i = 0; i < 5; ++i) lesson.Apply(lesson::command::Step{});
     ASSERT_EQ(lesson.State().step, 5);
     ASSERT_EQ(lesson.State().step_prev, 5);
     std::vector<CanvasOp> ops;
     lesson.RecordPanel(&ops);
-    lesson.PressArrow(1, 0);
+    lesson.Apply(lesson::command::PressArrow{1, 0});
     ASSERT_FALSE(ops.empty());
     EXPECT_EQ(ops.front().kind, CanvasOp::Rectangle);
     EXPECT_EQ(boxOf(ops.front()), (Line{{0, 0}, {650, 300}}));

@@ -5,6 +5,7 @@
 // every command must pass whatever it does.
 
 #include "core/lesson/lesson.h"
+#include "lesson_invariants.h"
 #include "core/raster/canvas.h"
 
 #include <gtest/gtest.h>
@@ -18,73 +19,30 @@ namespace lesson_script {
 
 using lesson::Changes;
 using lesson::Lesson;
+using Cmd = lesson::Command;
+using lesson::Describe;
 
-struct Cmd {
-    enum Kind { StartUp, Step, Back, Run, Pass, Hold, Stop, Pause, Steps, Pick, Type, Leave, Arrow };
-    Kind kind;
-    int a = 0;  // field, pause, steps per period, or x
-    int b = 0;  // button or y
-    std::string text;
-
-    Cmd(Kind k, int a_ = 0, int b_ = 0, std::string t = {}) : kind(k), a(a_), b(b_), text(std::move(t)) {}
-};
-
-inline Cmd StartUp() { return {Cmd::StartUp}; }
-inline Cmd Step() { return {Cmd::Step}; }
-inline Cmd Back() { return {Cmd::Back}; }
-inline Cmd Lauf() { return {Cmd::Run}; }
-inline Cmd Pass() { return {Cmd::Pass}; }
-inline Cmd Hold() { return {Cmd::Hold}; }
-inline Cmd Stop() { return {Cmd::Stop}; }
-inline Cmd Pause(int ms) { return {Cmd::Pause, ms}; }
-inline Cmd Steps(int n) { return {Cmd::Steps, n}; }
-inline Cmd Pick(int x, int y) { return {Cmd::Pick, x, y}; }
-inline Cmd Type(int field, std::string text) { return {Cmd::Type, field, 0, std::move(text)}; }
-inline Cmd Leave(int field) { return {Cmd::Leave, field}; }
-constexpr int kUp = 0;
-constexpr int kDown = 1;
-inline Cmd Arrow(int field, int button) { return {Cmd::Arrow, field, button}; }
-
-inline std::string Describe(const Cmd& c) {
-    switch (c.kind) {
-    case Cmd::StartUp: return "StartUp";
-    case Cmd::Step: return "Step";
-    case Cmd::Back: return "StepBack";
-    case Cmd::Run: return "StartRun";
-    case Cmd::Pass: return "Pass";
-    case Cmd::Hold: return "HoldPass";
-    case Cmd::Stop: return "Stop";
-    case Cmd::Pause: return "SetPause(" + std::to_string(c.a) + ")";
-    case Cmd::Steps: return "ChooseSteps(" + std::to_string(c.a) + ")";
-    case Cmd::Pick: return "PickPoint(" + std::to_string(c.a) + ", " + std::to_string(c.b) + ")";
-    case Cmd::Type:
-        return "TypeEntry(" + std::to_string(c.a) + ", '" +
-               (c.text.size() > 40 ? c.text.substr(0, 40) + "..." : c.text) + "')";
-    case Cmd::Leave: return "LeaveEntry(" + std::to_string(c.a) + ")";
-    case Cmd::Arrow:
-        return std::string("PressArrow(") + std::to_string(c.a) + (c.b == kUp ? ", up)" : ", down)");
-    }
-    return "?";
-}
-
-inline Changes Apply(Lesson& lesson, const Cmd& c) {
-    switch (c.kind) {
-    case Cmd::StartUp: return lesson.StartUp();
-    case Cmd::Step: return lesson.Step();
-    case Cmd::Back: return lesson.StepBack();
-    case Cmd::Run: return lesson.StartRun();
-    case Cmd::Pass: return lesson.Pass();
-    case Cmd::Hold: return lesson.HoldPass();
-    case Cmd::Stop: return lesson.Stop();
-    case Cmd::Pause: return lesson.SetPause(c.a);
-    case Cmd::Steps: return lesson.ChooseSteps(c.a);
-    case Cmd::Pick: return lesson.PickPoint({c.a, c.b});
-    case Cmd::Type: return lesson.TypeEntry(c.a, c.text);
-    case Cmd::Leave: return lesson.LeaveEntry(c.a);
-    case Cmd::Arrow: return lesson.PressArrow(c.a, c.b);
-    }
-    return {};
-}
+// Short names for the commands, so that a script reads as what the user
+// does.
+inline Cmd StartUp() { return lesson::command::StartUp{}; }
+inline Cmd Step() { return lesson::command::Step{}; }
+inline Cmd Back() { return lesson::command::StepBack{}; }
+inline Cmd Lauf() { return lesson::command::StartRun{}; }
+inline Cmd Pass() { return lesson::command::Pass{}; }
+inline Cmd Hold() { return lesson::command::HoldPass{}; }
+inline Cmd Stop() { return lesson::command::Stop{}; }
+inline Cmd Pause(int ms) { return lesson::command::SetPause{ms}; }
+inline Cmd Steps(int n) { return lesson::command::ChooseSteps{n}; }
+inline Cmd Pick(int x, int y) { return lesson::command::PickPoint{{x, y}}; }
+inline Cmd Drag(int x, int y) { return lesson::command::DragPoint{{x, y}}; }
+inline Cmd Lines(bool shown) { return lesson::command::ShowLines{shown}; }
+inline Cmd Field(bool shown) { return lesson::command::ShowField{shown}; }
+inline Cmd Sources(int phase2, double amplitude2) { return lesson::command::SetSources{phase2, amplitude2}; }
+inline Cmd Type(int field, std::string text) { return lesson::command::TypeEntry{field, std::move(text)}; }
+inline Cmd Leave(int field) { return lesson::command::LeaveEntry{field}; }
+constexpr int kUp = lesson::command::PressArrow::kUp;
+constexpr int kDown = lesson::command::PressArrow::kDown;
+inline Cmd Arrow(int field, int button) { return lesson::command::PressArrow{field, button}; }
 
 // ---- Pixels ------------------------------------------------------------------
 
@@ -162,72 +120,34 @@ inline std::string ExactText(double w) {
 
 // ---- What every command keeps ------------------------------------------------
 
+inline std::string Listed(const lesson_invariants::Problems& problems) {
+    std::string text;
+    for (const std::string& problem : problems) text += (text.empty() ? "" : "; ") + problem;
+    return text;
+}
+
 inline void ExpectSameLesson(const Lesson& a, const Lesson& b) {
-    EXPECT_TRUE(a.Map() == b.Map()) << "map pixels differ";
-    EXPECT_TRUE(a.Panel() == b.Panel()) << "panel pixels differ";
-    EXPECT_TRUE(a.MapCanvasState() == b.MapCanvasState());
-    EXPECT_TRUE(a.PanelCanvasState() == b.PanelCanvasState());
-    for (int field : {1, 2}) {
-        EXPECT_EQ(a.Entry(field).text, b.Entry(field).text);
-        EXPECT_EQ(a.Entry(field).arrowPosition, b.Entry(field).arrowPosition);
-    }
-    const SimulationState& s = a.State();
-    const SimulationState& t = b.State();
-    EXPECT_EQ(s.step, t.step);
-    EXPECT_EQ(s.step_prev, t.step_prev);
-    EXPECT_EQ(s.phase_point, t.phase_point);
-    EXPECT_EQ(s.delay_ms, t.delay_ms);
-    EXPECT_EQ(s.w1, t.w1);
-    EXPECT_EQ(s.w2, t.w2);
-    EXPECT_EQ(s.n_steps, t.n_steps);
-    EXPECT_EQ(s.trace_px, t.trace_px);
-    EXPECT_EQ(a.Run(), b.Run());
-    EXPECT_EQ(a.Schedule(), b.Schedule());
-    EXPECT_TRUE(a.PanelDrawnWith() == b.PanelDrawnWith());
+    EXPECT_EQ(Listed(lesson_invariants::Differences(a, b)), "");
 }
 
 inline void ExpectSameChanges(const Changes& a, const Changes& b) {
-    EXPECT_EQ(a.mapArea, b.mapArea);
-    EXPECT_EQ(a.panelArea, b.panelArea);
-    EXPECT_EQ(a.entries, b.entries);
-    EXPECT_EQ(a.settings, b.settings);
-    EXPECT_EQ(a.run, b.run);
-    EXPECT_EQ(a.error, b.error);
+    EXPECT_EQ(Listed(lesson_invariants::Differences(a, b)), "");
 }
 
 // Gives the command to the lesson and to a copy of it made just before, and
-// checks that both come out the same, that the areas the command reports
-// hold every pixel it changed, and that the run and its schedule agree: a
-// run that goes on has a pass due, an idle one has none and its panel
-// shows the frame of the current step.
+// checks what every command keeps (lesson_invariants.h): both come out the
+// same, the command reported every pixel and every kind of state it
+// changed, and the run and its schedule agree.
 inline Changes Do(Lesson& lesson, const Cmd& cmd) {
     SCOPED_TRACE(Describe(cmd));
-    const Lesson before = lesson;
+    const lesson_invariants::Reportable before(lesson);
     Lesson twin = lesson;
-    const Changes changes = Apply(lesson, cmd);
-    const Changes twinChanges = Apply(twin, cmd);
-    ExpectSameLesson(lesson, twin);
-    ExpectSameChanges(changes, twinChanges);
-    EXPECT_TRUE(CoveredBy(before.Map(), lesson.Map(), changes.mapArea, "map"));
-    EXPECT_TRUE(CoveredBy(before.Panel(), lesson.Panel(), changes.panelArea, "panel"));
-    if (lesson.Schedule() != before.Schedule() || lesson.Run() != before.Run()) {
-        EXPECT_TRUE(changes.run);
-    }
-    for (int field : {1, 2}) {
-        if (lesson.Entry(field).text != before.Entry(field).text ||
-            lesson.Entry(field).arrowPosition != before.Entry(field).arrowPosition) {
-            EXPECT_TRUE(changes.entries) << "field " << field;
-        }
-    }
-    if (lesson.State().n_steps != before.State().n_steps ||
-        lesson.State().delay_ms != before.State().delay_ms) {
-        EXPECT_TRUE(changes.settings);
-    }
-    EXPECT_EQ(lesson.Run() == lesson::RunState::Idle,
-              lesson.Schedule() == lesson::PassSchedule::None);
-    if (lesson.Run() == lesson::RunState::Idle) {
-        EXPECT_EQ(lesson.PanelDrawnWith().step, lesson.State().step);
-    }
+    const Changes changes = lesson.Apply(cmd);
+    const Changes twinChanges = twin.Apply(cmd);
+    EXPECT_EQ(Listed(lesson_invariants::Differences(lesson, twin)), "");
+    EXPECT_EQ(Listed(lesson_invariants::Differences(changes, twinChanges)), "");
+    EXPECT_EQ(Listed(lesson_invariants::Reported(before, lesson, changes)), "");
+    EXPECT_EQ(Listed(lesson_invariants::Settled(lesson)), "");
     return changes;
 }
 
@@ -239,7 +159,7 @@ inline void DoAll(Lesson& lesson, const std::vector<Cmd>& cmds) {
 inline Lesson Started() {
     static const Lesson started = [] {
         Lesson l;
-        l.StartUp();
+        l.Apply(lesson::command::StartUp{});
         return l;
     }();
     return started;

@@ -42,11 +42,11 @@ int PointCircleLeft(const raster::PixelBuffer& panel, int rowY) {
 // way: the values typed and confirmed, then the steps chosen again.
 raster::PixelBuffer PanelDrawnFor(double w1, double w2) {
     Lesson reference = Started();
-    reference.TypeEntry(1, ExactText(w1));
-    reference.LeaveEntry(1);
-    reference.TypeEntry(2, ExactText(w2));
-    reference.LeaveEntry(2);
-    reference.ChooseSteps(reference.State().n_steps);
+    reference.Apply(lesson::command::TypeEntry{1, ExactText(w1)});
+    reference.Apply(lesson::command::LeaveEntry{1});
+    reference.Apply(lesson::command::TypeEntry{2, ExactText(w2)});
+    reference.Apply(lesson::command::LeaveEntry{2});
+    reference.Apply(lesson::command::ChooseSteps{reference.State().n_steps});
     EXPECT_EQ(reference.PanelDrawnWith().w1, w1);
     EXPECT_EQ(reference.PanelDrawnWith().w2, w2);
     return reference.Panel();
@@ -376,7 +376,7 @@ TEST(Arrows, DownFromBeyondTheRangeStepsFromTheHeldValue) {
 // Held up, the arrow climbs to 3,00 and stays there.
 TEST(Arrows, ManyPressesComeToRestAtTheTopOfTheRange) {
     Lesson lesson = Started();
-    for (int i = 0; i < 210; ++i) lesson.PressArrow(1, kUp);
+    for (int i = 0; i < 210; ++i) lesson.Apply(lesson::command::PressArrow{1, kUp});
     EXPECT_EQ(lesson.Entry(1).arrowPosition, 300);
     EXPECT_EQ(lesson.Entry(1).text, "3,00");
     EXPECT_EQ(lesson.State().w1, 3.0);
@@ -506,8 +506,8 @@ TEST(Map, KeptBackgroundsChangeNoPixel) {
                                      Type(1, "2,5"), Step(),           Pick(199, 199), Arrow(1, kDown)};
     for (const Cmd& cmd : script) {
         SCOPED_TRACE(Describe(cmd));
-        Apply(kept, cmd);
-        Apply(drawn, cmd);
+        kept.Apply(cmd);
+        drawn.Apply(cmd);
         ASSERT_TRUE(kept.Map() == drawn.Map());
     }
     drawn.RecordMap(nullptr);

@@ -334,15 +334,15 @@ TEST(Copies, AreIndependentAndRecordNothing) {
     original.RecordPanel(&panelOps);
     const Lesson before = original;
     Lesson copy = original;
-    copy.Step();
-    copy.PickPoint({120, 40});
-    copy.TypeEntry(1, "2");
+    copy.Apply(lesson::command::Step{});
+    copy.Apply(lesson::command::PickPoint{{120, 40}});
+    copy.Apply(lesson::command::TypeEntry{1, "2"});
     EXPECT_TRUE(mapOps.empty());
     EXPECT_TRUE(panelOps.empty());
     ExpectSameLesson(original, before);
     EXPECT_EQ(original.Entry(1).text, "1,00");
 
-    original.Step();
+    original.Apply(lesson::command::Step{});
     EXPECT_FALSE(mapOps.empty());
     EXPECT_FALSE(panelOps.empty());
     original.RecordMap(nullptr);
@@ -354,20 +354,20 @@ TEST(Copies, AreIndependentAndRecordNothing) {
 TEST(Copies, KeptCurvesChangeNoPixel) {
     Lesson seasoned = Started();
     for (int n : {16, 12, 4, 8}) {
-        seasoned.ChooseSteps(n);
-        seasoned.StartRun();
-        for (int i = 0; i < n; ++i) seasoned.Pass();
-        seasoned.Stop();
+        seasoned.Apply(lesson::command::ChooseSteps{n});
+        seasoned.Apply(lesson::command::StartRun{});
+        for (int i = 0; i < n; ++i) seasoned.Apply(lesson::command::Pass{});
+        seasoned.Apply(lesson::command::Stop{});
     }
     Lesson fresh;
-    fresh.StartUp();
+    fresh.Apply(lesson::command::StartUp{});
     const std::vector<Cmd> script = {Steps(16), Type(1, "2,37"), Type(2, "1,3"), Lauf(),
                                      Pass(),    Pass(),          Steps(12),      Pass(),
                                      Pick(80, 170), Pass(),      Stop()};
     for (const Cmd& cmd : script) {
         SCOPED_TRACE(Describe(cmd));
-        Apply(seasoned, cmd);
-        Apply(fresh, cmd);
+        seasoned.Apply(cmd);
+        fresh.Apply(cmd);
         EXPECT_TRUE(seasoned.Panel() == fresh.Panel());
         EXPECT_TRUE(seasoned.Map() == fresh.Map());
     }

@@ -30,12 +30,12 @@ struct PressCase {
 // one, as a user does it in the window.
 lesson::Lesson PressedOneByOne(const PressCase& c) {
     lesson::Lesson lesson;
-    lesson.StartUp();
-    lesson.TypeEntry(1, c.w1);
-    lesson.TypeEntry(2, c.w2);
+    lesson.Apply(lesson::command::StartUp{});
+    lesson.Apply(lesson::command::TypeEntry{1, c.w1});
+    lesson.Apply(lesson::command::TypeEntry{2, c.w2});
     // The steps are chosen where they differ from the start's.
-    if (c.steps != lesson.State().n_steps) lesson.ChooseSteps(c.steps);
-    for (long long i = 0; i < c.presses; ++i) lesson.Step();
+    if (c.steps != lesson.State().n_steps) lesson.Apply(lesson::command::ChooseSteps{c.steps});
+    for (long long i = 0; i < c.presses; ++i) lesson.Apply(lesson::command::Step{});
     return lesson;
 }
 
@@ -149,9 +149,9 @@ TEST_P(StartPictureForDistances, ShowsPAndThePanelForThem) {
     // The map as start-up draws it with these texts in the fields, P at
     // the pixel the distances give.
     lesson::Lesson started;
-    started.TypeEntry(1, c.w1);
-    started.TypeEntry(2, c.w2);
-    started.StartUp();
+    started.Apply(lesson::command::TypeEntry{1, c.w1});
+    started.Apply(lesson::command::TypeEntry{2, c.w2});
+    started.Apply(lesson::command::StartUp{});
     EXPECT_EQ(got.map, started.Map());
     const auto p = source_map::ConstructPoint(got.values.w1, got.values.w2);
     ASSERT_EQ(bool(p), c.hasP);

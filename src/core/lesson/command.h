@@ -1,0 +1,176 @@
+#pragma once
+
+#include "core/raster/pixel_buffer.h"
+
+#include <string>
+#include <tuple>
+#include <variant>
+
+// Every operation of the lesson as a value: what a button, a key, a press
+// on the map, a field, a test script or the fuzzer asks of the lesson.
+// Only Lesson::Apply interprets them; the shells make them. Each command
+// names itself (`kName`, the name the browser page calls it by) and lists
+// its arguments (`Arguments(command)`, of a command to read or to fill),
+// from which the description for test traces, the page's plain-number form
+// and the page's bindings are made: a command added here is spoken by all
+// of them.
+namespace lesson::command {
+
+// The start values and the first picture: the map with P, the panel for
+// step 0, drawn for the start distances.
+struct StartUp {
+    static constexpr const char* kName = "startUp";
+    template <class Self>
+    static auto Arguments(Self&) { return std::tie(); }
+};
+// Start-up with its panel drawn for the distances in the fields, held in
+// their range: the start picture of other distances, as the command line
+// makes it.
+struct StartUpForTypedDistances {
+    static constexpr const char* kName = "startUpForTypedDistances";
+    template <class Self>
+    static auto Arguments(Self&) { return std::tie(); }
+};
+// "step": the next step on a freshly drawn map and a cleared panel; ends a
+// run.
+struct Step {
+    static constexpr const char* kName = "step";
+    template <class Self>
+    static auto Arguments(Self&) { return std::tie(); }
+};
+// One step back, drawn like "step": step 0 goes to the period's last step.
+struct StepBack {
+    static constexpr const char* kName = "stepBack";
+    template <class Self>
+    static auto Arguments(Self&) { return std::tie(); }
+};
+// "lauf": the distances as typed, the map, a cleared panel, and a run whose
+// first pass is due now. During a run it starts the picture and the pass
+// again.
+struct StartRun {
+    static constexpr const char* kName = "startRun";
+    template <class Self>
+    static auto Arguments(Self&) { return std::tie(); }
+};
+// One pass of a run: the next step's frame drawn over the last one.
+// Nothing where no run goes on.
+struct Pass {
+    static constexpr const char* kName = "pass";
+    template <class Self>
+    static auto Arguments(Self&) { return std::tie(); }
+};
+// A pass fell due while the program is held (a modal dialog): it waits for
+// another pause.
+struct HoldPass {
+    static constexpr const char* kName = "holdPass";
+    template <class Self>
+    static auto Arguments(Self&) { return std::tie(); }
+};
+// "stop": the run ends now, or, where the panel was cleared since its last
+// frame, after the pass that draws a whole frame again.
+struct Stop {
+    static constexpr const char* kName = "stop";
+    template <class Self>
+    static auto Arguments(Self&) { return std::tie(); }
+};
+// The pause between two frames, held in its range; a pause under way
+// starts again with the new length.
+struct SetPause {
+    static constexpr const char* kName = "setPause";
+    int ms = 0;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.ms); }
+};
+// The number of steps per period (4, 8, 12 or 16; others are ignored): the
+// picture starts again at 0.
+struct ChooseSteps {
+    static constexpr const char* kName = "chooseSteps";
+    int stepsPerPeriod = 0;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.stepsPerPeriod); }
+};
+// A press at a map pixel chooses P there.
+struct PickPoint {
+    static constexpr const char* kName = "pickPoint";
+    raster::Point at;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.at); }
+};
+// P dragged to a map pixel (or beyond the map): chosen as a press chooses
+// it, at the nearest pixel whose distances both lie in the fields' range.
+struct DragPoint {
+    static constexpr const char* kName = "dragPoint";
+    raster::Point at;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.at); }
+};
+// The lines of maxima and minima shown or not.
+struct ShowLines {
+    static constexpr const char* kName = "showLines";
+    bool shown = false;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.shown); }
+};
+// The wave field shown or not.
+struct ShowField {
+    static constexpr const char* kName = "showField";
+    bool shown = false;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.shown); }
+};
+// Source 2's phase shift (whole degrees, -180..180) and amplitude relative
+// to source 1 (0..2). Values outside, or no number, are refused and change
+// nothing. The panel starts again at step 0; before start-up the settings
+// are only kept for it.
+struct SetSources {
+    static constexpr const char* kName = "setSources";
+    int phase2 = 0;
+    double amplitude2 = 1.0;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.phase2, c.amplitude2); }
+};
+// The text in field 1 or 2 is now `text`; nothing else changes until the
+// field is left or read.
+struct TypeEntry {
+    static constexpr const char* kName = "typeEntry";
+    int source = 1;
+    std::string text;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.source, c.text); }
+};
+// Leaving field 1 or 2: its text, a full stop read as a comma, becomes the
+// distance.
+struct LeaveEntry {
+    static constexpr const char* kName = "leaveEntry";
+    int source = 1;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.source); }
+};
+// An arrow of field 1 or 2. At the end of the arrows' range nothing
+// happens; otherwise the position moves by one and the distance by a
+// hundredth.
+struct PressArrow {
+    static constexpr const char* kName = "pressArrow";
+    enum Button { kUp = 0, kDown = 1 };
+    int source = 1;
+    int button = kUp;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.source, c.button); }
+};
+
+}  // namespace lesson::command
+
+namespace lesson {
+
+using Command = std::variant<command::StartUp, command::StartUpForTypedDistances, command::Step,
+                             command::StepBack, command::StartRun, command::Pass,
+                             command::HoldPass, command::Stop, command::SetPause,
+                             command::ChooseSteps, command::PickPoint, command::DragPoint,
+                             command::ShowLines, command::ShowField, command::SetSources,
+                             command::TypeEntry, command::LeaveEntry, command::PressArrow>;
+
+// The command's name and arguments, as a trace shows it:
+// "pickPoint(30, 90)", "typeEntry(1, '2,5')" (a long text cut short).
+std::string Describe(const Command& command);
+
+}  // namespace lesson
