@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/elongation_table.h"
+#include "core/message.h"
 #include "core/raster/canvas.h"
 #include "core/raster/pixel_buffer.h"
 #include "core/simulation_state.h"
@@ -35,7 +36,7 @@ struct Changes {
     // Lesson::Schedule() (started anew where a pass is due).
     bool run = false;
     // The message for a text that is no number, where one ended the command.
-    std::optional<std::string> error;
+    std::optional<Message> error;
 
     bool map() const { return !mapArea.empty(); }
     bool panel() const { return !panelArea.empty(); }
