@@ -546,4 +546,15 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <translation>No warranty of correctness.</translation>
     </message>
   </context>
+  <context>
+    <name>WebPage</name>
+    <message>
+      <source>„%1“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein</source>
+      <translation>"%1": the phase shift must be a whole number from -180 to 180</translation>
+    </message>
+    <message>
+      <source>„%1“: die Amplitude muss eine Zahl von 0 bis 2 sein</source>
+      <translation>"%1": the amplitude must be a number from 0 to 2</translation>
+    </message>
+  </context>
 </TS>

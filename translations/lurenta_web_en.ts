@@ -22,13 +22,5 @@
         <source>Vollbild ist hier nicht möglich.</source>
         <translation>Full screen is not possible here.</translation>
     </message>
-    <message>
-        <source>„%1“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein</source>
-        <translation>"%1": the phase shift must be a whole number from -180 to 180</translation>
-    </message>
-    <message>
-        <source>„%1“: die Amplitude muss eine Zahl von 0 bis 2 sein</source>
-        <translation>"%1": the amplitude must be a number from 0 to 2</translation>
-    </message>
 </context>
 </TS>

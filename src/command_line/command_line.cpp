@@ -3,6 +3,7 @@
 #include "command_line/picture_request.h"
 #include "pictures/picture_files.h"
 #include "core/picture/lesson_pictures.h"
+#include "core/picture/picture_options.h"
 #include "lesson/handler_error.h"
 #include <QPalette>
 #include "runtime/error_display.h"
@@ -33,7 +34,7 @@ QByteArray PictureBytes(const PictureRequest& request) {
     lesson::Lesson scene(QApplication::palette().color(QPalette::Window).rgb());
     PictureContent content;
     if (const auto error = picture::PictureForOptions(scene, request.lesson, content))
-        throw EConvertError(EngineMessageText(*error));
+        throw EConvertError(MessageText(*error));
     if (request.format == PictureFormat::Gif) return AnimationBytes(scene, request.scale);
     return StillPictureBytes(content, request.format, request.scale);
 }
@@ -73,29 +74,13 @@ int AnswerCommandLine(const QStringList& arguments) {
         "Periode als Animation, beginnend mit dem Schritt des Bildes)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addOptions({
-        {QStringLiteral("picture"), QCoreApplication::translate("CommandLine", "Schreibt das Bild in DATEI."),
-         QCoreApplication::translate("CommandLine", "DATEI")},
-        {QStringLiteral("w1"), QCoreApplication::translate("CommandLine", "Entfernung von Quelle 1 in Wellenlängen, 1 bis 3 (1,00)."),
-         QStringLiteral("TEXT")},
-        {QStringLiteral("w2"), QCoreApplication::translate("CommandLine", "Entfernung von Quelle 2 in Wellenlängen, 1 bis 3 (1,00)."),
-         QStringLiteral("TEXT")},
-        {QStringLiteral("steps"), QCoreApplication::translate("CommandLine", "Schritte pro Periode: 4, 8, 12 oder 16 (8)."),
-         QStringLiteral("N")},
-        {QStringLiteral("step"), QCoreApplication::translate("CommandLine", "So oft wird „step“ gedrückt (0: das Startbild)."),
-         QStringLiteral("K")},
-        {QStringLiteral("scale"),
-         QCoreApplication::translate("CommandLine", "Maßstab von PNG und GIF: 1, 2, 3 oder 4 (1); ein PDF hat immer Maßstab 4."),
-         QStringLiteral("S")},
-        {QStringLiteral("phase2"),
-         QCoreApplication::translate("CommandLine", "Phasenverschiebung der Quelle 2 in ganzen Grad, -180 bis 180 (0)."),
-         QStringLiteral("GRAD")},
-        {QStringLiteral("amplitude2"),
-         QCoreApplication::translate("CommandLine", "Amplitude der Quelle 2 im Verhältnis zu Quelle 1, 0 bis 2 (1,00)."),
-         QStringLiteral("A")},
-        {QStringLiteral("lines"), QCoreApplication::translate("CommandLine", "Zeigt die Linien der Maxima und Minima.")},
-        {QStringLiteral("field"), QCoreApplication::translate("CommandLine", "Zeigt das Wellenfeld.")},
-    });
+    parser.addOption({QStringLiteral("picture"),
+                      QCoreApplication::translate("CommandLine", "Schreibt das Bild in DATEI."),
+                      QCoreApplication::translate("CommandLine", "DATEI")});
+    for (const picture::Option& option : picture::Options())
+        parser.addOption({QString::fromUtf8(option.name),
+                          QCoreApplication::translate(option.helpContext, option.help),
+                          QString::fromUtf8(option.valueName)});
     if (!parser.parse(arguments)) return Refuse(parser.errorText());
     if (parser.isSet(help)) {
         QTextStream(stdout) << parser.helpText();
@@ -113,12 +98,12 @@ int AnswerCommandLine(const QStringList& arguments) {
         return Refuse(QCoreApplication::translate("CommandLine", "unerwartetes Argument „%1“")
                           .arg(parser.positionalArguments().front()));
 
-    const CheckedRequest checked = CheckPictureOptions(
-        {ValueOf(parser, QStringLiteral("picture")), ValueOf(parser, QStringLiteral("w1")),
-         ValueOf(parser, QStringLiteral("w2")), ValueOf(parser, QStringLiteral("steps")),
-         ValueOf(parser, QStringLiteral("step")), ValueOf(parser, QStringLiteral("scale")),
-         ValueOf(parser, QStringLiteral("phase2")), ValueOf(parser, QStringLiteral("amplitude2")),
-         parser.isSet(QStringLiteral("lines")), parser.isSet(QStringLiteral("field"))});
+    PictureOptions given{ValueOf(parser, QStringLiteral("picture")), {}};
+    for (const picture::Option& option : picture::Options()) {
+        const QString name = QString::fromUtf8(option.name);
+        if (parser.isSet(name)) given.values[option.name] = option.flag ? "" : parser.value(name).toStdString();
+    }
+    const CheckedRequest checked = CheckPictureOptions(given);
     if (!checked.request) return Refuse(checked.problem);
     const QString problem = WriteWholeFile(checked.request->path, PictureBytes(*checked.request));
     if (!problem.isEmpty()) return Refuse(problem);

@@ -19,11 +19,11 @@ struct PictureRequest {
     int scale = 1;
 };
 
-// The raw option values as given; a missing option is an empty optional.
+// The file to write (none where --picture is missing) and the picture's
+// options as given (picture::Options()).
 struct PictureOptions {
-    std::optional<QString> picture, w1, w2, steps, step, scale, phase2, amplitude2;
-    bool lines = false;
-    bool field = false;
+    std::optional<QString> picture;
+    picture::GivenOptions values;
 };
 
 // Checks every value. On a bad one: no request, and a German message that

@@ -50,6 +50,8 @@ function(lurenta_add_core_library name)
     core/elongation_table.cpp
     core/extended.h
     core/extended.cpp
+    core/message.h
+    core/message.cpp
     core/phasor_math.h
     core/phasor_math.cpp
     core/point_construction.h
@@ -98,6 +100,8 @@ function(lurenta_add_core_library name)
     core/picture/picture.h
     core/picture/picture_options.h
     core/picture/picture_options.cpp
+    core/picture/option_link.h
+    core/picture/option_link.cpp
     core/picture/picture.cpp
     core/picture/pixel_blocks.h
     core/picture/pixel_blocks.cpp

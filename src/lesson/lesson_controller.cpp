@@ -50,5 +50,5 @@ void LessonController::Announce(const lesson::Changes& changes) {
     if (changes.settings) emit settingsChanged();
     if (changes.layers) emit layersChanged();
     if (changes.run) emit runChanged();
-    if (changes.error) emit conversionFailed(QString::fromStdString(*changes.error));
+    if (changes.error) emit conversionFailed(*changes.error);
 }

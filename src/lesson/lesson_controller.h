@@ -57,7 +57,7 @@ signals:
     void layersChanged();
     void runChanged();
     // A command met a text that is no number and ended there.
-    void conversionFailed(const QString& message);
+    void conversionFailed(const lesson::Message& message);
 
 private:
     void Announce(const lesson::Changes& changes);

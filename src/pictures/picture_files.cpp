@@ -95,11 +95,11 @@ QByteArray AnimationBytes(lesson::Lesson& scene, int scale) {
     // ever held in full colour.
     GifWriter gif(scene.State().delay_ms);
     bool written = true;
-    const std::optional<std::string> error =
+    const std::optional<lesson::Message> error =
         picture::ForEachPeriodFrame(scene, scale, [&](const raster::PixelBuffer& frame) {
             written = written && gif.AddFrame(ImageOf(frame));
         }, ShownValuesTexts());
-    if (error) throw EConvertError(EngineMessageText(*error));
+    if (error) throw EConvertError(MessageText(*error));
     return written ? gif.Finish() : QByteArray();
 }
 

@@ -8,12 +8,10 @@
 #include <QSettings>
 #include <QTranslator>
 #include <QEvent>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
-#include "core/lesson/distance_text.h"
-#include "core/picture/picture_options.h"
+#include "core/message.h"
 
 namespace {
 const char kSettingsKey[] = "language";
@@ -161,41 +159,13 @@ void FollowLanguage(QWidget* widget, std::function<void()> show) {
     new LanguageFollower(widget, std::move(show));
 }
 
-namespace {
-// The engine's option messages, marked for the translation tools, which
-// cannot see them where they are (picture_options.h).
-[[maybe_unused]] const char* const kOptionMessagesToTranslate[] = {
-    QT_TRANSLATE_NOOP("CommandLine", "--steps „%1“: die Schrittzahl muss 4, 8, 12 oder 16 sein"),
-    QT_TRANSLATE_NOOP("CommandLine", "--step „%1“: der Schritt muss eine ganze Zahl ab 0 sein"),
-    QT_TRANSLATE_NOOP("CommandLine", "--phase2 „%1“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein"),
-    QT_TRANSLATE_NOOP("CommandLine", "--amplitude2 „%1“: die Amplitude muss eine Zahl von 0 bis 2 sein"),
-};
-}  // namespace
-
-QString EngineMessageText(const std::string& message) {
-    const QString text = QString::fromStdString(message);
-    // The engine's message for a text that is no number, with the text cut
-    // out of it: its words before and after the text.
-    const QStringList around = QString::fromStdString(lesson::NotANumberMessage("\x01")).split(u'\x01');
-    const QRegularExpression option(QStringLiteral("^(--w[12]): (.*)$"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    if (const auto match = option.match(text); match.hasMatch())
-        return match.captured(1) + QStringLiteral(": ") +
-               EngineMessageText(match.captured(2).toStdString());
-    if (around.size() == 2 && text.startsWith(around[0]) && text.endsWith(around[1]) &&
-        text.size() >= around[0].size() + around[1].size()) {
-        const QString typed =
-            text.mid(around[0].size(), text.size() - around[0].size() - around[1].size());
-        return QCoreApplication::translate("Numbers", "'%1' ist kein gültiger Gleitkommawert")
-            .arg(ShownNumberText(typed));
-    }
-    // The option messages, each with the value given in it.
-    for (const char* message : picture::kOptionMessages) {
-        const QStringList parts = QString::fromUtf8(message).split(QStringLiteral("%1"));
-        if (parts.size() == 2 && text.startsWith(parts[0]) && text.endsWith(parts[1]) &&
-            text.size() >= parts[0].size() + parts[1].size())
-            return QCoreApplication::translate("CommandLine", message)
-                .arg(text.mid(parts[0].size(), text.size() - parts[0].size() - parts[1].size()));
-    }
-    return text;
+QString MessageText(const lesson::Message& message) {
+    const lesson::MessageText& text = lesson::TextOf(message.key);
+    std::vector<std::string> args = message.args;
+    if (text.typedNumbers)
+        for (std::string& arg : args) arg = ShownNumberText(QString::fromStdString(arg)).toStdString();
+    const QString filled = QString::fromStdString(
+        lesson::FillIn(QCoreApplication::translate(text.context, text.german).toStdString(), args));
+    if (message.option.empty()) return filled;
+    return QStringLiteral("--") + QString::fromStdString(message.option) + QStringLiteral(": ") + filled;
 }

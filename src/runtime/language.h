@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/message.h"
+
 // The languages the program speaks. German is its own: every text is written
 // in German in the code, and English is a translation of it.
 enum class Language { German, English };
@@ -56,6 +58,7 @@ class QWidget;
 // texts of actions and menus that belong to a window but are made by others.
 void FollowLanguage(QWidget* widget, std::function<void()> show);
 
-// A message of the engine (German, its own words) in the application's
-// language: a text that is no number, and the command line's option values.
-QString EngineMessageText(const std::string& message);
+// A message of the engine in the application's language: its key's text
+// translated, the arguments filled in (a typed number as the language
+// writes numbers), after the option's name where it has one.
+QString MessageText(const lesson::Message& message);

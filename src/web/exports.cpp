@@ -6,16 +6,8 @@
 
 #include <emscripten/emscripten.h>
 
-#include <optional>
 #include <string>
 #include <utility>
-
-namespace {
-std::optional<std::string> Given(const char* text) {
-    if (!text) return std::nullopt;
-    return std::string(text);
-}
-}  // namespace
 
 extern "C" {
 
@@ -39,13 +31,10 @@ EMSCRIPTEN_KEEPALIVE void lesson_set_values_texts(PageLesson* l, const char* dis
     l->SetValuesTexts(std::move(texts));
 }
 
-// A missing option is a null pointer; the map's layers are shown where
-// they are not 0.
-EMSCRIPTEN_KEEPALIVE int lesson_open(PageLesson* l, const char* w1, const char* w2,
-                                     const char* steps, const char* step, const char* phase2,
-                                     const char* amplitude2, int lines, int field) {
-    return l->Open({Given(w1), Given(w2), Given(steps), Given(step), Given(phase2),
-                    Given(amplitude2), lines != 0, field != 0});
+// The query of the page's address as the browser has it ("?w1=1,50&step=3",
+// or empty), read as PageLesson::OpenLink says.
+EMSCRIPTEN_KEEPALIVE int lesson_open(PageLesson* l, const char* query) {
+    return l->OpenLink(query ? query : "");
 }
 
 // A command in its plain-number form (core/lesson/command_wire.h): the
@@ -81,7 +70,22 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_amplitude2_text(PageLesson* l) {
 // 0 no pass due, 1 as soon as the page is idle, 2 after the pause.
 EMSCRIPTEN_KEEPALIVE int lesson_schedule(PageLesson* l) { return int(l->Engine().Schedule()); }
 EMSCRIPTEN_KEEPALIVE int lesson_running(PageLesson* l) { return l->Engine().RunInProgress(); }
-EMSCRIPTEN_KEEPALIVE const char* lesson_message(PageLesson* l) { return l->Message().c_str(); }
+// The last message: its key's German text, which the page's translations
+// are looked up by, with %1 ... for the arguments; the arguments; the option
+// it names ("" for none).
+EMSCRIPTEN_KEEPALIVE const char* lesson_message(PageLesson* l) {
+    return lesson::TextOf(l->Message().key).german;
+}
+EMSCRIPTEN_KEEPALIVE int lesson_message_argument_count(PageLesson* l) {
+    return int(l->Message().args.size());
+}
+EMSCRIPTEN_KEEPALIVE const char* lesson_message_argument(PageLesson* l, int i) {
+    const auto& args = l->Message().args;
+    return i >= 0 && i < int(args.size()) ? args[std::size_t(i)].c_str() : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* lesson_message_option(PageLesson* l) {
+    return l->Message().option.c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* lesson_canvas(PageLesson* l) { return l->CanvasBytes(); }
 EMSCRIPTEN_KEEPALIVE int lesson_canvas_width(PageLesson* l) { return l->CanvasSize().width; }

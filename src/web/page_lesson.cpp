@@ -3,6 +3,7 @@
 #include "core/lesson/distance_text.h"
 #include "core/picture/lesson_pictures.h"
 #include "core/picture/picture.h"
+#include "core/picture/option_link.h"
 #include "core/picture/picture_options.h"
 
 #include <algorithm>
@@ -41,24 +42,14 @@ void CopyAsCanvasBytes(const raster::PixelBuffer& pixels, const raster::Rect& ar
     }
 }
 
-std::string AmplitudeText(double amplitude) {
-    std::string text = lesson::DistanceText(amplitude);
-    for (int digits = 1; digits <= 17 && lesson::ReadDistanceText(text) != amplitude; ++digits) {
-        char written[40];
-        std::snprintf(written, sizeof written, "%.*g", digits, amplitude);
-        text = lesson::WithCommaForFullStop(written);
-    }
-    return text;
-}
-
 PageLesson::PageLesson() = default;
 
-int PageLesson::Open(const picture::GivenLessonOptions& given) {
-    picture::LessonOptions options;
-    std::optional<std::string> problem = picture::CheckLessonOptions(given, options);
+int PageLesson::Open(const picture::GivenOptions& given) {
+    picture::OptionValues options;
+    std::optional<lesson::Message> problem = picture::CheckOptions(given, options);
     if (problem) options = {};
     picture::Content content;
-    std::optional<std::string> error = picture::PictureForOptions(lesson_, options, content);
+    std::optional<lesson::Message> error = picture::PictureForOptions(lesson_, options.lesson, content);
     shown_ = picture::Compose(picture::ContentOf(lesson_), 1, texts_);
     values_ = shown_;
     valuesShown_ = lesson_.PanelDrawnWith();
@@ -66,9 +57,11 @@ int PageLesson::Open(const picture::GivenLessonOptions& given) {
     std::transform(shown_.pixels().begin(), shown_.pixels().end(), canvas_.begin(), CanvasWord);
     dirty_ = {shown_.rect()};
     if (!error) error = problem;
-    message_ = error.value_or("");
+    message_ = error.value_or(lesson::Message{});
     return kPicture | kEntries | kSettings | kLayers | kRun | (error ? kError : 0);
 }
+
+int PageLesson::OpenLink(const std::string& query) { return Open(picture::ReadLinkQuery(query)); }
 
 int PageLesson::Apply(const lesson::Command& command) { return Shown(lesson_.Apply(command)); }
 
@@ -79,7 +72,7 @@ int PageLesson::Shown(const lesson::Changes& changes) {
     for (const raster::Rect& band :
          picture::UpdateValuesLines(values_, valuesShown_, lesson_.PanelDrawnWith(), texts_, 1))
         Show(values_, {0, 0}, band);
-    message_ = changes.error.value_or("");
+    message_ = changes.error.value_or(lesson::Message{});
     return (dirty_.empty() ? 0 : kPicture) | (changes.entries ? kEntries : 0) |
            (changes.settings ? kSettings : 0) | (changes.layers ? kLayers : 0) |
            (changes.run ? kRun : 0) |
@@ -91,9 +84,9 @@ int PageLesson::SetSources(const std::string& phase2, const std::string& amplitu
     const auto amplitude = picture::ReadAmplitude2(amplitude2);
     lesson::Changes refused;
     if (!shift)
-        refused.error = picture::OptionMessage(kBadPhase2Entry, phase2);
+        refused.error = lesson::Message{lesson::MessageKey::BadPhase2Entry, {phase2}, {}};
     else if (!amplitude)
-        refused.error = picture::OptionMessage(kBadAmplitude2Entry, amplitude2);
+        refused.error = lesson::Message{lesson::MessageKey::BadAmplitude2Entry, {amplitude2}, {}};
     if (refused.error) return Shown(refused);
     return Apply(lesson::command::SetSources{*shift, *amplitude});
 }
@@ -140,14 +133,7 @@ const std::vector<std::uint8_t>& PageLesson::Composed(int scale) {
 }
 
 const std::string& PageLesson::LinkQuery() {
-    const lesson::DrawnValues& shown = lesson_.PanelDrawnWith();
-    link_ = "w1=" + lesson::DistanceText(shown.w1) + "&w2=" + lesson::DistanceText(shown.w2) +
-           "&steps=" + std::to_string(shown.n_steps) + "&step=" + std::to_string(shown.step);
-    // The rest only where it is not what a link without it opens.
-    if (shown.phase2 != 0) link_ += "&phase2=" + std::to_string(shown.phase2);
-    if (shown.amplitude2 != 1.0) link_ += "&amplitude2=" + AmplitudeText(shown.amplitude2);
-    if (lesson_.Layers().lines) link_ += "&lines=1";
-    if (lesson_.Layers().field) link_ += "&field=1";
+    link_ = picture::LinkQueryOf(lesson_);
     return link_;
 }
 

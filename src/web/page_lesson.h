@@ -41,10 +41,13 @@ public:
     void SetValuesTexts(picture::ValuesTexts texts) { texts_ = std::move(texts); }
 
     // Start-up as a link asks for it: the options of `--picture` (an
-    // option not given is empty). A bad option is reported in Message()
+    // option not given is missing). A bad option is reported in Message()
     // and the lesson starts with the start values instead. The message is
     // the command line's: a link's options are its options.
-    int Open(const picture::GivenLessonOptions& given);
+    int Open(const picture::GivenOptions& given);
+    // Start-up for a link's query, as the page's address has it
+    // (picture::ReadLinkQuery).
+    int OpenLink(const std::string& query);
 
     // A command of the lesson (lesson/command.h), carried out and shown:
     // what it changed, as Change bits.
@@ -64,7 +67,8 @@ public:
     // The parts of the canvas the last command changed: every changed
     // pixel lies in one of them.
     const std::vector<raster::Rect>& DirtyAreas() const { return dirty_; }
-    const std::string& Message() const { return message_; }
+    // The message of the last command, if it gave one.
+    const lesson::Message& Message() const { return message_; }
 
     // The picture at a scale, as the pixel bytes of a PNG to save.
     const std::vector<std::uint8_t>& Composed(int scale);
@@ -95,23 +99,14 @@ private:
     // One word a pixel, its bytes in the canvas's order.
     std::vector<std::uint32_t> canvas_;
     std::vector<raster::Rect> dirty_;
-    std::string message_;
+    lesson::Message message_;
     std::vector<std::uint8_t> composed_;
     raster::Size composedSize_;
     std::string link_;
     std::string amplitude2Text_;
 };
 
-// The messages for a setting of source 2 the page's fields refuse, %1 the
-// text typed: the command line's words, without an option to name.
-inline constexpr const char* kBadPhase2Entry =
-    "„%1“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein";
-inline constexpr const char* kBadAmplitude2Entry = "„%1“: die Amplitude muss eine Zahl von 0 bis 2 sein";
-
-// Source 2's amplitude as the page writes it, in its field and in a link:
-// with a comma and two decimals, or as many digits as it takes to read
-// back the very same number (a link may have given it more exactly).
-std::string AmplitudeText(double amplitude);
+using picture::AmplitudeText;
 
 // Canvas bytes (red, green, blue, alpha) of a part of the pixels.
 void CopyAsCanvasBytes(const raster::PixelBuffer& pixels, const raster::Rect& area,

@@ -266,7 +266,7 @@ void MainWindow::ConnectHandlers() {
     connect(&lesson, &LessonController::settingsChanged, this, &MainWindow::ShowSettings);
     connect(&lesson, &LessonController::layersChanged, this, &MainWindow::ShowLayers);
     connect(&lesson, &LessonController::conversionFailed, this,
-            [](const QString& message) { ShowDefaultError(EngineMessageText(message.toStdString())); });
+            [](const lesson::Message& message) { ShowDefaultError(MessageText(message)); });
     lesson.setHold([] { return QApplication::activeModalWidget() != nullptr; });
 }
 

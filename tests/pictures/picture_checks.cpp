@@ -49,9 +49,9 @@ bool KeepsPrevious(int disposal) {
 lesson::Lesson LessonAfterPresses(const QString& w1, const QString& w2, int steps,
                                   long long presses) {
     lesson::Lesson lesson(QApplication::palette().color(QPalette::Window).rgb());
-    const std::optional<std::string> error =
+    const std::optional<lesson::Message> error =
         picture::ShowAfterPresses(lesson, w1.toStdString(), w2.toStdString(), steps, presses);
-    if (error) QTest::qFail(error->c_str(), __FILE__, __LINE__);
+    if (error) QTest::qFail(lesson::GermanText(*error).c_str(), __FILE__, __LINE__);
     return lesson;
 }
 
@@ -59,9 +59,9 @@ PictureContent CommandLinePicture(const QString& w1, const QString& w2, int step
                                   long long presses) {
     lesson::Lesson lesson(QApplication::palette().color(QPalette::Window).rgb());
     PictureContent content;
-    const std::optional<std::string> error = picture::PictureForOptions(
+    const std::optional<lesson::Message> error = picture::PictureForOptions(
         lesson, {w1.toStdString(), w2.toStdString(), steps, presses}, content);
-    if (error) QTest::qFail(error->c_str(), __FILE__, __LINE__);
+    if (error) QTest::qFail(lesson::GermanText(*error).c_str(), __FILE__, __LINE__);
     return content;
 }
 

@@ -60,9 +60,9 @@ QImage Loaded(const QString& path) {
 // The frames a run would draw next from the lesson, each at scale 1.
 std::vector<QImage> PeriodFrames(lesson::Lesson& lesson) {
     std::vector<QImage> frames;
-    const std::optional<std::string> error = picture::ForEachPeriodFrame(
+    const std::optional<lesson::Message> error = picture::ForEachPeriodFrame(
         lesson, 1, [&](const raster::PixelBuffer& frame) { frames.push_back(ImageCopyOf(frame)); });
-    if (error) QTest::qFail(error->c_str(), __FILE__, __LINE__);
+    if (error) QTest::qFail(lesson::GermanText(*error).c_str(), __FILE__, __LINE__);
     return frames;
 }
 }  // namespace

@@ -159,7 +159,7 @@ TEST(PageLesson, TextThatIsNoNumberIsReportedAndChangesNothing) {
     const std::vector<std::uint8_t> before = CanvasOf(page);
     const int changes = page.Apply(lesson::command::LeaveEntry{1});
     EXPECT_TRUE(changes & PageLesson::kError);
-    EXPECT_EQ(page.Message(), "'abc' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(page.Message(), lesson::NotANumber("abc"));
     EXPECT_TRUE(SamePixels(CanvasOf(page), before));
 }
 
@@ -194,30 +194,30 @@ TEST(PageLesson, EveryKindOfChangeReachesThePageByItsName) {
 
 // A link carries the command line's options, and opens what they show.
 TEST(PageLesson, LinkOpensWhatTheCommandLineShows) {
-    const picture::GivenLessonOptions cases[] = {
+    const picture::GivenOptions cases[] = {
         {},
-        {"1,50", "2,25", "16", "3", {}, {}, false, false},
-        {"1.5", " 2,25 ", {}, "17", {}, {}, false, false},
-        {"1e12", "-1e12", "4", "2", {}, {}, false, false},
-        {"1,00", "3,00", {}, "1", {}, {}, false, false},  // P cannot be built
-        {{}, {}, "12", "100000000000", {}, {}, false, false},
-        {{}, {}, {}, {}, "90", "0.5", true, true},
-        {"2,10", "1,40", "16", "5", "-180", "0", true, false},
-        {{}, {}, "8", "3", " +45 ", "1,999", false, true},
-        {{}, {}, {}, {}, "0", "1", false, true},
+        {{"w1", "1,50"}, {"w2", "2,25"}, {"steps", "16"}, {"step", "3"}},
+        {{"w1", "1.5"}, {"w2", " 2,25 "}, {"step", "17"}},
+        {{"w1", "1e12"}, {"w2", "-1e12"}, {"steps", "4"}, {"step", "2"}},
+        {{"w1", "1,00"}, {"w2", "3,00"}, {"step", "1"}},  // P cannot be built
+        {{"steps", "12"}, {"step", "100000000000"}},
+        {{"phase2", "90"}, {"amplitude2", "0.5"}, {"lines", ""}, {"field", ""}},
+        {{"w1", "2,10"}, {"w2", "1,40"}, {"steps", "16"}, {"step", "5"}, {"phase2", "-180"}, {"amplitude2", "0"}, {"lines", ""}},
+        {{"steps", "8"}, {"step", "3"}, {"phase2", " +45 "}, {"amplitude2", "1,999"}, {"field", ""}},
+        {{"phase2", "0"}, {"amplitude2", "1"}, {"field", ""}},
     };
-    for (const picture::GivenLessonOptions& c : cases) {
-        SCOPED_TRACE(c.w1.value_or("-") + " " + c.w2.value_or("-") + " " + c.steps.value_or("-") + " " +
-                     c.step.value_or("-") + " " + c.phase2.value_or("-") + " " + c.amplitude2.value_or("-") +
-                     (c.lines ? " lines" : "") + (c.field ? " field" : ""));
+    for (const picture::GivenOptions& c : cases) {
+        std::string trace;
+        for (const auto& [name, value] : c) trace += name + "=" + value + " ";
+        SCOPED_TRACE(trace);
         PageLesson page;
         const int changes = page.Open(c);
-        EXPECT_FALSE(changes & PageLesson::kError) << page.Message();
-        picture::LessonOptions options;
-        ASSERT_FALSE(picture::CheckLessonOptions(c, options));
+        EXPECT_FALSE(changes & PageLesson::kError) << lesson::GermanText(page.Message());
+        picture::OptionValues options;
+        ASSERT_FALSE(picture::CheckOptions(c, options));
         lesson::Lesson reference;
         picture::Content content;
-        picture::PictureForOptions(reference, options, content);
+        picture::PictureForOptions(reference, options.lesson, content);
         EXPECT_TRUE(SamePixels(CanvasOf(page), BytesOf(picture::Compose(content, 1))));
     }
 }
@@ -226,48 +226,39 @@ TEST(PageLesson, BadLinkIsReportedAndTheLessonStartsAsUsual) {
     PageLesson usual;
     usual.Open({});
     const struct {
-        picture::GivenLessonOptions given;
+        picture::GivenOptions given;
         const char* message;
     } cases[] = {
-        {{"abc", {}, {}, {}, {}, {}, false, false}, "--w1: 'abc' ist kein gültiger Gleitkommawert"},
-        {{{}, {}, "5", {}, {}, {}, false, false}, "--steps „5“: die Schrittzahl muss 4, 8, 12 oder 16 sein"},
-        {{{}, {}, {}, {}, "181", {}, true, false},
+        {{{"w1", "abc"}}, "--w1: 'abc' ist kein gültiger Gleitkommawert"},
+        {{{"steps", "5"}}, "--steps „5“: die Schrittzahl muss 4, 8, 12 oder 16 sein"},
+        {{{"phase2", "181"}, {"lines", ""}},
          "--phase2 „181“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein"},
-        {{{}, {}, {}, {}, "12.5", "0,5", false, false},
+        {{{"phase2", "12.5"}, {"amplitude2", "0,5"}},
          "--phase2 „12.5“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein"},
-        {{{}, {}, {}, {}, "90", "2.01", false, true}, "--amplitude2 „2.01“: die Amplitude muss eine Zahl von 0 bis 2 sein"},
-        {{{}, {}, {}, {}, {}, "-0,5", false, false}, "--amplitude2 „-0,5“: die Amplitude muss eine Zahl von 0 bis 2 sein"},
+        {{{"phase2", "90"}, {"amplitude2", "2.01"}, {"field", ""}},
+         "--amplitude2 „2.01“: die Amplitude muss eine Zahl von 0 bis 2 sein"},
+        {{{"amplitude2", "-0,5"}}, "--amplitude2 „-0,5“: die Amplitude muss eine Zahl von 0 bis 2 sein"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         PageLesson page;
         EXPECT_TRUE(page.Open(c.given) & PageLesson::kError);
-        EXPECT_EQ(page.Message(), c.message);
+        EXPECT_EQ(lesson::GermanText(page.Message()), c.message);
         EXPECT_TRUE(SamePixels(CanvasOf(page), CanvasOf(usual)));
         EXPECT_EQ(page.Engine().Layers(), lesson::MapLayers{});
     }
 }
 
-// A link as the page reads it: "lines" and "field" shown where present and
-// not "0".
 PageLesson OpenedFrom(const std::string& query) {
-    const auto values = QueryValues(query);
-    const auto given = [&](const char* name) -> std::optional<std::string> {
-        const auto found = values.find(name);
-        if (found == values.end()) return std::nullopt;
-        return found->second;
-    };
-    const auto shown = [&](const char* name) { return given(name).value_or("0") != "0"; };
     PageLesson page;
-    page.Open({given("w1"), given("w2"), given("steps"), given("step"), given("phase2"), given("amplitude2"),
-               shown("lines"), shown("field")});
+    page.OpenLink(query);
     return page;
 }
 
 TEST(PageLesson, CopiedLinkOpensTheSamePicture) {
     const struct {
         const char* name;
-        picture::GivenLessonOptions opened;
+        picture::GivenOptions opened;
         std::function<void(PageLesson&)> does;
         std::map<std::string, std::string> expected;  // "" for a name that is left out
     } cases[] = {
@@ -288,7 +279,7 @@ TEST(PageLesson, CopiedLinkOpensTheSamePicture) {
              page.Apply(lesson::command::Step{});
          },
          {{"step", "1"}, {"phase2", "-90"}, {"amplitude2", "0,75"}, {"lines", "1"}, {"field", "1"}}},
-        {"an amplitude more exact than hundredths", {{}, {}, {}, "2", "7", "0.555", false, false},
+        {"an amplitude more exact than hundredths", {{"step", "2"}, {"phase2", "7"}, {"amplitude2", "0.555"}},
          [](PageLesson&) {}, {{"phase2", "7"}, {"amplitude2", "0,555"}, {"lines", ""}}},
         {"the field alone, sources back at their defaults", {},
          [](PageLesson& page) {
@@ -336,12 +327,12 @@ TEST(PageLesson, SourcesTypedInTheFieldsAreTheCommandLinesOrRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.phase2) + " / " + c.amplitude2);
         PageLesson page;
-        page.Open({"2,00", "1,50", "12", "4", {}, {}, true, false});
+        page.Open({{"w1", "2,00"}, {"w2", "1,50"}, {"steps", "12"}, {"step", "4"}, {"lines", ""}});
         const std::vector<std::uint8_t> before = CanvasOf(page);
         const int changes = page.SetSources(c.phase2, c.amplitude2);
         if (c.message) {
             EXPECT_EQ(changes, PageLesson::kError);
-            EXPECT_EQ(page.Message(), c.message);
+            EXPECT_EQ(lesson::GermanText(page.Message()), c.message);
             EXPECT_TRUE(SamePixels(CanvasOf(page), before));
             EXPECT_EQ(page.Engine().State().phase2, 0);
             EXPECT_EQ(page.Engine().State().amplitude2, 1.0);
@@ -354,18 +345,20 @@ TEST(PageLesson, SourcesTypedInTheFieldsAreTheCommandLinesOrRefused) {
         // start-up's first frame has 1): equal to the command line's
         // picture from the first "step" on.
         page.Apply(lesson::command::Step{});
-        picture::LessonOptions options;
-        ASSERT_FALSE(picture::CheckLessonOptions({"2,00", "1,50", "12", "1", c.phase2, c.amplitude2, true, false}, options));
+        picture::OptionValues options;
+        ASSERT_FALSE(picture::CheckOptions({{"w1", "2,00"}, {"w2", "1,50"}, {"steps", "12"}, {"step", "1"},
+                                            {"phase2", c.phase2}, {"amplitude2", c.amplitude2}, {"lines", ""}},
+                                           options));
         lesson::Lesson reference;
         picture::Content content;
-        picture::PictureForOptions(reference, options, content);
+        picture::PictureForOptions(reference, options.lesson, content);
         EXPECT_TRUE(SamePixels(CanvasOf(page), BytesOf(picture::Compose(content, 1))));
     }
 }
 
 TEST(PageLesson, SavedPictureIsTheCommandLinesAtEveryScale) {
     PageLesson page;
-    page.Open({"2,00", "1,75", "12", "5", {}, {}, false, false});
+    page.Open({{"w1", "2,00"}, {"w2", "1,75"}, {"steps", "12"}, {"step", "5"}});
     for (int scale = picture::kMinScale; scale <= picture::kMaxScale; ++scale) {
         const raster::PixelBuffer expected = picture::Compose(picture::ContentOf(page.Engine()), scale);
         EXPECT_EQ(page.Composed(scale), BytesOf(expected)) << "scale " << scale;

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <map>
+#include <set>
 
 class TestLanguage : public QObject {
     Q_OBJECT
@@ -69,34 +70,54 @@ private slots:
         QCOMPARE(LanguageOfEnvironment(read) == Language::English, english);
     }
 
-    void engineMessages_data() {
-        QTest::addColumn<QString>("engine");
-        QTest::addColumn<QString>("english");
-        QTest::newRow("field") << "'abc' ist kein gültiger Gleitkommawert"
-                               << "'abc' is not a valid number";
-        QTest::newRow("field, a comma shown as a point")
-            << "'1,5x' ist kein gültiger Gleitkommawert" << "'1.5x' is not a valid number";
-        QTest::newRow("quote inside") << "''' ist kein gültiger Gleitkommawert" << "''' is not a valid number";
-        QTest::newRow("option") << "--w2: 'x' ist kein gültiger Gleitkommawert"
-                                << "--w2: 'x' is not a valid number";
-        QTest::newRow("steps") << "--steps „5“: die Schrittzahl muss 4, 8, 12 oder 16 sein"
-                               << "--steps \"5\": the number of steps must be 4, 8, 12 or 16";
-        QTest::newRow("step") << "--step „-1“: der Schritt muss eine ganze Zahl ab 0 sein"
-                              << "--step \"-1\": the step must be a whole number from 0 on";
-        QTest::newRow("phase2") << "--phase2 „200“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein"
-                                << "--phase2 \"200\": the phase shift must be a whole number from -180 to 180";
-        QTest::newRow("amplitude2") << "--amplitude2 „x“: die Amplitude muss eine Zahl von 0 bis 2 sein"
-                                    << "--amplitude2 \"x\": the amplitude must be a number from 0 to 2";
-        QTest::newRow("unknown stays") << "etwas anderes" << "etwas anderes";
-    }
+    // Every message of the engine, by its key, in both languages.
     void engineMessages() {
-        QFETCH(QString, engine);
-        QFETCH(QString, english);
+        using lesson::MessageKey;
+        const struct {
+            lesson::Message message;
+            const char* german;
+            const char* english;
+        } cases[] = {
+            {{MessageKey::NotANumber, {"abc"}, {}}, "'abc' ist kein gültiger Gleitkommawert",
+             "'abc' is not a valid number"},
+            // A typed number as the language writes numbers.
+            {{MessageKey::NotANumber, {"1,5x"}, {}}, "'1,5x' ist kein gültiger Gleitkommawert",
+             "'1.5x' is not a valid number"},
+            {{MessageKey::NotANumber, {"'"}, {}}, "''' ist kein gültiger Gleitkommawert", "''' is not a valid number"},
+            {{MessageKey::NotANumber, {"%2 %1"}, {}}, "'%2 %1' ist kein gültiger Gleitkommawert",
+             "'%2 %1' is not a valid number"},
+            {{MessageKey::NotANumber, {"x"}, "w2"}, "--w2: 'x' ist kein gültiger Gleitkommawert",
+             "--w2: 'x' is not a valid number"},
+            {{MessageKey::BadSteps, {"5"}, {}}, "--steps „5“: die Schrittzahl muss 4, 8, 12 oder 16 sein",
+             "--steps \"5\": the number of steps must be 4, 8, 12 or 16"},
+            {{MessageKey::BadStep, {"-1"}, {}}, "--step „-1“: der Schritt muss eine ganze Zahl ab 0 sein",
+             "--step \"-1\": the step must be a whole number from 0 on"},
+            {{MessageKey::BadScale, {"5,5"}, {}}, "--scale „5,5“: der Maßstab muss 1, 2, 3 oder 4 sein",
+             "--scale \"5,5\": the scale must be 1, 2, 3 or 4"},
+            {{MessageKey::BadPhase2, {"200"}, {}},
+             "--phase2 „200“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein",
+             "--phase2 \"200\": the phase shift must be a whole number from -180 to 180"},
+            {{MessageKey::BadAmplitude2, {"x"}, {}}, "--amplitude2 „x“: die Amplitude muss eine Zahl von 0 bis 2 sein",
+             "--amplitude2 \"x\": the amplitude must be a number from 0 to 2"},
+            {{MessageKey::BadPhase2Entry, {"12.5"}, {}},
+             "„12.5“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein",
+             "\"12.5\": the phase shift must be a whole number from -180 to 180"},
+            {{MessageKey::BadAmplitude2Entry, {""}, {}}, "„“: die Amplitude muss eine Zahl von 0 bis 2 sein",
+             "\"\": the amplitude must be a number from 0 to 2"},
+        };
+        std::set<lesson::MessageKey> shown;
+        for (const auto& c : cases) {
+            UseLanguage(Language::German);
+            QCOMPARE(MessageText(c.message), QString::fromUtf8(c.german));
+            QCOMPARE(QString::fromStdString(lesson::GermanText(c.message)), QString::fromUtf8(c.german));
+            UseLanguage(Language::English);
+            QCOMPARE(MessageText(c.message), QString::fromUtf8(c.english));
+            shown.insert(c.message.key);
+        }
         UseLanguage(Language::German);
-        QCOMPARE(EngineMessageText(engine.toStdString()), engine);
-        UseLanguage(Language::English);
-        QCOMPARE(EngineMessageText(engine.toStdString()), english);
-        UseLanguage(Language::German);
+        // A key added to the engine is added here too.
+        for (const lesson::MessageText& text : lesson::MessageTexts())
+            QVERIFY2(shown.count(text.key), text.german);
     }
 
     void switchesAtOnceAndIsRemembered() {

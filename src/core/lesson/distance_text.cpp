@@ -20,10 +20,6 @@ std::optional<double> ReadDistanceText(std::string_view text) {
     return value;
 }
 
-std::string NotANumberMessage(std::string_view text) {
-    return "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
-}
-
 std::string WithCommaForFullStop(std::string text) {
     std::replace(text.begin(), text.end(), '.', ',');
     return text;

@@ -20,9 +20,6 @@ std::string DistanceText(double value);
 // Nothing for any other text and for values that are no finite number.
 std::optional<double> ReadDistanceText(std::string_view text);
 
-// What the user is told about a text that is no number.
-std::string NotANumberMessage(std::string_view text);
-
 // A field that is left reads a full stop as the comma.
 std::string WithCommaForFullStop(std::string text);
 

@@ -447,7 +447,7 @@ void Lesson::SettleRun() {
 
 Changes Lesson::Fail(int source) {
     Changes failed;
-    failed.error = NotANumberMessage(Entry(source).text);
+    failed.error = NotANumber(Entry(source).text);
     return failed;
 }
 

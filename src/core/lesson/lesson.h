@@ -2,6 +2,7 @@
 
 #include "core/elongation_table.h"
 #include "core/lesson/command.h"
+#include "core/message.h"
 #include "core/raster/canvas.h"
 #include "core/raster/pixel_buffer.h"
 #include "core/simulation_state.h"
@@ -36,7 +37,7 @@ struct Changes {
     // Lesson::Schedule() (started anew where a pass is due).
     bool run = false;
     // The message for a text that is no number, where one ended the command.
-    std::optional<std::string> error;
+    std::optional<Message> error;
 
     bool map() const { return !mapArea.empty(); }
     bool panel() const { return !panelArea.empty(); }

@@ -2,7 +2,7 @@
 
 namespace picture {
 
-std::optional<std::string> ShowAfterPresses(lesson::Lesson& lesson, const std::string& text1,
+std::optional<lesson::Message> ShowAfterPresses(lesson::Lesson& lesson, const std::string& text1,
                                             const std::string& text2, int n_steps,
                                             long long presses) {
     lesson.Apply(lesson::command::StartUp{});
@@ -20,7 +20,7 @@ std::optional<std::string> ShowAfterPresses(lesson::Lesson& lesson, const std::s
     return std::nullopt;
 }
 
-std::optional<std::string> PictureForOptions(lesson::Lesson& lesson, const LessonOptions& options,
+std::optional<lesson::Message> PictureForOptions(lesson::Lesson& lesson, const LessonOptions& options,
                                              Content& picture) {
     // Before start-up, so that its first picture has them.
     lesson.Apply(lesson::command::SetSources{options.phase2, options.amplitude2});
@@ -41,7 +41,7 @@ std::optional<std::string> PictureForOptions(lesson::Lesson& lesson, const Lesso
     return std::nullopt;
 }
 
-std::optional<std::string> ForEachPeriodFrame(
+std::optional<lesson::Message> ForEachPeriodFrame(
     lesson::Lesson& lesson, int scale, const std::function<void(const raster::PixelBuffer&)>& take,
     const ValuesTexts& texts) {
     const lesson::Changes begun = lesson.Apply(lesson::command::StartRun{});

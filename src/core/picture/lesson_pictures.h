@@ -19,7 +19,7 @@ namespace picture {
 // the pictures repeat, so a large count costs no more than a period's
 // worth of drawing. The message where "step" stops at a text that is no
 // number.
-std::optional<std::string> ShowAfterPresses(lesson::Lesson& lesson, const std::string& text1,
+std::optional<lesson::Message> ShowAfterPresses(lesson::Lesson& lesson, const std::string& text1,
                                             const std::string& text2, int n_steps,
                                             long long presses);
 
@@ -30,14 +30,14 @@ std::optional<std::string> ShowAfterPresses(lesson::Lesson& lesson, const std::s
 // chosen. The lesson is left where a run of the period would begin: after
 // the presses, or started with the texts in its fields. The message where
 // a text is no number.
-std::optional<std::string> PictureForOptions(lesson::Lesson& lesson, const LessonOptions& options,
+std::optional<lesson::Message> PictureForOptions(lesson::Lesson& lesson, const LessonOptions& options,
                                              Content& picture);
 
 // The frames of one whole period as a run draws them, from the lesson's
 // step on: first that step's, then the steps that follow. Each composed at
 // the scale and handed to `take` as it is drawn. The message where "lauf"
 // would stop at a distance text.
-std::optional<std::string> ForEachPeriodFrame(
+std::optional<lesson::Message> ForEachPeriodFrame(
     lesson::Lesson& lesson, int scale, const std::function<void(const raster::PixelBuffer&)>& take,
     const ValuesTexts& texts = {});
 

@@ -3,9 +3,11 @@
 #include "core/lesson/distance_text.h"
 #include "core/lesson/lesson.h"
 #include "core/lesson/start_values.h"
+#include "core/picture/picture.h"
 
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 
 namespace picture {
@@ -36,51 +38,138 @@ std::optional<double> ReadAmplitude2(const std::string& text) {
     return amplitude;
 }
 
-std::string OptionMessage(const char* message, const std::string& value) {
-    std::string text = message;
-    const std::size_t at = text.find("%1");
-    if (at != std::string::npos) text.replace(at, 2, value);
+std::string AmplitudeText(double amplitude) {
+    std::string text = lesson::DistanceText(amplitude);
+    for (int digits = 1; digits <= 17 && lesson::ReadDistanceText(text) != amplitude; ++digits) {
+        char written[40];
+        std::snprintf(written, sizeof written, "%.*g", digits, amplitude);
+        text = lesson::WithCommaForFullStop(written);
+    }
     return text;
 }
 
-std::optional<std::string> CheckLessonOptions(const GivenLessonOptions& given, LessonOptions& into) {
-    const struct {
-        const char* name;
-        const std::optional<std::string>& text;
-        std::string& into;
-    } distances[] = {{"--w1", given.w1, into.w1}, {"--w2", given.w2, into.w2}};
-    for (const auto& distance : distances) {
-        if (!distance.text) continue;
-        // A full stop is taken as the comma, as the fields take it when
-        // they are left; the lesson then holds the value in 1..3 itself.
-        const std::string text = lesson::WithCommaForFullStop(*distance.text);
-        if (!lesson::ReadDistanceText(text))
-            return std::string(distance.name) + ": " + lesson::NotANumberMessage(text);
-        distance.into = text;
+namespace {
+using Read = std::optional<lesson::Message>;
+
+lesson::Message Bad(lesson::MessageKey key, const std::string& text) { return {key, {text}, {}}; }
+
+// A distance: a full stop is taken as the comma, as the fields take it
+// when they are left; the lesson then holds the value in 1..3 itself.
+template <std::string LessonOptions::*distance>
+Read ReadDistance(const std::string& given, OptionValues& into, const char* name) {
+    const std::string text = lesson::WithCommaForFullStop(given);
+    if (!lesson::ReadDistanceText(text)) return lesson::Message{lesson::MessageKey::NotANumber, {text}, name};
+    into.lesson.*distance = text;
+    return std::nullopt;
+}
+
+template <bool LessonOptions::*layer>
+Read ReadFlag(const std::string&, OptionValues& into) {
+    into.lesson.*layer = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> Always(std::string text) { return text; }
+
+const std::vector<Option> kOptions = {
+    {"w1", false, 1, 3, lesson::kStartDistanceText, true, "TEXT",
+     LURENTA_TRANSLATE_NOOP("CommandLine", "Entfernung von Quelle 1 in Wellenlängen, 1 bis 3 (1,00)."),
+     [](const std::string& text, OptionValues& into) { return ReadDistance<&LessonOptions::w1>(text, into, "w1"); },
+     [](const lesson::Lesson& l) { return Always(lesson::DistanceText(l.PanelDrawnWith().w1)); }},
+    {"w2", false, 1, 3, lesson::kStartDistanceText, true, "TEXT",
+     LURENTA_TRANSLATE_NOOP("CommandLine", "Entfernung von Quelle 2 in Wellenlängen, 1 bis 3 (1,00)."),
+     [](const std::string& text, OptionValues& into) { return ReadDistance<&LessonOptions::w2>(text, into, "w2"); },
+     [](const lesson::Lesson& l) { return Always(lesson::DistanceText(l.PanelDrawnWith().w2)); }},
+    {"steps", false, lesson::StepsOfChoice(0), lesson::StepsOfChoice(lesson::kStepChoiceCount - 1), "8", false,
+     "N", LURENTA_TRANSLATE_NOOP("CommandLine", "Schritte pro Periode: 4, 8, 12 oder 16 (8)."),
+     [](const std::string& text, OptionValues& into) -> Read {
+         const auto steps = WholeNumber(text, lesson::StepsOfChoice(0),
+                                        lesson::StepsOfChoice(lesson::kStepChoiceCount - 1));
+         if (!steps || !lesson::IsStepCount(int(*steps))) return Bad(lesson::MessageKey::BadSteps, text);
+         into.lesson.steps = int(*steps);
+         return std::nullopt;
+     },
+     [](const lesson::Lesson& l) { return Always(std::to_string(l.PanelDrawnWith().n_steps)); }},
+    {"step", false, 0, double(std::numeric_limits<long long>::max()), "0", false, "K",
+     LURENTA_TRANSLATE_NOOP("CommandLine", "So oft wird „step“ gedrückt (0: das Startbild)."),
+     [](const std::string& text, OptionValues& into) -> Read {
+         const auto presses = WholeNumber(text, 0, std::numeric_limits<long long>::max());
+         if (!presses) return Bad(lesson::MessageKey::BadStep, text);
+         into.lesson.presses = *presses;
+         return std::nullopt;
+     },
+     [](const lesson::Lesson& l) { return Always(std::to_string(l.PanelDrawnWith().step)); }},
+    {"scale", false, kMinScale, kMaxScale, "1", false, "S",
+     LURENTA_TRANSLATE_NOOP("CommandLine",
+                            "Maßstab von PNG und GIF: 1, 2, 3 oder 4 (1); ein PDF hat immer Maßstab 4."),
+     [](const std::string& text, OptionValues& into) -> Read {
+         const auto scale = WholeNumber(text, kMinScale, kMaxScale);
+         if (!scale) return Bad(lesson::MessageKey::BadScale, text);
+         into.scale = int(*scale);
+         return std::nullopt;
+     },
+     nullptr},
+    {"phase2", false, lesson::kMinPhase2, lesson::kMaxPhase2, "0", false, "GRAD",
+     LURENTA_TRANSLATE_NOOP("CommandLine", "Phasenverschiebung der Quelle 2 in ganzen Grad, -180 bis 180 (0)."),
+     [](const std::string& text, OptionValues& into) -> Read {
+         const auto phase2 = ReadPhase2(text);
+         if (!phase2) return Bad(lesson::MessageKey::BadPhase2, text);
+         into.lesson.phase2 = *phase2;
+         return std::nullopt;
+     },
+     [](const lesson::Lesson& l) -> std::optional<std::string> {
+         const int phase2 = l.PanelDrawnWith().phase2;
+         if (phase2 == 0) return std::nullopt;
+         return std::to_string(phase2);
+     }},
+    {"amplitude2", false, lesson::kMinAmplitude2, lesson::kMaxAmplitude2, "1,00", true, "A",
+     LURENTA_TRANSLATE_NOOP("CommandLine",
+                            "Amplitude der Quelle 2 im Verhältnis zu Quelle 1, 0 bis 2 (1,00)."),
+     [](const std::string& text, OptionValues& into) -> Read {
+         const auto amplitude = ReadAmplitude2(text);
+         if (!amplitude) return Bad(lesson::MessageKey::BadAmplitude2, text);
+         into.lesson.amplitude2 = *amplitude;
+         return std::nullopt;
+     },
+     [](const lesson::Lesson& l) -> std::optional<std::string> {
+         const double amplitude = l.PanelDrawnWith().amplitude2;
+         if (amplitude == 1.0) return std::nullopt;
+         return AmplitudeText(amplitude);
+     }},
+    {"lines", true, 0, 1, "0", false, "",
+     LURENTA_TRANSLATE_NOOP("CommandLine", "Zeigt die Linien der Maxima und Minima."),
+     ReadFlag<&LessonOptions::lines>,
+     [](const lesson::Lesson& l) -> std::optional<std::string> {
+         if (!l.Layers().lines) return std::nullopt;
+         return "1";
+     }},
+    {"field", true, 0, 1, "0", false, "", LURENTA_TRANSLATE_NOOP("CommandLine", "Zeigt das Wellenfeld."),
+     ReadFlag<&LessonOptions::field>,
+     [](const lesson::Lesson& l) -> std::optional<std::string> {
+         if (!l.Layers().field) return std::nullopt;
+         return "1";
+     }},
+};
+}  // namespace
+
+const std::vector<Option>& Options() { return kOptions; }
+
+const Option* FindOption(std::string_view name) {
+    for (const Option& option : kOptions)
+        if (name == option.name) return &option;
+    return nullptr;
+}
+
+std::optional<lesson::Message> CheckOptions(const GivenOptions& given, OptionValues& into) {
+    // A link's options (the lesson's) are checked before the picture's own.
+    for (const bool lessonOptions : {true, false}) {
+        for (const Option& option : kOptions) {
+            if ((option.write != nullptr) != lessonOptions) continue;
+            const auto value = given.find(option.name);
+            if (value == given.end()) continue;
+            if (auto problem = option.read(value->second, into)) return problem;
+        }
     }
-    if (given.steps) {
-        const auto steps = WholeNumber(*given.steps, lesson::StepsOfChoice(0),
-                                       lesson::StepsOfChoice(lesson::kStepChoiceCount - 1));
-        if (!steps || !lesson::IsStepCount(int(*steps))) return OptionMessage(kBadStepsMessage, *given.steps);
-        into.steps = int(*steps);
-    }
-    if (given.step) {
-        const auto presses = WholeNumber(*given.step, 0, std::numeric_limits<long long>::max());
-        if (!presses) return OptionMessage(kBadStepMessage, *given.step);
-        into.presses = *presses;
-    }
-    if (given.phase2) {
-        const auto phase2 = ReadPhase2(*given.phase2);
-        if (!phase2) return OptionMessage(kBadPhase2Message, *given.phase2);
-        into.phase2 = *phase2;
-    }
-    if (given.amplitude2) {
-        const auto amplitude = ReadAmplitude2(*given.amplitude2);
-        if (!amplitude) return OptionMessage(kBadAmplitude2Message, *given.amplitude2);
-        into.amplitude2 = *amplitude;
-    }
-    into.lines = given.lines;
-    into.field = given.field;
     return std::nullopt;
 }
 

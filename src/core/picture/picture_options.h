@@ -1,16 +1,27 @@
 #pragma once
 
 #include "core/lesson/start_values.h"
+#include "core/message.h"
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-// The options that say which lesson state a picture shows, as the command
-// line gives them: the distance texts, the step count chosen and how often
-// "step" is pressed; with no press, the start picture for the distances
-// (PictureForOptions in lesson_pictures.h).
+namespace lesson {
+class Lesson;
+}
+
+// The options that say which picture to make: on the command line, to
+// lurenta_render and in the browser page's link. One table names them,
+// reads and checks their values, gives the command line's help and writes
+// a link.
 namespace picture {
 
+// Which lesson state a picture shows: the distance texts, the step count
+// chosen and how often "step" is pressed; with no press, the start picture
+// for the distances (PictureForOptions in lesson_pictures.h).
 struct LessonOptions {
     std::string w1 = lesson::kStartDistanceText;
     std::string w2 = lesson::kStartDistanceText;
@@ -21,29 +32,56 @@ struct LessonOptions {
     double amplitude2 = 1.0;
     bool lines = false;
     bool field = false;
+    bool operator==(const LessonOptions& o) const {
+        return w1 == o.w1 && w2 == o.w2 && steps == o.steps && presses == o.presses &&
+               phase2 == o.phase2 && amplitude2 == o.amplitude2 && lines == o.lines &&
+               field == o.field;
+    }
 };
 
-// The raw values as given; a missing option is an empty optional.
-struct GivenLessonOptions {
-    std::optional<std::string> w1, w2, steps, step, phase2, amplitude2;
-    bool lines = false;
-    bool field = false;
+// Everything the options say: the lesson state, and the scale of a picture
+// written to a file.
+struct OptionValues {
+    LessonOptions lesson;
+    int scale = 1;
 };
 
-// Checks every value and fills `into`. On a bad one, a German message that
-// names the option and says what is allowed (the templates below, with the
-// value given for %1, or for a distance "--w1: " and the fields' message).
-std::optional<std::string> CheckLessonOptions(const GivenLessonOptions& given, LessonOptions& into);
+// The options as given, by name without dashes, each with its value as
+// written; a flag is there when it is on.
+using GivenOptions = std::map<std::string, std::string>;
 
-// The messages for a bad value, each with %1 for the value given.
-inline constexpr const char* kBadStepsMessage = "--steps „%1“: die Schrittzahl muss 4, 8, 12 oder 16 sein";
-inline constexpr const char* kBadStepMessage = "--step „%1“: der Schritt muss eine ganze Zahl ab 0 sein";
-inline constexpr const char* kBadPhase2Message =
-    "--phase2 „%1“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein";
-inline constexpr const char* kBadAmplitude2Message =
-    "--amplitude2 „%1“: die Amplitude muss eine Zahl von 0 bis 2 sein";
-inline constexpr const char* kOptionMessages[] = {kBadStepsMessage, kBadStepMessage,
-                                                  kBadPhase2Message, kBadAmplitude2Message};
+// One option.
+struct Option {
+    const char* name;
+    bool flag;  // given or not, without a value
+    // Its values' range and the value it has when not given, as written. A
+    // distance outside the range is no error: the lesson holds it there.
+    double low;
+    double high;
+    const char* fallback;
+    bool decimal;  // its values are written with a decimal comma
+    // In the command line's help: the value's placeholder, and the help
+    // text with the context it is translated under.
+    const char* valueName;
+    const char* helpContext;
+    const char* help;
+    // Reads a value given into `into`; the message where it is none.
+    std::optional<lesson::Message> (*read)(const std::string& text, OptionValues& into);
+    // The value a link writes for what the lesson's picture shows, if it
+    // writes one (not at the value a link without it opens); no function
+    // for an option a link does not have (the picture's scale).
+    std::optional<std::string> (*write)(const lesson::Lesson& lesson);
+};
+
+// Every option, in the order of the command line's help.
+const std::vector<Option>& Options();
+const Option* FindOption(std::string_view name);
+
+// Checks every value given and fills `into`: the lesson's options first,
+// then the picture's own, each in the table's order. The first bad one's
+// message, which names it and says what is allowed. Names the table has
+// not are passed over.
+std::optional<lesson::Message> CheckOptions(const GivenOptions& given, OptionValues& into);
 
 // Source 2's settings as written: the phase shift a whole number of
 // degrees in its range, the amplitude a number in its range, read as a
@@ -51,8 +89,10 @@ inline constexpr const char* kOptionMessages[] = {kBadStepsMessage, kBadStepMess
 std::optional<int> ReadPhase2(const std::string& text);
 std::optional<double> ReadAmplitude2(const std::string& text);
 
-// The template with its %1 replaced by the value.
-std::string OptionMessage(const char* message, const std::string& value);
+// Source 2's amplitude as the page writes it, in its field and in a link:
+// with a comma and two decimals, or as many digits as it takes to read
+// back the very same number (a link may have given it more exactly).
+std::string AmplitudeText(double amplitude);
 
 // A whole number in [low, high] written in plain digits (spaces around
 // it and a sign allowed), else nothing.

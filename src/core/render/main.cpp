@@ -26,27 +26,28 @@ int Refuse(const std::string& message) {
     std::cerr << "lurenta_render: " << message << '\n';
     return kBadValue;
 }
+
+// The picture's options, but not its scale: a PPM here is always at scale 1.
+const picture::Option* OptionNamed(const std::string& argument) {
+    if (argument.compare(0, 2, "--") != 0) return nullptr;
+    const picture::Option* option = picture::FindOption(argument.substr(2));
+    return option && option->write ? option : nullptr;
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
     std::string out;
-    picture::GivenLessonOptions given;
+    picture::GivenOptions given;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        std::optional<std::string>* option = argument == "--w1"      ? &given.w1
-                                             : argument == "--w2"    ? &given.w2
-                                             : argument == "--steps" ? &given.steps
-                                             : argument == "--step"  ? &given.step
-                                             : argument == "--phase2" ? &given.phase2
-                                             : argument == "--amplitude2" ? &given.amplitude2
-                                                                     : nullptr;
-        if (argument == "--lines") {
-            given.lines = true;
-        } else if (argument == "--field") {
-            given.field = true;
-        } else if (option) {
+        if (const picture::Option* option = OptionNamed(argument)) {
+            if (option->flag) {
+                given[option->name] = "";
+                continue;
+            }
             if (i + 1 >= argc) return Refuse("after " + argument + " a value is missing");
-            *option = argv[++i];
+            // The last one given counts, as on the program's command line.
+            given[option->name] = argv[++i];
         } else if (out.empty() && !argument.empty() && argument[0] != '-') {
             out = argument;
         } else {
@@ -55,11 +56,13 @@ int main(int argc, char* argv[]) {
     }
     if (out.empty()) return Refuse(kUsage);
 
-    picture::LessonOptions options;
-    if (const auto problem = picture::CheckLessonOptions(given, options)) return Refuse(*problem);
+    picture::OptionValues options;
+    if (const auto problem = picture::CheckOptions(given, options))
+        return Refuse(lesson::GermanText(*problem));
     lesson::Lesson lesson;
     picture::Content content;
-    if (const auto error = picture::PictureForOptions(lesson, options, content)) return Refuse(*error);
+    if (const auto error = picture::PictureForOptions(lesson, options.lesson, content))
+        return Refuse(lesson::GermanText(*error));
 
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
     file << PpmOf(picture::Compose(content, 1));

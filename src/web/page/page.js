@@ -24,18 +24,13 @@
     values.reduce((text, value, i) => text.replace(`%${i + 1}`, () => String(value)), translations[german] ?? german);
   // Qt's texts mark their access key with "&".
   const shownText = (text) => text.replace(/&(?=\S)/g, "").replace(/^\s+/, "");
-  // A message of the engine, in its own German words, in the page's
-  // language; the command line's option names lose their dashes in a link.
-  function translatedMessage(message) {
-    let text = translations[message];
-    for (const german of Object.keys(translations)) {
-      if (text !== undefined) break;
-      if (!german.includes("%1")) continue;
-      const escaped = german.split("%1").map((part) => part.replace(/[.*+?^${}()|[\]\\]/g, "\\$&"));
-      const found = message.match(new RegExp("^(.*?)" + escaped.join("(.*)") + "$", "s"));
-      if (found) text = found[1] + tr(german, found[2]);
-    }
-    return (text ?? message).replace(/^--/, "");
+  // A message of the engine in the page's language: its key's text
+  // translated, the arguments filled in, after the option it is about. A
+  // link's options have no dashes, so the command line's lose theirs.
+  function shownMessage({ text, args, option }) {
+    const filled = tr(text, ...args);
+    if (option) return `${option}: ${filled}`;
+    return filled.startsWith("--") ? filled.slice(2) : filled;
   }
   // Numbers as the language writes them: a decimal point in English. The
   // engine keeps its comma and reads both.
@@ -94,10 +89,8 @@
     }
     return {
       ...commands,
-      // The texts as given (null where missing); lines and field true or false.
-      open: (w1, w2, steps, step, phase2, amplitude2, lines, field) =>
-        engine.ccall("lesson_open", "number", ["number", ...Array(6).fill("string"), "number", "number"],
-                     [handle, w1, w2, steps, step, phase2, amplitude2, lines ? 1 : 0, field ? 1 : 0]),
+      // The address's query, which the engine reads as a link.
+      open: (query) => engine.ccall("lesson_open", "number", ["number", "string"], [handle, query]),
       setSources: (phase2, amplitude2) =>
         engine.ccall("lesson_set_sources", "number", ["number", "string", "string"], [handle, phase2, amplitude2]),
       entryText: (source) => text(engine._lesson_entry_text(handle, source)),
@@ -108,7 +101,12 @@
       phase2: () => engine._lesson_phase2(handle),
       amplitude2Text: () => text(engine._lesson_amplitude2_text(handle)),
       schedule: () => engine._lesson_schedule(handle),
-      message: () => text(engine._lesson_message(handle)),
+      message: () => ({
+        text: text(engine._lesson_message(handle)),
+        args: Array.from({ length: engine._lesson_message_argument_count(handle) },
+                         (_, i) => text(engine._lesson_message_argument(handle, i))),
+        option: text(engine._lesson_message_option(handle)),
+      }),
       linkQuery: () => text(engine._lesson_link_query(handle)),
       dirtyAreas: () => {
         const areas = [];
@@ -159,7 +157,7 @@
       if (changes & CHANGE.settings) showSettings();
       if (changes & CHANGE.layers) showLayers();
       if (changes & CHANGE.run) planPass();
-      if (changes & CHANGE.error) showMessage(translatedMessage(lesson.message()));
+      if (changes & CHANGE.error) showMessage(shownMessage(lesson.message()));
     }
     let redrawWhenVisible = false;
 
@@ -417,11 +415,7 @@
     $("info").addEventListener("click", () => informationBox.showModal());
 
     // Start-up as the address asks.
-    const given = new URLSearchParams(location.search);
-    const option = (name) => (given.has(name) ? given.get(name) : null);
-    const shown = (name) => given.has(name) && given.get(name) !== "0";
-    show(lesson.open(option("w1"), option("w2"), option("steps"), option("step"),
-                     option("phase2"), option("amplitude2"), shown("lines"), shown("field")));
+    show(lesson.open(location.search));
     fitPicture();
     document.body.dataset.ready = "true";
     // For measuring (benchmarks/web_frame.sh): when the first picture

@@ -277,7 +277,8 @@ TEST(SourceMap, ErrorInATextDrawsNothing) {
         lesson.RecordMap(&map);
         lesson.RecordPanel(&panel);
         const lesson::Changes changes = lesson.Apply(lesson::command::Step{});
-        EXPECT_EQ(changes.error, std::optional<std::string>(c.message));
+        ASSERT_TRUE(changes.error);
+        EXPECT_EQ(lesson::GermanText(*changes.error), c.message);
         EXPECT_TRUE(map.empty());
         EXPECT_TRUE(panel.empty());
         EXPECT_FALSE(changes.map());

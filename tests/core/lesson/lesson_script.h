@@ -11,11 +11,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace lesson_script {
+
+// A command's message in the engine's German words, if it gave one.
+inline std::optional<std::string> ErrorText(const lesson::Changes& changes) {
+    if (!changes.error) return std::nullopt;
+    return lesson::GermanText(*changes.error);
+}
 
 using lesson::Changes;
 using lesson::Lesson;

@@ -3,6 +3,7 @@
 // range, place the arrows and step them.
 #include "core/distance_rules.h"
 #include "core/lesson/distance_text.h"
+#include "core/message.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +177,7 @@ TEST(DistanceText, MessageQuotesTheText) {
         {"<b>x</b>", "'<b>x</b>' ist kein gültiger Gleitkommawert"},
         {std::string("a\0b", 3), std::string("'a") + '\0' + "b' ist kein gültiger Gleitkommawert"},
     };
-    for (const auto& c : cases) EXPECT_EQ(NotANumberMessage(c.text), c.message);
+    for (const auto& c : cases) EXPECT_EQ(GermanText(NotANumber(c.text)), c.message);
 }
 
 TEST(DistanceText, FullStopsBecomeCommas) {
@@ -192,7 +193,7 @@ TEST(DistanceText, MegabyteTextsTakeLinearTime) {
     const auto start = std::chrono::steady_clock::now();
     const std::string junk = Repeated("<i>%1\x01\n", 200000);
     EXPECT_FALSE(ReadDistanceText(junk).has_value());
-    EXPECT_EQ(NotANumberMessage(junk), "'" + junk + "' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(GermanText(NotANumber(junk)), "'" + junk + "' ist kein gültiger Gleitkommawert");
     EXPECT_FALSE(ReadDistanceText("1" + std::string(1 << 20, '0')).has_value());
     EXPECT_EQ(ReadDistanceText("0," + std::string(1 << 20, '0') + "1"), 0.0);
     EXPECT_EQ(ReadDistanceText(std::string(1 << 20, '0') + "2,5"), 2.5);

@@ -106,7 +106,7 @@ TEST(StartUp, ATextThatIsNoNumberEndsItWhereItIsMet) {
     DoAll(lesson, {Steps(4), Step(), Step(), Type(2, "2"), Leave(2), Type(1, "x")});
     const raster::PixelBuffer panel = lesson.Panel();
     const Changes changes = Do(lesson, StartUp());
-    EXPECT_EQ(changes.error, "'x" + kNotANumber);
+    EXPECT_EQ(ErrorText(changes), "'x" + kNotANumber);
     EXPECT_EQ(lesson.State().n_steps, 8);  // set before the failing step
     EXPECT_EQ(lesson.State().delay_ms, 200);
     EXPECT_EQ(lesson.State().step, 2);  // never reached
@@ -168,7 +168,7 @@ TEST(Fields, ReadingStopsAtTheFirstTextThatIsNoNumber) {
     ASSERT_EQ(lesson.Entry(2).arrowPosition, 101);
     const Lesson before = lesson;
     Changes changes = Do(lesson, Step());
-    EXPECT_EQ(changes.error, "'abc" + kNotANumber);
+    EXPECT_EQ(ErrorText(changes), "'abc" + kNotANumber);
     EXPECT_EQ(lesson.Entry(1).text, "1,00");
     EXPECT_EQ(lesson.Entry(1).arrowPosition, 100);
     EXPECT_EQ(lesson.State().w1, 1.0);
@@ -181,7 +181,7 @@ TEST(Fields, ReadingStopsAtTheFirstTextThatIsNoNumber) {
     DoAll(lesson, {Type(1, "2"), Leave(1), Type(1, "x"), Type(2, "7")});
     ASSERT_EQ(lesson.State().w1, 2.0);
     changes = Do(lesson, Step());
-    EXPECT_EQ(changes.error, "'x" + kNotANumber);
+    EXPECT_EQ(ErrorText(changes), "'x" + kNotANumber);
     EXPECT_EQ(lesson.State().w1, 2.0);
     EXPECT_EQ(lesson.Entry(2).text, "7");
     EXPECT_EQ(lesson.State().w2, before.State().w2);
@@ -216,7 +216,7 @@ TEST(Fields, LeavingAFieldTakesTheTypedValue) {
         EXPECT_EQ(w, c.value);
         EXPECT_EQ(other, 1.0);
         if (c.error) {
-            EXPECT_EQ(changes.error, "'" + std::string(c.shown) + kNotANumber);
+            EXPECT_EQ(ErrorText(changes), "'" + std::string(c.shown) + kNotANumber);
         } else {
             EXPECT_FALSE(changes.error);
         }
@@ -411,7 +411,7 @@ TEST(Arrows, ATextThatIsNoNumberStopsThemBeforeTheyDraw) {
         Lesson lesson = Started();
         Do(lesson, Type(c.field, c.typed));
         const Changes changes = Do(lesson, Arrow(c.field, kUp));
-        EXPECT_EQ(changes.error, "'" + c.typed + kNotANumber);
+        EXPECT_EQ(ErrorText(changes), "'" + c.typed + kNotANumber);
         EXPECT_FALSE(changes.map() || changes.panel());
         EXPECT_TRUE(lesson.Map() == Started().Map());
         EXPECT_TRUE(lesson.Panel() == Started().Panel());

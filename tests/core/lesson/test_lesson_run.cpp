@@ -293,7 +293,7 @@ TEST(Run, LaufReadsTheTextsAsTyped) {
     Lesson lesson = Started();
     DoAll(lesson, {Type(1, "2,5"), Type(2, "x")});
     const Changes failed = Do(lesson, Lauf());
-    EXPECT_EQ(failed.error, "'x' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(ErrorText(failed), "'x' ist kein gültiger Gleitkommawert");
     EXPECT_EQ(lesson.State().w1, 2.5);
     EXPECT_EQ(lesson.State().w2, 1.0);
     EXPECT_FALSE(failed.map() || failed.panel());

@@ -68,7 +68,7 @@ TEST(ShownAfterPresses, StopsAtATextThatIsNoNumber) {
     lesson::Lesson lesson;
     const auto error = picture::ShowAfterPresses(lesson, "1,5", "zwei", 8, 3);
     ASSERT_TRUE(error);
-    EXPECT_EQ(*error, "'zwei' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(lesson::GermanText(*error), "'zwei' ist kein gültiger Gleitkommawert");
 }
 
 // ---- The command line's picture ---------------------------------------------
@@ -76,7 +76,7 @@ TEST(ShownAfterPresses, StopsAtATextThatIsNoNumber) {
 picture::Content PictureFor(const picture::LessonOptions& options, lesson::Lesson lesson = lesson::Lesson()) {
     picture::Content content;
     const auto error = picture::PictureForOptions(lesson, options, content);
-    EXPECT_FALSE(error) << *error;
+    EXPECT_FALSE(error) << lesson::GermanText(*error);
     return content;
 }
 
@@ -199,7 +199,7 @@ TEST(PictureForOptions, StopsAtATextThatIsNoNumber) {
         picture::Content content;
         const auto error = picture::PictureForOptions(lesson, {"1,5", "zwei", 8, presses}, content);
         ASSERT_TRUE(error) << presses;
-        EXPECT_EQ(*error, "'zwei' ist kein gültiger Gleitkommawert");
+        EXPECT_EQ(lesson::GermanText(*error), "'zwei' ist kein gültiger Gleitkommawert");
     }
 }
 

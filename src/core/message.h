@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Marks a text for the translation tools where it is defined, with the
+// context its translation is found under. It stands for both: an entry of
+// kMessageTexts and an option's help take the pair. Qt's lupdate reads it as
+// QT_TRANSLATE_NOOP (-tr-function-alias), though the engine knows no Qt.
+#define LURENTA_TRANSLATE_NOOP(context, text) context, text
+
+namespace lesson {
+
+// Every message the engine gives. A shell shows one by its key: the text in
+// its own language, the arguments filled in.
+enum class MessageKey {
+    NotANumber,          // %1 a text that is no number
+    BadSteps,            // %1 the value of --steps, and so on
+    BadStep,
+    BadScale,
+    BadPhase2,
+    BadAmplitude2,
+    BadPhase2Entry,      // %1 the text typed into the page's field
+    BadAmplitude2Entry,
+};
+
+// A message: which one and what it is about. `option` names the option
+// (without dashes) whose value a text that is no number was given for: the
+// text then follows "--option: ". The option messages name theirs in
+// their own words.
+struct Message {
+    MessageKey key = MessageKey::NotANumber;
+    std::vector<std::string> args;
+    std::string option;
+    bool operator==(const Message& o) const {
+        return key == o.key && args == o.args && option == o.option;
+    }
+    bool operator!=(const Message& o) const { return !(*this == o); }
+};
+
+// A message's text as its key defines it: German, with %1, %2 ... for the
+// arguments. A shell translates `german` under `context`.
+struct MessageText {
+    MessageKey key;
+    const char* context;
+    const char* german;
+    // Whether the arguments are numbers as typed, which a language with a
+    // decimal point shows with it.
+    bool typedNumbers;
+};
+const MessageText& TextOf(MessageKey key);
+// Every key's text, in the order of MessageKey.
+const std::vector<MessageText>& MessageTexts();
+
+// A text with %1 ... %9 replaced by the arguments, in one pass: an
+// argument that holds "%2" stays as it is. A % before anything else stays.
+std::string FillIn(std::string_view pattern, const std::vector<std::string>& args);
+
+// The message in the engine's own German words: the option's name before
+// it where it has one.
+std::string GermanText(const Message& message);
+
+// The message for a text that is no number.
+Message NotANumber(std::string text);
+
+}  // namespace lesson

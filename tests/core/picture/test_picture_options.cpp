@@ -1,0 +1,146 @@
+// The options' one table: a link opens what the command line's options
+// open, for every option and its edge values, and a link written for a
+// picture opens that picture again.
+
+#include "core/lesson/distance_text.h"
+#include "core/lesson/lesson.h"
+#include "core/picture/lesson_pictures.h"
+#include "core/picture/option_link.h"
+#include "core/picture/picture.h"
+#include "core/picture/picture_options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+using picture::GivenOptions;
+
+// A value as the option writes it.
+std::string Written(const picture::Option& option, double value) {
+    if (option.decimal) return lesson::DistanceText(value);
+    if (value >= double(std::numeric_limits<long long>::max())) return std::to_string(std::numeric_limits<long long>::max());
+    return std::to_string((long long)value);
+}
+
+// Each option's edge values from the table: its range's ends, its default,
+// and just beyond each end (a hundredth, or one).
+std::vector<std::string> EdgeValues(const picture::Option& option) {
+    if (option.flag) return {""};
+    const double beyond = option.decimal ? 0.01 : 1;
+    std::vector<std::string> values = {Written(option, option.low), Written(option, option.high), option.fallback,
+                                       Written(option, option.low - beyond)};
+    values.push_back(option.high >= double(std::numeric_limits<long long>::max())
+                         ? "9223372036854775808"
+                         : Written(option, option.high + beyond));
+    return values;
+}
+
+// Every byte but letters and digits as %XX, as a browser may send it.
+std::string Encoded(const std::string& text) {
+    std::string encoded;
+    for (const unsigned char c : text) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%%%02X", c);
+        encoded += std::isalnum(c) ? std::string(1, char(c)) : std::string(hex);
+    }
+    return encoded;
+}
+
+struct Opened {
+    std::optional<lesson::Message> message;
+    raster::PixelBuffer picture;
+    std::string link;  // the link written for it
+};
+
+Opened Open(const GivenOptions& given) {
+    Opened opened;
+    picture::OptionValues values;
+    opened.message = picture::CheckOptions(given, values);
+    if (opened.message) return opened;
+    lesson::Lesson lesson;
+    picture::Content content;
+    opened.message = picture::PictureForOptions(lesson, values.lesson, content);
+    opened.picture = picture::Compose(content, 1);
+    opened.link = picture::LinkQueryOf(lesson);
+    return opened;
+}
+}  // namespace
+
+TEST(OptionTable, LinkOpensWhatTheCommandLineOpensForEveryOptionAndEdge) {
+    for (const picture::Option& option : picture::Options()) {
+        if (!option.write) continue;  // not an option of a link
+        for (const std::string& value : EdgeValues(option)) {
+            SCOPED_TRACE(std::string(option.name) + " " + value);
+            const Opened commandLine = Open({{option.name, value}});
+            const std::string query = "?" + Encoded(option.name) + "=" + (option.flag ? "1" : Encoded(value));
+            const Opened link = Open(picture::ReadLinkQuery(query));
+            ASSERT_EQ(link.message, commandLine.message);
+            if (commandLine.message) continue;
+            EXPECT_EQ(link.picture.pixels(), commandLine.picture.pixels());
+            // The link written for it opens the same picture, and is
+            // written again the same.
+            const Opened again = Open(picture::ReadLinkQuery(commandLine.link));
+            ASSERT_FALSE(again.message) << commandLine.link;
+            EXPECT_EQ(again.picture.pixels(), commandLine.picture.pixels()) << commandLine.link;
+            EXPECT_EQ(again.link, commandLine.link);
+        }
+    }
+}
+
+TEST(OptionTable, EveryOptionIsOnTheCommandLineAndOnlyThePicturesScaleNotInALink) {
+    std::vector<std::string> names, inLink;
+    for (const picture::Option& option : picture::Options()) {
+        names.push_back(option.name);
+        if (option.write) inLink.push_back(option.name);
+        EXPECT_EQ(option.flag, *option.valueName == '\0') << option.name;
+        EXPECT_EQ(picture::FindOption(option.name), &option);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"w1", "w2", "steps", "step", "scale", "phase2", "amplitude2",
+                                               "lines", "field"}));
+    EXPECT_EQ(inLink, (std::vector<std::string>{"w1", "w2", "steps", "step", "phase2", "amplitude2", "lines",
+                                                "field"}));
+}
+
+// A query read as a browser reads it.
+TEST(OptionTable, LinkQueryIsReadAsABrowserReadsIt) {
+    const struct {
+        const char* query;
+        GivenOptions given;
+    } cases[] = {
+        {"", {}},
+        {"?", {}},
+        {"?w1=1,50&w2=2,25&steps=16&step=3", {{"w1", "1,50"}, {"w2", "2,25"}, {"steps", "16"}, {"step", "3"}}},
+        {"w1=1%2C5&w1=2", {{"w1", "1,5"}}},                     // the first one counts
+        {"phase2=+45+&amplitude2=%2", {{"phase2", " 45 "}, {"amplitude2", "%2"}}},
+        {"lines&field=0", {{"lines", ""}}},                     // a flag is on unless "0"
+        {"lines=0&lines=1&field=yes", {{"field", "yes"}}},
+        {"w%31=2&&step", {{"w1", "2"}, {"step", ""}}},
+        {"scale=2&colour=red&=5", {}},                          // no options of a link
+    };
+    for (const auto& c : cases) EXPECT_EQ(picture::ReadLinkQuery(c.query), c.given) << c.query;
+}
+
+// The first bad value is reported: the lesson's options in the table's
+// order, then the picture's scale.
+TEST(OptionTable, FirstBadValueIsReported) {
+    using lesson::MessageKey;
+    const struct {
+        GivenOptions given;
+        lesson::Message message;
+    } cases[] = {
+        {{{"w2", "x"}, {"w1", "y"}}, {MessageKey::NotANumber, {"y"}, "w1"}},
+        {{{"w1", "1.5.0"}}, {MessageKey::NotANumber, {"1,5,0"}, "w1"}},
+        {{{"steps", "6"}, {"step", "-1"}}, {MessageKey::BadSteps, {"6"}, {}}},
+        {{{"scale", "9"}, {"phase2", "181"}}, {MessageKey::BadPhase2, {"181"}, {}}},
+        {{{"scale", "9"}, {"amplitude2", "2"}}, {MessageKey::BadScale, {"9"}, {}}},
+        {{{"amplitude2", "2,01"}}, {MessageKey::BadAmplitude2, {"2,01"}, {}}},
+    };
+    for (const auto& c : cases) {
+        picture::OptionValues values;
+        EXPECT_EQ(picture::CheckOptions(c.given, values), c.message) << lesson::GermanText(c.message);
+    }
+}
