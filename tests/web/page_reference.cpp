@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
             std::cerr << "unknown command " << c << '\n';
             return 2;
         }
-        if (changes & PageLesson::kError) message = page.Message();
+        if (changes & PageLesson::kError) message = lesson::GermanText(page.Message());
     }
     const raster::Size size = page.CanvasSize();
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
