@@ -56,16 +56,7 @@ void TUpDown::setPosition(int position) {
     position_ = static_cast<std::int16_t>(position);
 }
 
-void TUpDown::press(Button button) {
-    if (button == btNext) {
-        if (position_ >= max_) return;
-        setPosition(position_ + 1);
-    } else {
-        if (position_ <= min_) return;
-        setPosition(position_ - 1);
-    }
-    emit clicked(button);
-}
+void TUpDown::press(Button button) { emit clicked(button); }
 
 void TUpDown::resizeEvent(QResizeEvent*) {
     const int half = height() / 2;

@@ -5,12 +5,11 @@
 
 #include <cstdint>
 
-// A vertical pair of arrow buttons with a position and no text field of its
-// own. A press on an arrow moves the position by one and then reports the
-// direction (0 upper arrow, 1 lower arrow); holding the arrow repeats. At an
-// end of the range the arrow towards it moves nothing and reports nothing.
-// The program may write any position; it is kept as written (saturated to
-// 16 bits), without a range check.
+// A vertical pair of arrow buttons with no text field of its own. A press on
+// an arrow reports the direction (0 upper arrow, 1 lower arrow); holding the
+// arrow repeats. What a press does, and where the range ends, is the
+// lesson's: the position the arrows show is written back from it after
+// each command, kept as written (saturated to 16 bits).
 class TUpDown : public QWidget {
     Q_OBJECT
 public:
@@ -18,9 +17,6 @@ public:
 
     explicit TUpDown(QWidget* parent = nullptr);
 
-    int Min() const { return min_; }
-    int Max() const { return max_; }
-    void setRange(int min, int max) { min_ = min; max_ = max; }
     int Position() const { return position_; }
     void setPosition(int position);
 
@@ -43,7 +39,5 @@ protected:
 
 private:
     std::int16_t position_ = 0;
-    int min_ = 0;
-    int max_ = 100;
     QAbstractButton* arrows_[2] = {};
 };

@@ -85,6 +85,8 @@ void MainWindow::StartUp() {
     lesson_->Apply(lesson::command::StartUp{});
 }
 
+// The controls without their texts: ShowTexts gives them, in the
+// program's language, at start and whenever the language changes.
 void MainWindow::CreateControls() {
     // The controls sit on a client area of fixed extent; where the window is
     // smaller, it scrolls.
@@ -108,7 +110,7 @@ void MainWindow::CreateControls() {
     controls_.sourceMap->setPicture(lesson_->MapImage());
 
     auto makeButton = [client](const char* name) {
-        auto* button = new TButton(LayoutOf(name).text, client);
+        auto* button = new TButton(client);
         place(button, name);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoDefault(false);
@@ -119,7 +121,7 @@ void MainWindow::CreateControls() {
     controls_.stopButton = makeButton("B_stop");
     controls_.stepButton = makeButton("b_step");
 
-    controls_.distanceGroup = new QGroupBox(LayoutOf("GB_entf").text, client);
+    controls_.distanceGroup = new QGroupBox(client);
     place(controls_.distanceGroup, "GB_entf");
     fillWithMenuColour(controls_.distanceGroup);
     auto makeEdit = [this](const char* name, int source) {
@@ -136,19 +138,18 @@ void MainWindow::CreateControls() {
     auto makeUpDown = [this](const char* name, int source) {
         auto* upDown = new TUpDown(controls_.distanceGroup);
         place(upDown, name);
-        upDown->setRange(lesson::kArrowMinPosition, lesson::kArrowMaxPosition);
         upDown->setPosition(lesson_->ArrowPosition(source));
         return upDown;
     };
     controls_.distanceArrows1 = makeUpDown("UpDown1", 1);
     controls_.distanceArrows2 = makeUpDown("UpDown2", 2);
 
-    controls_.pauseGroup = new QGroupBox(LayoutOf("GB_lauf").text, client);
+    controls_.pauseGroup = new QGroupBox(client);
     place(controls_.pauseGroup, "GB_lauf");
     fillWithMenuColour(controls_.pauseGroup);
-    controls_.pauseLabel = new QLabel(LayoutOf("L_lauf").text, controls_.pauseGroup);
+    // It shows the pause: its text comes with the lesson's settings.
+    controls_.pauseLabel = new QLabel(controls_.pauseGroup);
     place(controls_.pauseLabel, "L_lauf");
-    controls_.pauseLabel->adjustSize();
     controls_.pauseSlider = new TScrollBar(Qt::Horizontal, controls_.pauseGroup);
     place(controls_.pauseSlider, "Scroll_lauf");
     controls_.pauseSlider->setRange(lesson::kMinPauseMs, lesson::kMaxPauseMs);
@@ -157,47 +158,44 @@ void MainWindow::CreateControls() {
     controls_.pauseSlider->setValue(lesson::kPauseBeforeStartUp);
     controls_.pauseSlider->setFocusPolicy(Qt::StrongFocus);
 
-    controls_.stepChoice = new TRadioGroup(LayoutOf("RG_1").text,
-                           {QStringLiteral("  4 Schritte"), QStringLiteral("  8 Schritte"),
-                            QStringLiteral("12 Schritte"), QStringLiteral("16 Schritte")},
-                           client);
+    controls_.stepChoice = new TRadioGroup(QString(), QStringList(lesson::kStepChoiceCount, QString()), client);
     place(controls_.stepChoice, "RG_1");
     controls_.stepChoice->setItemIndex(lesson::ChoiceOfSteps(lesson::kStartStepCount));
 
     controls_.mainMenu = new TMainMenu(this);
     setMenuBar(controls_.mainMenu);
     controls_.mainMenu->setObjectName(QStringLiteral("MainMenu1"));
-    controls_.endAction = controls_.mainMenu->addAction(QStringLiteral("Ende"));
+    controls_.endAction = controls_.mainMenu->addAction(QString());
     controls_.endAction->setObjectName(QStringLiteral("Ende1"));
-    controls_.pictureMenu = controls_.mainMenu->addMenu(QStringLiteral("&Bild"));
+    controls_.pictureMenu = controls_.mainMenu->addMenu(QString());
     controls_.pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
     controls_.pictureMenu->menuAction()->setObjectName(QStringLiteral("pictureMenuItem"));
     // A key rather than a button: the window's buttons stay as they are.
-    controls_.stepBackAction = new QAction(QStringLiteral("Einen Schritt zurück"), this);
+    controls_.stepBackAction = new QAction(this);
     controls_.stepBackAction->setObjectName(QStringLiteral("stepBackAction"));
     controls_.stepBackAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left));
     controls_.stepBackAction->setShortcutContext(Qt::WindowShortcut);
     addAction(controls_.stepBackAction);
     controls_.pictureMenu->addAction(controls_.stepBackAction);
-    controls_.viewMenu = controls_.mainMenu->addMenu(QStringLiteral("&Ansicht"));
+    controls_.viewMenu = controls_.mainMenu->addMenu(QString());
     controls_.viewMenu->setObjectName(QStringLiteral("viewMenu"));
     controls_.viewMenu->menuAction()->setObjectName(QStringLiteral("viewMenuItem"));
-    controls_.linesAction = controls_.viewMenu->addAction(QStringLiteral("Maxima und Minima"));
+    controls_.linesAction = controls_.viewMenu->addAction(QString());
     controls_.linesAction->setObjectName(QStringLiteral("linesAction"));
-    controls_.fieldAction = controls_.viewMenu->addAction(QStringLiteral("Wellenfeld"));
+    controls_.fieldAction = controls_.viewMenu->addAction(QString());
     controls_.fieldAction->setObjectName(QStringLiteral("fieldAction"));
     for (QAction* layer : {controls_.linesAction, controls_.fieldAction}) layer->setCheckable(true);
-    controls_.sourcesAction = controls_.mainMenu->addAction(QStringLiteral("Quellen …"));
+    controls_.sourcesAction = controls_.mainMenu->addAction(QString());
     controls_.sourcesAction->setObjectName(QStringLiteral("sourcesAction"));
-    controls_.infoAction = controls_.mainMenu->addAction(QStringLiteral("Info"));
+    controls_.infoAction = controls_.mainMenu->addAction(QString());
     controls_.infoAction->setObjectName(QStringLiteral("Info1"));
-    controls_.languageMenu = controls_.mainMenu->addMenu(QStringLiteral("&Sprache"));
+    controls_.languageMenu = controls_.mainMenu->addMenu(QString());
     controls_.languageMenu->setObjectName(QStringLiteral("languageMenu"));
     controls_.languageMenu->menuAction()->setObjectName(QStringLiteral("languageMenuItem"));
     auto* languages = new QActionGroup(this);
-    controls_.germanAction = controls_.languageMenu->addAction(QStringLiteral("&Deutsch"));
+    controls_.germanAction = controls_.languageMenu->addAction(QString());
     controls_.germanAction->setObjectName(QStringLiteral("germanAction"));
-    controls_.englishAction = controls_.languageMenu->addAction(QStringLiteral("&English"));
+    controls_.englishAction = controls_.languageMenu->addAction(QString());
     controls_.englishAction->setObjectName(QStringLiteral("englishAction"));
     for (QAction* language : {controls_.germanAction, controls_.englishAction}) {
         language->setCheckable(true);
@@ -223,10 +221,8 @@ void MainWindow::ConnectHandlers() {
     on(controls_.runButton, &QPushButton::clicked, [&lesson](bool) { lesson.Apply(lesson::command::StartRun{}); });
     on(controls_.stopButton, &QPushButton::clicked, [&lesson](bool) { lesson.Apply(lesson::command::Stop{}); });
     on(controls_.stepButton, &QPushButton::clicked, [&lesson](bool) { lesson.Apply(lesson::command::Step{}); });
-    on(controls_.pauseSlider, &QScrollBar::valueChanged, [this, &lesson](int value) {
+    on(controls_.pauseSlider, &QScrollBar::valueChanged, [&lesson](int value) {
         lesson.Apply(lesson::command::SetPause{value});
-        controls_.pauseLabel->setText(QString::number(value));
-        controls_.pauseLabel->adjustSize();
     });
     on(controls_.stepChoice, &TRadioGroup::clicked,
        [this, &lesson] { lesson.Apply(lesson::command::ChooseSteps{lesson::StepsOfChoice(controls_.stepChoice->ItemIndex())}); });
@@ -286,6 +282,8 @@ void MainWindow::ShowSettings() {
     if (lesson::IsStepCount(state.n_steps))
         controls_.stepChoice->setItemIndex(lesson::ChoiceOfSteps(state.n_steps));
     controls_.pauseSlider->setValue(state.delay_ms);
+    controls_.pauseLabel->setText(QString::number(state.delay_ms));
+    controls_.pauseLabel->adjustSize();
 }
 
 void MainWindow::ShowTexts() {
@@ -308,6 +306,9 @@ void MainWindow::ShowTexts() {
     controls_.sourcesAction->setText(tr("Quellen …"));
     controls_.infoAction->setText(tr("Info"));
     controls_.languageMenu->setTitle(tr("&Sprache"));
+    // Each language by its own name, whatever the program speaks.
+    controls_.germanAction->setText(QStringLiteral("&Deutsch"));
+    controls_.englishAction->setText(QStringLiteral("&English"));
     (CurrentLanguage() == Language::English ? controls_.englishAction : controls_.germanAction)->setChecked(true);
     // The numbers in the fields with the language's separator.
     for (int source = 1; source <= 2; ++source) {

@@ -8,36 +8,22 @@
 class TestUpDown : public QObject {
     Q_OBJECT
 private slots:
-    void arrowsMoveThePositionThenReport_data() {
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("position");
-        QTest::addColumn<bool>("reported");
-        QTest::newRow("up") << 100 << 0 << 101 << true;
-        QTest::newRow("down") << 100 << 1 << 99 << true;
-        QTest::newRow("up at max") << 350 << 0 << 350 << false;
-        QTest::newRow("down at min") << 0 << 1 << 0 << false;
-        QTest::newRow("up beyond max") << 415 << 0 << 415 << false;
-        QTest::newRow("down beyond max") << 415 << 1 << 414 << true;
-    }
-    void arrowsMoveThePositionThenReport() {
-        QFETCH(int, start);
-        QFETCH(int, button);
-        QFETCH(int, position);
-        QFETCH(bool, reported);
+    // The arrows only report: what a press does, and where the range
+    // ends, is the lesson's, which writes the position back.
+    void arrowsReportTheirButtonAndLeaveThePosition() {
         TUpDown upDown;
-        upDown.setRange(0, 350);
-        upDown.setPosition(start);
+        upDown.setPosition(350);
         QSignalSpy spy(&upDown, &TUpDown::clicked);
-        upDown.press(static_cast<TUpDown::Button>(button));
-        QCOMPARE(upDown.Position(), position);
-        QCOMPARE(spy.count(), reported ? 1 : 0);
-        if (reported) QCOMPARE(spy.at(0).at(0).toInt(), button);
+        upDown.press(TUpDown::btNext);
+        upDown.press(TUpDown::btPrev);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0).at(0).toInt(), 0);
+        QCOMPARE(spy.at(1).at(0).toInt(), 1);
+        QCOMPARE(upDown.Position(), 350);
     }
 
     void writtenPositionIsKeptWithoutRangeCheck() {
         TUpDown upDown;
-        upDown.setRange(0, 350);
         upDown.setPosition(415);
         QCOMPARE(upDown.Position(), 415);
         upDown.setPosition(1000000);  // saturates instead of wrapping
@@ -48,8 +34,6 @@ private slots:
     // the press, the first repeat 400 ms later, then one every 100 ms.
     void mouseOnTheUpperHalfRaisesAndHoldingRepeats() {
         TUpDown upDown;
-        upDown.setRange(0, 350);
-        upDown.setPosition(100);
         upDown.resize(16, 28);
         upDown.show();
         QCOMPARE(upDown.arrow(TUpDown::btNext)->geometry(), QRect(0, 0, 16, 14));
@@ -69,10 +53,9 @@ private slots:
         const int afterRelease = spy.count();
         QTest::qWait(300);
         QCOMPARE(spy.count(), afterRelease);
-        QCOMPARE(upDown.Position(), 100 + afterRelease);
         QTest::mouseClick(upDown.arrow(TUpDown::btPrev), Qt::LeftButton, {}, QPoint(8, 10));
+        QCOMPARE(spy.count(), afterRelease + 1);
         QCOMPARE(spy.last().at(0).toInt(), 1);
-        QCOMPARE(upDown.Position(), 100 + afterRelease - 1);
     }
 };
 

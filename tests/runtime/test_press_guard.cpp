@@ -65,20 +65,22 @@ private slots:
     // The arrow must not repeat behind it.
     void heldArrowWhoseStepOpensABoxStopsRepeating() {
         auto* upDown = new TUpDown(window.get());
-        upDown->setRange(0, 350);
-        upDown->setPosition(100);
         upDown->setFixedSize(16, 28);
         window->layout()->addWidget(upDown);
         QTest::qWait(50);
         ModalBoxes boxes;
-        connect(upDown, &TUpDown::clicked, [&] { boxes.show(); });
+        int presses = 0;
+        connect(upDown, &TUpDown::clicked, [&] {
+            ++presses;
+            boxes.show();
+        });
         pressOn(upDown, QPoint(8, 4));
         releaseOn(upDown, QPoint(8, 4));  // the box has closed by now
         QTest::qWait(1200);
         QCOMPARE(boxes.opened, 1);
         QCOMPARE(boxes.mostOpenAtOnce, 1);
         QVERIFY(!upDown->arrow(TUpDown::btNext)->isDown());
-        QCOMPARE(upDown->Position(), 101);
+        QCOMPARE(presses, 1);
     }
 
     // Leaving the field opens the box before the scroll bar sees its press:

@@ -98,9 +98,6 @@ private slots:
     }
 
     void rangesAndStartValues() {
-        QCOMPARE(form->controls().distanceArrows1->Min(), 0);
-        QCOMPARE(form->controls().distanceArrows1->Max(), 350);
-        QCOMPARE(form->controls().distanceArrows2->Max(), 350);
         QCOMPARE(form->controls().pauseSlider->minimum(), 10);
         QCOMPARE(form->controls().pauseSlider->maximum(), 1000);
         QCOMPARE(form->controls().pauseSlider->singleStep(), 1);
