@@ -115,7 +115,9 @@ build_libraries() {
   rm -rf "$prefix"/lib/*.la "$prefix/lib/pkgconfig" "$prefix/share"
 }
 
-emcc_version=$(emcc --version | head -n1 | grep -oE '[0-9]+\.[0-9]+\.[0-9]+' | head -n1)
+# Read whole: emcc fails when a reader closes the pipe early (head -n1).
+emcc_version=$(emcc --version)
+emcc_version=$(grep -m1 -oE '[0-9]+\.[0-9]+\.[0-9]+' <<< "$emcc_version")
 [ -n "$emcc_version" ] || { echo "emcc --version names no version" >&2; exit 1; }
 # declare -f prints the functions without their comments, so the hash
 # changes with the commands only.
