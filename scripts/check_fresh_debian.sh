@@ -9,7 +9,9 @@
 # come up, keep running, and have installed no test tool. "test" runs the
 # suite with CI=true, as CI does.
 # The roots live in build-roots/ (ignored by git); each check starts from a
-# new one, only downloaded packages are kept between checks.
+# new one, only downloaded packages are kept between checks. So the cache of
+# GMP and MPFR for WebAssembly (~/.cache/lurenta of the root's own /root) is
+# empty at first, and "test" builds them as on a new machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 REPO=$PWD

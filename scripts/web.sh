@@ -18,14 +18,18 @@ install_missing emscripten dpkg-dev autoconf automake libtool python3
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 out=build-web
+# GMP and MPFR from the cache outside the clone; build-web/libraries links
+# to them. CMake gets the folder itself, so that a new build of them (a
+# new key) is a new path to it.
 bash scripts/web_libraries.sh "$out/libraries"
+libraries=$(realpath "$out/libraries")
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 emcmake cmake -S . -B "$out/engine" -DCMAKE_BUILD_TYPE=Release -DLURENTA_ENGINE_ONLY=ON \
   -DLURENTA_WERROR="$werror" -DLURENTA_SITE_DIR="$PWD/$out/site" \
-  -DMPFR_INCLUDE_DIR="$PWD/$out/libraries/include" \
-  -DMPFR_LIBRARY="$PWD/$out/libraries/lib/libmpfr.a" \
-  -DGMP_LIBRARY="$PWD/$out/libraries/lib/libgmp.a" >/dev/null
+  -DMPFR_INCLUDE_DIR="$libraries/include" \
+  -DMPFR_LIBRARY="$libraries/lib/libmpfr.a" \
+  -DGMP_LIBRARY="$libraries/lib/libgmp.a" >/dev/null
 cmake --build "$out/engine" -j"$(nproc)" >/dev/null
 echo "$PWD/$out/site"
 if $serve; then
