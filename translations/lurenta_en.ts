@@ -524,7 +524,7 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     </message>
   </context>
   <context>
-    <name>TAboutBox</name>
+    <name>InformationDialog</name>
     <message>
       <source>Information zum Programm</source>
       <translation>About the program</translation>

@@ -34,7 +34,7 @@ QByteArray PictureBytes(const PictureRequest& request) {
     lesson::Lesson scene(QApplication::palette().color(QPalette::Window).rgb());
     PictureContent content;
     if (const auto error = picture::PictureForOptions(scene, request.lesson, content))
-        throw EConvertError(MessageText(*error));
+        throw ConversionError(MessageText(*error));
     if (request.format == PictureFormat::Gif) return AnimationBytes(scene, request.scale);
     return StillPictureBytes(content, request.format, request.scale);
 }

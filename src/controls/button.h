@@ -5,7 +5,7 @@
 
 // A push button that Enter clicks as well as the space bar whenever it has
 // the focus, as buttons of a desktop form do.
-class TButton : public QPushButton {
+class EnterClickButton : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QStyleOptionMenuItem>
 
-void TMainMenu::setKeyboardItem(QAction* item) {
+void MainMenuBar::setKeyboardItem(QAction* item) {
     if (keyboardItem_ == item) return;
     keyboardItem_ = item;
     update();
@@ -15,7 +15,7 @@ void TMainMenu::setKeyboardItem(QAction* item) {
     }
 }
 
-void TMainMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
+void MainMenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
     QMenuBar::initStyleOption(option, action);
     // Drawn as the item under a pressed mouse button: the one look of a
     // menu-bar item that every style highlights.

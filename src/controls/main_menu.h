@@ -7,7 +7,7 @@ class QAction;
 
 // The window's menu bar. While the keyboard works the menu bar, one item is
 // highlighted as if pressed, so the user sees which item Enter would choose.
-class TMainMenu : public QMenuBar {
+class MainMenuBar : public QMenuBar {
     Q_OBJECT
 public:
     using QMenuBar::QMenuBar;

@@ -7,20 +7,20 @@
 #include <algorithm>
 #include <cmath>
 
-TPaintBox::TPaintBox(QWidget* parent, int width, int height)
+PictureBox::PictureBox(QWidget* parent, int width, int height)
     : QWidget(parent) {
     setFixedSize(width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TPaintBox::~TPaintBox() = default;
+PictureBox::~PictureBox() = default;
 
-void TPaintBox::setPicture(const QImage& picture) {
+void PictureBox::setPicture(const QImage& picture) {
     image_ = picture;
     showChanged(image_.rect());
 }
 
-void TPaintBox::showChanged(const QRect& area) {
+void PictureBox::showChanged(const QRect& area) {
     const QRect visible = area & image_.rect();
     if (visible.isEmpty()) return;
     if (dirty_.isEmpty()) update();
@@ -28,7 +28,7 @@ void TPaintBox::showChanged(const QRect& area) {
     emit pictureChanged(visible);
 }
 
-QRect TPaintBox::toWidgetRect(const QRect& pictureArea) const {
+QRect PictureBox::toWidgetRect(const QRect& pictureArea) const {
     // The widget may be larger than the picture on scaled screens.
     const qreal sx = qreal(width()) / image_.width(), sy = qreal(height()) / image_.height();
     return QRectF(pictureArea.x() * sx, pictureArea.y() * sy, pictureArea.width() * sx,
@@ -36,7 +36,7 @@ QRect TPaintBox::toWidgetRect(const QRect& pictureArea) const {
         .toAlignedRect();
 }
 
-void TPaintBox::paintEvent(QPaintEvent* event) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     if (!dirty_.isEmpty()) {
         if (event->region().contains(toWidgetRect(dirty_)))
             dirty_ = QRect();
@@ -56,23 +56,23 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     painter.drawImage(rect(), image_);
 }
 
-QPoint TPaintBox::toPicturePixel(QPointF position) {
+QPoint PictureBox::toPicturePixel(QPointF position) {
     return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
 }
 
-void TPaintBox::mousePressEvent(QMouseEvent* event) {
+void PictureBox::mousePressEvent(QMouseEvent* event) {
     drag_.Press(event->position());
     const QPoint p = toPicturePixel(event->position());
     emit mousePressed(event->button(), event->modifiers(), p.x(), p.y());
 }
 
-void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() == Qt::NoButton || !drag_.Moved(event->position())) return;
     const QPoint p = toPicturePixel(event->position());
     emit mouseDragged(p.x(), p.y());
 }
 
-void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     // Released within the drag distance, it was a click where it was pressed.
     const QPoint p = toPicturePixel(drag_.Dragging() ? event->position() : drag_.PressedAt());
     drag_.Press(event->position());  // no drag until the next press

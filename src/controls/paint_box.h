@@ -10,11 +10,11 @@
 // time, not only when the window system asks for a repaint. Each change
 // told to it schedules a repaint of what changed, which the event loop
 // carries out.
-class TPaintBox : public QWidget {
+class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    TPaintBox(QWidget* parent, int width, int height);
-    ~TPaintBox() override;
+    PictureBox(QWidget* parent, int width, int height);
+    ~PictureBox() override;
 
     const QImage& picture() const { return image_; }
     // The picture to show: an image that its owner keeps drawing into.

@@ -1,6 +1,6 @@
 #include "controls/radio_group.h"
 
-TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, QWidget* parent)
+ChoiceGroup::ChoiceGroup(const QString& title, const QStringList& items, QWidget* parent)
     : QGroupBox(title, parent) {
     group_.setExclusive(true);
     for (int i = 0; i < items.size(); ++i) {
@@ -15,25 +15,25 @@ TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, QWidget
     placeItems();
 }
 
-void TRadioGroup::setItemIndex(int index) {
+void ChoiceGroup::setItemIndex(int index) {
     updating_ = true;
     if (index >= 0 && index < count()) item(index)->setChecked(true);
     updating_ = false;
 }
 
-void TRadioGroup::updateTabStop() {
+void ChoiceGroup::updateTabStop() {
     // Tab reaches the group at its selected item only; the arrow keys move
     // between the items.
     for (QRadioButton* button : buttons_)
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void TRadioGroup::resizeEvent(QResizeEvent* event) {
+void ChoiceGroup::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
     placeItems();
 }
 
-void TRadioGroup::placeItems() {
+void ChoiceGroup::placeItems() {
     // The items share the height below the title evenly, one per row.
     const int top = 16;
     const int rows = count() > 0 ? count() : 1;

@@ -10,10 +10,10 @@
 // A titled group of radio buttons in one column with an item index. The
 // clicked signal reports that the user chose another item; setting the
 // index from the program reports nothing.
-class TRadioGroup : public QGroupBox {
+class ChoiceGroup : public QGroupBox {
     Q_OBJECT
 public:
-    TRadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr);
+    ChoiceGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr);
 
     int ItemIndex() const { return group_.checkedId(); }
     void setItemIndex(int index);

@@ -3,7 +3,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-void TScrollBar::paintEvent(QPaintEvent* event) {
+void FocusFrameScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     if (!hasFocus()) return;
     QStylePainter painter(this);

@@ -9,9 +9,9 @@
 namespace {
 // One half of the up-down: a bevelled button with its arrow, sunken while
 // held.
-class ArrowButton : public QAbstractButton {
+class ArrowHalf : public QAbstractButton {
 public:
-    ArrowButton(QStyle::PrimitiveElement arrow, QWidget* parent)
+    ArrowHalf(QStyle::PrimitiveElement arrow, QWidget* parent)
         : QAbstractButton(parent), arrow_(arrow) {}
 
 protected:
@@ -31,12 +31,12 @@ private:
 };
 }  // namespace
 
-TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
+ArrowButtons::ArrowButtons(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     const QStyle::PrimitiveElement arrows[2] = {QStyle::PE_IndicatorArrowUp,
                                                 QStyle::PE_IndicatorArrowDown};
     for (int i = 0; i < 2; ++i) {
-        auto* arrow = new ArrowButton(arrows[i], this);
+        auto* arrow = new ArrowHalf(arrows[i], this);
         arrow->setFocusPolicy(Qt::NoFocus);
         // Qt's repeat: "pressed" comes with the press and again with every
         // repeat, the release merely ends it.
@@ -48,7 +48,7 @@ TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
     }
 }
 
-void TUpDown::setPosition(int position) {
+void ArrowButtons::setPosition(int position) {
     if (position > std::numeric_limits<std::int16_t>::max())
         position = std::numeric_limits<std::int16_t>::max();
     if (position < std::numeric_limits<std::int16_t>::min())
@@ -56,10 +56,10 @@ void TUpDown::setPosition(int position) {
     position_ = static_cast<std::int16_t>(position);
 }
 
-void TUpDown::press(Button button) { emit clicked(button); }
+void ArrowButtons::press(Button button) { emit clicked(button); }
 
-void TUpDown::resizeEvent(QResizeEvent*) {
+void ArrowButtons::resizeEvent(QResizeEvent*) {
     const int half = height() / 2;
-    arrows_[btNext]->setGeometry(0, 0, width(), half);
-    arrows_[btPrev]->setGeometry(0, half, width(), height() - half);
+    arrows_[kUp]->setGeometry(0, 0, width(), half);
+    arrows_[kDown]->setGeometry(0, half, width(), height() - half);
 }

@@ -10,12 +10,12 @@
 // arrow repeats. What a press does, and where the range ends, is the
 // lesson's: the position the arrows show is written back from it after
 // each command, kept as written (saturated to 16 bits).
-class TUpDown : public QWidget {
+class ArrowButtons : public QWidget {
     Q_OBJECT
 public:
-    enum Button { btNext = 0, btPrev = 1 };
+    enum Button { kUp = 0, kDown = 1 };
 
-    explicit TUpDown(QWidget* parent = nullptr);
+    explicit ArrowButtons(QWidget* parent = nullptr);
 
     int Position() const { return position_; }
     void setPosition(int position);

@@ -21,7 +21,7 @@ private:
 };
 
 // A text that does not convert to a number.
-class EConvertError : public HandlerError {
+class ConversionError : public HandlerError {
 public:
     using HandlerError::HandlerError;
 };

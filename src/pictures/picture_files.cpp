@@ -99,7 +99,7 @@ QByteArray AnimationBytes(lesson::Lesson& scene, int scale) {
         picture::ForEachPeriodFrame(scene, scale, [&](const raster::PixelBuffer& frame) {
             written = written && gif.AddFrame(ImageOf(frame));
         }, ShownValuesTexts());
-    if (error) throw EConvertError(MessageText(*error));
+    if (error) throw ConversionError(MessageText(*error));
     return written ? gif.Finish() : QByteArray();
 }
 

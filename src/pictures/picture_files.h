@@ -46,7 +46,7 @@ QByteArray PdfBytes(const PictureContent& content, int scale);
 QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format, int scale);
 // An animated GIF of one period as a run draws it from the lesson's step:
 // the first frame that step's, then the steps that follow, each shown for
-// the pause. Throws EConvertError where "lauf" would stop at a distance
+// the pause. Throws ConversionError where "lauf" would stop at a distance
 // text.
 QByteArray AnimationBytes(lesson::Lesson& scene, int scale);
 

@@ -41,7 +41,7 @@ void giveTextColour(QWidget* widget, const QColor& colour) {
 }
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent)
+InformationDialog::InformationDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
@@ -54,7 +54,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     ShowTexts();
 }
 
-void TAboutBox::ShowTexts() {
+void InformationDialog::ShowTexts() {
     setWindowTitle(tr("Information zum Programm"));
     // The program's version as the build gave it to the application object
     // (the one --version prints).
@@ -70,14 +70,14 @@ void TAboutBox::ShowTexts() {
     }
 }
 
-void TAboutBox::changeEvent(QEvent* event) {
+void InformationDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) ShowTexts();
 }
 
-TAboutBox::~TAboutBox() = default;
+InformationDialog::~InformationDialog() = default;
 
-void TAboutBox::CreateControls() {
+void InformationDialog::CreateControls() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 8, 281, 161);
@@ -115,7 +115,7 @@ void TAboutBox::CreateControls() {
     giveTextColour(Label2, QColor(255, 0, 0));
 }
 
-void TAboutBox::setVisible(bool visible) {
+void InformationDialog::setVisible(bool visible) {
     if (visible && !isVisible()) {
         if (!placed_) {
             // Centred by its outer frame. The window manager tells this
@@ -139,15 +139,15 @@ void TAboutBox::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
-QRect TAboutBox::centredOuterFrame(const QMargins& frame) const {
+QRect InformationDialog::centredOuterFrame(const QMargins& frame) const {
     const QSize outer = size().grownBy(frame);
     const QScreen* screen = QGuiApplication::primaryScreen();
     return QRect(screen ? CentredTopLeft(screen->geometry(), outer) : QPoint(0, 0), outer);
 }
 
-void TAboutBox::reject() {}
+void InformationDialog::reject() {}
 
-void TAboutBox::closeEvent(QCloseEvent* event) {
+void InformationDialog::closeEvent(QCloseEvent* event) {
     if (isVisible()) done(kModalResultCancel);
     event->accept();
 }

@@ -13,7 +13,7 @@ class QPushButton;
 // The information dialog: title, version, picture, a notice and the terms
 // of use, and one button "OK". It is created hidden once and shown again and
 // again; it remembers where it was last shown.
-class TAboutBox : public QDialog {
+class InformationDialog : public QDialog {
     Q_OBJECT
 public:
     // What exec() returns: "OK", or the close box (also Alt+F4 and the
@@ -21,8 +21,8 @@ public:
     static constexpr int kModalResultOk = 1;
     static constexpr int kModalResultCancel = 2;
 
-    explicit TAboutBox(QWidget* parent = nullptr);
-    ~TAboutBox() override;
+    explicit InformationDialog(QWidget* parent = nullptr);
+    ~InformationDialog() override;
 
     // Controls, in the order of their creation.
     QFrame* Panel1 = nullptr;

@@ -68,13 +68,13 @@ void DescribeControls(MainWindow& form) {
              QCoreApplication::translate("Accessibility", "Pfeil nach oben vergrößert, Pfeil nach unten verkleinert "
                             "Entfernung 2 um 0,01 Wellenlängen."));
     // Their two arrows, which the mouse presses.
-    const TUpDown* upDowns[] = {form.controls().distanceArrows1, form.controls().distanceArrows2};
+    const ArrowButtons* upDowns[] = {form.controls().distanceArrows1, form.controls().distanceArrows2};
     for (int i = 0; i < 2; ++i) {
         const QString distance = QCoreApplication::translate("Accessibility", "Entfernung %1").arg(i + 1);
-        Describe(upDowns[i]->arrow(TUpDown::btNext), QCoreApplication::translate("Accessibility", "%1 vergrößern").arg(distance),
+        Describe(upDowns[i]->arrow(ArrowButtons::kUp), QCoreApplication::translate("Accessibility", "%1 vergrößern").arg(distance),
                  QCoreApplication::translate("Accessibility", "Vergrößert %1 um 0,01 Wellenlängen, gehalten immer weiter.")
                      .arg(distance));
-        Describe(upDowns[i]->arrow(TUpDown::btPrev), QCoreApplication::translate("Accessibility", "%1 verkleinern").arg(distance),
+        Describe(upDowns[i]->arrow(ArrowButtons::kDown), QCoreApplication::translate("Accessibility", "%1 verkleinern").arg(distance),
                  QCoreApplication::translate("Accessibility", "Verkleinert %1 um 0,01 Wellenlängen, gehalten immer weiter.")
                      .arg(distance));
     }

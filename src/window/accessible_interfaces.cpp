@@ -61,7 +61,7 @@ public:
         QMenuBar* bar = MenuBarOf(item_);
         if (!bar || !bar->isVisible() || !item_->isVisible()) s.invisible = true;
         if (bar && bar->activeAction() == item_) s.focused = true;
-        if (auto* menu = qobject_cast<TMainMenu*>(bar); menu && menu->keyboardItem() == item_)
+        if (auto* menu = qobject_cast<MainMenuBar*>(bar); menu && menu->keyboardItem() == item_)
             s.focused = true;
         if (item_ && !item_->isEnabled()) s.disabled = true;
         return s;
@@ -85,22 +85,22 @@ private:
 // arrow, with the same effect as a click.
 class UpDownAccessible : public QAccessibleWidget {
 public:
-    explicit UpDownAccessible(TUpDown* upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
+    explicit UpDownAccessible(ArrowButtons* upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
 
     QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
     void doAction(const QString& name) override {
-        auto* upDown = static_cast<TUpDown*>(widget());
+        auto* upDown = static_cast<ArrowButtons*>(widget());
         if (!upDown->isEnabled()) return;
-        if (name == increaseAction()) upDown->press(TUpDown::btNext);
-        if (name == decreaseAction()) upDown->press(TUpDown::btPrev);
+        if (name == increaseAction()) upDown->press(ArrowButtons::kUp);
+        if (name == decreaseAction()) upDown->press(ArrowButtons::kDown);
     }
 };
 
 QAccessibleInterface* ProgramControls(const QString& className, QObject* object) {
-    if (className == QLatin1String("TPaintBox"))
+    if (className == QLatin1String("PictureBox"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    if (className == QLatin1String("TUpDown"))
-        return new UpDownAccessible(static_cast<TUpDown*>(object));
+    if (className == QLatin1String("ArrowButtons"))
+        return new UpDownAccessible(static_cast<ArrowButtons*>(object));
     if (className == QLatin1String("QAction") && object->property(kDescriptionProperty).isValid() &&
         MenuBarOf(static_cast<QAction*>(object)))
         return new MenuBarItemAccessible(static_cast<QAction*>(object));

@@ -18,7 +18,7 @@ bool Plain(const QKeyEvent& key) {
 }
 }  // namespace
 
-DistanceArrowKeys::DistanceArrowKeys(QLineEdit* field, TUpDown* upDown)
+DistanceArrowKeys::DistanceArrowKeys(QLineEdit* field, ArrowButtons* upDown)
     : QObject(field), upDown_(upDown) {
     field->installEventFilter(this);
 }
@@ -28,11 +28,11 @@ bool DistanceArrowKeys::eventFilter(QObject* watched, QEvent* event) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (!Plain(key)) return false;
     if (key.key() == Qt::Key_Up) {
-        upDown_->press(TUpDown::btNext);
+        upDown_->press(ArrowButtons::kUp);
         return true;
     }
     if (key.key() == Qt::Key_Down) {
-        upDown_->press(TUpDown::btPrev);
+        upDown_->press(ArrowButtons::kDown);
         return true;
     }
     return false;
@@ -62,7 +62,7 @@ bool ScrollBarKeys::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-MenuBarKeys::MenuBarKeys(QWidget* window, TMainMenu* menuBar)
+MenuBarKeys::MenuBarKeys(QWidget* window, MainMenuBar* menuBar)
     : QObject(window), window_(window), menuBar_(menuBar) {
     // The keys go to whichever control has the focus: watch them all, ahead
     // of the controls and of the menu bar's own handling of Alt.

@@ -6,8 +6,8 @@ class QKeyEvent;
 class QLineEdit;
 class QScrollBar;
 class QWidget;
-class TMainMenu;
-class TUpDown;
+class MainMenuBar;
+class ArrowButtons;
 
 // The up-downs beside the distance fields take no focus, so a keyboard user
 // reaches them through their field: Up presses the upper arrow, Down the
@@ -16,13 +16,13 @@ class TUpDown;
 class DistanceArrowKeys : public QObject {
     Q_OBJECT
 public:
-    DistanceArrowKeys(QLineEdit* field, TUpDown* upDown);
+    DistanceArrowKeys(QLineEdit* field, ArrowButtons* upDown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TUpDown* upDown_;
+    ArrowButtons* upDown_;
 };
 
 // A horizontal scroll bar moved by the keys the way desktop scroll bars
@@ -52,7 +52,7 @@ private:
 class MenuBarKeys : public QObject {
     Q_OBJECT
 public:
-    MenuBarKeys(QWidget* window, TMainMenu* menuBar);
+    MenuBarKeys(QWidget* window, MainMenuBar* menuBar);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +68,6 @@ private:
     bool OpenMenu();
 
     QWidget* window_;
-    TMainMenu* menuBar_;
+    MainMenuBar* menuBar_;
     bool altAlone_ = false;  // Alt is down, and nothing else happened since
 };

@@ -67,11 +67,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     EndPressesWhenModalOpens();
     CreateControls();
     ConnectHandlers();
-    controls_.aboutBox = new TAboutBox(this);
+    controls_.aboutBox = new InformationDialog(this);
     SetUpAccessibility(*this);
     ShowTexts();
     RunHandler([this] { StartUp(); });
-    // Whatever happened in FormCreate, the window opens.
+    // Whatever happened while the window was made and started, it opens.
     MakeVisible();
 }
 
@@ -100,9 +100,9 @@ void MainWindow::CreateControls() {
     scroller_->setWidget(client);
     setCentralWidget(scroller_);
 
-    controls_.phasorPanel = new TPaintBox(client, 650, 300);
+    controls_.phasorPanel = new PictureBox(client, 650, 300);
     place(controls_.phasorPanel, "PB1");
-    controls_.sourceMap = new TPaintBox(client, 200, 200);
+    controls_.sourceMap = new PictureBox(client, 200, 200);
     place(controls_.sourceMap, "PB2");
     // Until the lesson draws, its areas show the window's own colour.
     lesson_ = new LessonController(palette().color(QPalette::Window), this);
@@ -110,7 +110,7 @@ void MainWindow::CreateControls() {
     controls_.sourceMap->setPicture(lesson_->MapImage());
 
     auto makeButton = [client](const char* name) {
-        auto* button = new TButton(client);
+        auto* button = new EnterClickButton(client);
         place(button, name);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoDefault(false);
@@ -136,7 +136,7 @@ void MainWindow::CreateControls() {
     controls_.distanceField1 = makeEdit("Edit_w1", 1);
     controls_.distanceField2 = makeEdit("Edit_w2", 2);
     auto makeUpDown = [this](const char* name, int source) {
-        auto* upDown = new TUpDown(controls_.distanceGroup);
+        auto* upDown = new ArrowButtons(controls_.distanceGroup);
         place(upDown, name);
         upDown->setPosition(lesson_->ArrowPosition(source));
         return upDown;
@@ -150,7 +150,7 @@ void MainWindow::CreateControls() {
     // It shows the pause: its text comes with the lesson's settings.
     controls_.pauseLabel = new QLabel(controls_.pauseGroup);
     place(controls_.pauseLabel, "L_lauf");
-    controls_.pauseSlider = new TScrollBar(Qt::Horizontal, controls_.pauseGroup);
+    controls_.pauseSlider = new FocusFrameScrollBar(Qt::Horizontal, controls_.pauseGroup);
     place(controls_.pauseSlider, "Scroll_lauf");
     controls_.pauseSlider->setRange(lesson::kMinPauseMs, lesson::kMaxPauseMs);
     controls_.pauseSlider->setSingleStep(1);
@@ -158,11 +158,11 @@ void MainWindow::CreateControls() {
     controls_.pauseSlider->setValue(lesson::kPauseBeforeStartUp);
     controls_.pauseSlider->setFocusPolicy(Qt::StrongFocus);
 
-    controls_.stepChoice = new TRadioGroup(QString(), QStringList(lesson::kStepChoiceCount, QString()), client);
+    controls_.stepChoice = new ChoiceGroup(QString(), QStringList(lesson::kStepChoiceCount, QString()), client);
     place(controls_.stepChoice, "RG_1");
     controls_.stepChoice->setItemIndex(lesson::ChoiceOfSteps(lesson::kStartStepCount));
 
-    controls_.mainMenu = new TMainMenu(this);
+    controls_.mainMenu = new MainMenuBar(this);
     setMenuBar(controls_.mainMenu);
     controls_.mainMenu->setObjectName(QStringLiteral("MainMenu1"));
     controls_.endAction = controls_.mainMenu->addAction(QString());
@@ -224,7 +224,7 @@ void MainWindow::ConnectHandlers() {
     on(controls_.pauseSlider, &QScrollBar::valueChanged, [&lesson](int value) {
         lesson.Apply(lesson::command::SetPause{value});
     });
-    on(controls_.stepChoice, &TRadioGroup::clicked,
+    on(controls_.stepChoice, &ChoiceGroup::clicked,
        [this, &lesson] { lesson.Apply(lesson::command::ChooseSteps{lesson::StepsOfChoice(controls_.stepChoice->ItemIndex())}); });
     on(controls_.endAction, &QAction::triggered, [this](bool) { EndProgram(); });
     on(controls_.infoAction, &QAction::triggered, [this](bool) { ShowInformation(); });
@@ -236,15 +236,15 @@ void MainWindow::ConnectHandlers() {
     on(controls_.sourcesAction, &QAction::triggered, [this](bool) { EditSources(); });
     // Any mouse button, any modifier chooses P; moving with it held drags P.
     mapDrag_ = new MoveCoalescer([&lesson](QPoint p) { RunHandler([&] { lesson.Apply(lesson::command::DragPoint{PointOf(p)}); }); }, this);
-    on(controls_.sourceMap, &TPaintBox::mousePressed,
+    on(controls_.sourceMap, &PictureBox::mousePressed,
        [this, &lesson](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
            mapDrag_->Begin(QPoint(x, y));
            lesson.Apply(lesson::command::PickPoint{{x, y}});
        });
-    on(controls_.sourceMap, &TPaintBox::mouseDragged, [this](int x, int y) { mapDrag_->Move(QPoint(x, y)); });
-    on(controls_.sourceMap, &TPaintBox::mouseReleased, [this](int x, int y) { mapDrag_->End(QPoint(x, y)); });
-    on(controls_.distanceArrows1, &TUpDown::clicked, [&lesson](int button) { lesson.Apply(lesson::command::PressArrow{1, button}); });
-    on(controls_.distanceArrows2, &TUpDown::clicked, [&lesson](int button) { lesson.Apply(lesson::command::PressArrow{2, button}); });
+    on(controls_.sourceMap, &PictureBox::mouseDragged, [this](int x, int y) { mapDrag_->Move(QPoint(x, y)); });
+    on(controls_.sourceMap, &PictureBox::mouseReleased, [this](int x, int y) { mapDrag_->End(QPoint(x, y)); });
+    on(controls_.distanceArrows1, &ArrowButtons::clicked, [&lesson](int button) { lesson.Apply(lesson::command::PressArrow{1, button}); });
+    on(controls_.distanceArrows2, &ArrowButtons::clicked, [&lesson](int button) { lesson.Apply(lesson::command::PressArrow{2, button}); });
     on(controls_.distanceField1, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.Apply(lesson::command::TypeEntry{1, EngineNumberText(text).toStdString()}); });
     on(controls_.distanceField2, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.Apply(lesson::command::TypeEntry{2, EngineNumberText(text).toStdString()}); });
     // A field is left when the focus moves on to another control of this
@@ -256,8 +256,8 @@ void MainWindow::ConnectHandlers() {
     });
 
     // What the lesson changed, shown.
-    connect(&lesson, &LessonController::mapChanged, controls_.sourceMap, &TPaintBox::showChanged);
-    connect(&lesson, &LessonController::panelChanged, controls_.phasorPanel, &TPaintBox::showChanged);
+    connect(&lesson, &LessonController::mapChanged, controls_.sourceMap, &PictureBox::showChanged);
+    connect(&lesson, &LessonController::panelChanged, controls_.phasorPanel, &PictureBox::showChanged);
     connect(&lesson, &LessonController::entriesChanged, this, &MainWindow::ShowEntries);
     connect(&lesson, &LessonController::settingsChanged, this, &MainWindow::ShowSettings);
     connect(&lesson, &LessonController::layersChanged, this, &MainWindow::ShowLayers);

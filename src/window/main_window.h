@@ -8,37 +8,37 @@
 #include <memory>
 
 class QAction;
-class TAboutBox;
+class InformationDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QScrollBar;
-class TButton;
-class TMainMenu;
-class TPaintBox;
+class EnterClickButton;
+class MainMenuBar;
+class PictureBox;
 class QMenu;
-class TRadioGroup;
-class TUpDown;
+class ChoiceGroup;
+class ArrowButtons;
 class MoveCoalescer;
 
 // The controls of the main window, in the order of their creation.
 struct MainWindowControls {
-    TPaintBox* phasorPanel = nullptr;
-    TButton* endButton = nullptr;
-    TButton* runButton = nullptr;
-    TButton* stopButton = nullptr;
-    TButton* stepButton = nullptr;
+    PictureBox* phasorPanel = nullptr;
+    EnterClickButton* endButton = nullptr;
+    EnterClickButton* runButton = nullptr;
+    EnterClickButton* stopButton = nullptr;
+    EnterClickButton* stepButton = nullptr;
     QGroupBox* distanceGroup = nullptr;
-    TPaintBox* sourceMap = nullptr;
+    PictureBox* sourceMap = nullptr;
     QLineEdit* distanceField1 = nullptr;
     QLineEdit* distanceField2 = nullptr;
-    TUpDown* distanceArrows1 = nullptr;
-    TUpDown* distanceArrows2 = nullptr;
+    ArrowButtons* distanceArrows1 = nullptr;
+    ArrowButtons* distanceArrows2 = nullptr;
     QGroupBox* pauseGroup = nullptr;
     QScrollBar* pauseSlider = nullptr;
     QLabel* pauseLabel = nullptr;
-    TMainMenu* mainMenu = nullptr;
+    MainMenuBar* mainMenu = nullptr;
     QAction* infoAction = nullptr;
     QAction* endAction = nullptr;
     // "Bild", between "Ende" and "Info": the picture commands the program
@@ -57,9 +57,9 @@ struct MainWindowControls {
     QMenu* languageMenu = nullptr;
     QAction* germanAction = nullptr;
     QAction* englishAction = nullptr;
-    TRadioGroup* stepChoice = nullptr;
+    ChoiceGroup* stepChoice = nullptr;
     // The information dialog, made hidden with the window; "Info" shows it.
-    TAboutBox* aboutBox = nullptr;
+    InformationDialog* aboutBox = nullptr;
 };
 
 // The main window: the source map, the phasor panel and the controls that

@@ -37,7 +37,7 @@ private slots:
         const QImage image(reinterpret_cast<const uchar*>(pixels.data()), 30, 20, 30 * 4,
                            QImage::Format_RGB32);
         QWidget window;
-        auto* box = new TPaintBox(&window, 30, 20);
+        auto* box = new PictureBox(&window, 30, 20);
         box->setPicture(image);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -46,7 +46,7 @@ private slots:
 
         PaintCounter counter;
         box->installEventFilter(&counter);
-        QSignalSpy changed(box, &TPaintBox::pictureChanged);
+        QSignalSpy changed(box, &PictureBox::pictureChanged);
         for (int y = 5; y < 15; ++y)
             for (int x = 10; x < 20; ++x) pixels[size_t(y) * 30 + size_t(x)] = green;
         // Told with an area that reaches beyond the picture: what lies
@@ -71,11 +71,11 @@ private slots:
     // platform's drag distance, in pixels, also beyond the box; a release
     // before that reports the pressed pixel, a click with a shaky hand.
     void dragsCountFromTheDragDistance() {
-        TPaintBox box(nullptr, 200, 200);
+        PictureBox box(nullptr, 200, 200);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QSignalSpy dragged(&box, &TPaintBox::mouseDragged);
-        QSignalSpy released(&box, &TPaintBox::mouseReleased);
+        QSignalSpy dragged(&box, &PictureBox::mouseDragged);
+        QSignalSpy released(&box, &PictureBox::mouseReleased);
         const auto move = [&](QPoint to) {
             QMouseEvent event(QEvent::MouseMove, QPointF(to), box.mapToGlobal(QPointF(to)), Qt::NoButton,
                               Qt::LeftButton, {});

@@ -11,11 +11,11 @@ private slots:
     // The arrows only report: what a press does, and where the range
     // ends, is the lesson's, which writes the position back.
     void arrowsReportTheirButtonAndLeaveThePosition() {
-        TUpDown upDown;
+        ArrowButtons upDown;
         upDown.setPosition(350);
-        QSignalSpy spy(&upDown, &TUpDown::clicked);
-        upDown.press(TUpDown::btNext);
-        upDown.press(TUpDown::btPrev);
+        QSignalSpy spy(&upDown, &ArrowButtons::clicked);
+        upDown.press(ArrowButtons::kUp);
+        upDown.press(ArrowButtons::kDown);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(0).at(0).toInt(), 0);
         QCOMPARE(spy.at(1).at(0).toInt(), 1);
@@ -23,7 +23,7 @@ private slots:
     }
 
     void writtenPositionIsKeptWithoutRangeCheck() {
-        TUpDown upDown;
+        ArrowButtons upDown;
         upDown.setPosition(415);
         QCOMPARE(upDown.Position(), 415);
         upDown.setPosition(1000000);  // saturates instead of wrapping
@@ -33,13 +33,13 @@ private slots:
     // The mouse presses the arrow buttons themselves; the step comes with
     // the press, the first repeat 400 ms later, then one every 100 ms.
     void mouseOnTheUpperHalfRaisesAndHoldingRepeats() {
-        TUpDown upDown;
+        ArrowButtons upDown;
         upDown.resize(16, 28);
         upDown.show();
-        QCOMPARE(upDown.arrow(TUpDown::btNext)->geometry(), QRect(0, 0, 16, 14));
-        QCOMPARE(upDown.arrow(TUpDown::btPrev)->geometry(), QRect(0, 14, 16, 14));
-        QAbstractButton* up = upDown.arrow(TUpDown::btNext);
-        QSignalSpy spy(&upDown, &TUpDown::clicked);
+        QCOMPARE(upDown.arrow(ArrowButtons::kUp)->geometry(), QRect(0, 0, 16, 14));
+        QCOMPARE(upDown.arrow(ArrowButtons::kDown)->geometry(), QRect(0, 14, 16, 14));
+        QAbstractButton* up = upDown.arrow(ArrowButtons::kUp);
+        QSignalSpy spy(&upDown, &ArrowButtons::clicked);
         QElapsedTimer held;
         held.start();
         QTest::mousePress(up, Qt::LeftButton, {}, QPoint(8, 4));
@@ -53,7 +53,7 @@ private slots:
         const int afterRelease = spy.count();
         QTest::qWait(300);
         QCOMPARE(spy.count(), afterRelease);
-        QTest::mouseClick(upDown.arrow(TUpDown::btPrev), Qt::LeftButton, {}, QPoint(8, 10));
+        QTest::mouseClick(upDown.arrow(ArrowButtons::kDown), Qt::LeftButton, {}, QPoint(8, 10));
         QCOMPARE(spy.count(), afterRelease + 1);
         QCOMPARE(spy.last().at(0).toInt(), 1);
     }

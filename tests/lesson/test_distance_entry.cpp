@@ -31,7 +31,7 @@ class TestDistanceEntry : public QObject {
     std::unique_ptr<MainWindow> form;
 
     QLineEdit* field(int i) { return i == 1 ? form->controls().distanceField1 : form->controls().distanceField2; }
-    TUpDown* upDown(int i) { return i == 1 ? form->controls().distanceArrows1 : form->controls().distanceArrows2; }
+    ArrowButtons* upDown(int i) { return i == 1 ? form->controls().distanceArrows1 : form->controls().distanceArrows2; }
     const SimulationState& sim() { return form->lesson().engine().State(); }
     double w(int i) { return i == 1 ? sim().w1 : sim().w2; }
 
@@ -90,7 +90,7 @@ private slots:
     // box; whatever was done before the failing field stays done.
     void stepStopsAtTheFirstBadField() {
         ErrorRecorder errors;
-        form->controls().distanceArrows2->press(TUpDown::btNext);
+        form->controls().distanceArrows2->press(ArrowButtons::kUp);
         QCOMPARE(form->controls().distanceArrows2->Position(), 101);
         const double w2 = sim().w2;
         form->controls().distanceField1->setText("0,5");
@@ -129,7 +129,7 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QPoint>("p");  // (-1, -1): no point drawn
         const QPoint none(-1, -1);
-        const int up = TUpDown::btNext, down = TUpDown::btPrev;
+        const int up = ArrowButtons::kUp, down = ArrowButtons::kDown;
         // panelAxisEnd = 100 + Round(140 * stepped value)
         QTest::newRow("1,00 down") << 1 << "1,00" << down << 239 << "1,00" << 1.0 << 100 << QPoint(33, 100);
         QTest::newRow("3,00 up") << 1 << "3,00" << up << 521 << "3,00" << 3.0 << 300 << none;
@@ -157,7 +157,7 @@ private slots:
         CanvasRecording panel(form->lesson());
         CanvasRecording map(form->lesson(), CanvasRecording::Map);
         ErrorRecorder errors;
-        upDown(i)->press(static_cast<TUpDown::Button>(button));
+        upDown(i)->press(static_cast<ArrowButtons::Button>(button));
         QCOMPARE(errors.texts, QStringList());
         QCOMPARE(AxisEnds(panel.ops, rowY), QList<int>{panelAxisEnd});
         QCOMPARE(AxisEnds(panel.ops, otherRowY), QList<int>{240});
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(form->controls().distanceArrows2->Position(), 0);
         CanvasRecording panel(form->lesson());
         CanvasRecording map(form->lesson(), CanvasRecording::Map);
-        form->controls().distanceArrows2->press(TUpDown::btNext);
+        form->controls().distanceArrows2->press(ArrowButtons::kUp);
         QCOMPARE(AxisEnds(panel.ops, 130), QList<int>{241});  // 1.01
         QCOMPARE(AxisEnds(panel.ops, 50), QList<int>{334});   // 1.67 from its text
         QCOMPARE(form->controls().distanceField2->text(), "1,01");
@@ -200,11 +200,11 @@ private slots:
         const double clicked = sim().w1;
         ErrorRecorder errors;
         CanvasRecording panel(form->lesson());
-        form->controls().distanceArrows1->press(TUpDown::btNext);
+        form->controls().distanceArrows1->press(ArrowButtons::kUp);
         QVERIFY(panel.ops.empty());
         QCOMPARE(sim().w1, clicked);
         QCOMPARE(form->controls().distanceField1->text(), "4,14");
-        form->controls().distanceArrows1->press(TUpDown::btPrev);
+        form->controls().distanceArrows1->press(ArrowButtons::kDown);
         QCOMPARE(AxisEnds(panel.ops, 50), QList<int>{519});  // 2.99
         QCOMPARE(form->controls().distanceField1->text(), "2,99");
         QCOMPARE(form->controls().distanceArrows1->Position(), 299);
@@ -237,7 +237,7 @@ private slots:
         ErrorRecorder errors;
         CanvasRecording panel(form->lesson());
         CanvasRecording map(form->lesson(), CanvasRecording::Map);
-        upDown(i)->press(TUpDown::btNext);
+        upDown(i)->press(ArrowButtons::kUp);
         QCOMPARE(errors.texts, QStringList{"'" + typed + kNotANumber});
         QVERIFY(panel.ops.empty());
         QVERIFY(map.ops.empty());
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(field(3 - i)->text(), "1,00");
 
         field(i)->setText("2");
-        upDown(i)->press(TUpDown::btNext);
+        upDown(i)->press(ArrowButtons::kUp);
         QCOMPARE(errors.texts.size(), 1);
         QCOMPARE(field(i)->text(), "2,01");
     }

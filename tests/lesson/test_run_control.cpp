@@ -226,7 +226,7 @@ private slots:
     // which redraws) hears "stop" like any other.
     void runStartedBehindABurstOfInputStops() {
         for (int i = 0; i < 200; ++i)
-            QMetaObject::invokeMethod(form->controls().distanceArrows1->arrow(TUpDown::btNext), "click",
+            QMetaObject::invokeMethod(form->controls().distanceArrows1->arrow(ArrowButtons::kUp), "click",
                                       Qt::QueuedConnection);
         QMetaObject::invokeMethod(form->controls().runButton, "click", Qt::QueuedConnection);
         int passes = 0;
@@ -268,7 +268,7 @@ private slots:
 
     // A window closed while a held arrow keeps redrawing stays closed.
     void closedWindowStaysClosedWhileAnArrowIsHeld() {
-        QAbstractButton* up = form->controls().distanceArrows1->arrow(TUpDown::btNext);
+        QAbstractButton* up = form->controls().distanceArrows1->arrow(ArrowButtons::kUp);
         QTest::mousePress(up, Qt::LeftButton, {}, QPoint(8, 4));
         QTimer::singleShot(100, form.get(), [&] { form->close(); });
         const int before = form->controls().distanceArrows1->Position();

@@ -271,7 +271,7 @@ private slots:
             leaveWith(form->controls().distanceField1, QStringLiteral("1,00"));
             leaveWith(form->controls().distanceField2, QStringLiteral("2,00"));
         } else {
-            form->controls().distanceArrows1->press(TUpDown::btPrev);
+            form->controls().distanceArrows1->press(ArrowButtons::kDown);
         }
         const QString path = dir.filePath("caption.png");
         FileAnswer answer(*form, path, PictureFormat::Png, 1);

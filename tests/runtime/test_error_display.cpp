@@ -61,7 +61,7 @@ private slots:
         });
         bool after = false;
         RunHandler([&] {
-            throw EConvertError(QStringLiteral("'<b>x</b>' ist kein gültiger Gleitkommawert"));
+            throw ConversionError(QStringLiteral("'<b>x</b>' ist kein gültiger Gleitkommawert"));
             after = true;  // never reached: the error ends the handler
         });
         QVERIFY(!after);
@@ -114,7 +114,7 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         const QString pasted = QStringLiteral("ab <b>cd</b> %1 ").repeated(2000);
-        RunHandler([&] { throw EConvertError("'" + pasted + "' ist kein gültiger Gleitkommawert"); });
+        RunHandler([&] { throw ConversionError("'" + pasted + "' ist kein gültiger Gleitkommawert"); });
         QVERIFY(seen.isValid());
         QVERIFY2(seen.height() <= screen.height() && seen.width() <= screen.width(),
                  qPrintable(QStringLiteral("%1x%2").arg(seen.width()).arg(seen.height())));

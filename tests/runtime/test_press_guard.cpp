@@ -64,13 +64,13 @@ private slots:
     // The box opens from the arrow's press; the release goes to the box.
     // The arrow must not repeat behind it.
     void heldArrowWhoseStepOpensABoxStopsRepeating() {
-        auto* upDown = new TUpDown(window.get());
+        auto* upDown = new ArrowButtons(window.get());
         upDown->setFixedSize(16, 28);
         window->layout()->addWidget(upDown);
         QTest::qWait(50);
         ModalBoxes boxes;
         int presses = 0;
-        connect(upDown, &TUpDown::clicked, [&] {
+        connect(upDown, &ArrowButtons::clicked, [&] {
             ++presses;
             boxes.show();
         });
@@ -79,7 +79,7 @@ private slots:
         QTest::qWait(1200);
         QCOMPARE(boxes.opened, 1);
         QCOMPARE(boxes.mostOpenAtOnce, 1);
-        QVERIFY(!upDown->arrow(TUpDown::btNext)->isDown());
+        QVERIFY(!upDown->arrow(ArrowButtons::kUp)->isDown());
         QCOMPARE(presses, 1);
     }
 

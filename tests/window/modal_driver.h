@@ -16,7 +16,7 @@ inline QString NameOf(const QWidget* widget) {
 }
 
 // What the dialog showed, for a failure.
-inline QString Showing(const TAboutBox& box) {
+inline QString Showing(const InformationDialog& box) {
     return QStringLiteral("\"%1\" %2, %3; active window: %4; keyboard at: %5")
         .arg(box.windowTitle(), box.isVisible() ? "shown" : "hidden",
              box.isActiveWindow() ? "active" : "not active", NameOf(QApplication::activeWindow()),
@@ -38,7 +38,7 @@ inline QString Showing(const TAboutBox& box) {
     poll.setInterval(5);
     bool acted = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<InformationDialog*>(QApplication::activeModalWidget());
         if (acted || !box || !box->isVisible() || !box->isActiveWindow()) return;
         acted = true;
         poll.stop();
@@ -47,7 +47,7 @@ inline QString Showing(const TAboutBox& box) {
     QTimer giveUp;
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<InformationDialog*>(QApplication::activeModalWidget());
         if (!box) {
             if (!acted) fault = QStringLiteral("the dialog never came up");
             return;
@@ -70,7 +70,7 @@ struct ModalRun {
 };
 
 // exec() of the dialog with `whileOpen` acting inside.
-[[nodiscard]] inline ModalRun ExecWhile(TAboutBox& box, const std::function<void()>& whileOpen) {
+[[nodiscard]] inline ModalRun ExecWhile(InformationDialog& box, const std::function<void()>& whileOpen) {
     ModalRun run;
     run.fault = WhileDialogOpen([&] { run.result = box.exec(); }, whileOpen);
     return run;

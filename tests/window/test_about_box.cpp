@@ -44,13 +44,13 @@ private slots:
     void versionIsTheBuilds() {
         QFETCH(QString, version);
         QCoreApplication::setApplicationVersion(version);
-        TAboutBox box;
+        InformationDialog box;
         QCOMPARE(box.Version->text(), QStringLiteral("Version:   ") + version);
     }
 
     void windowProperties() {
         {
-            TAboutBox box;
+            InformationDialog box;
             QVERIFY(!box.isVisible());
             QCOMPARE(box.windowTitle(), QStringLiteral("Information zum Programm"));
             QCOMPARE(box.size(), QSize(298, 213));
@@ -116,7 +116,7 @@ private slots:
         QFETCH(bool, italic);
         QFETCH(QColor, colour);
 
-        TAboutBox box;
+        InformationDialog box;
         const QString name = QString::fromLatin1(QTest::currentDataTag());
         auto* control = box.findChild<QWidget*>(name);
         QVERIFY(control);
@@ -148,7 +148,7 @@ private slots:
     }
 
     void controlsInCreationOrderAndOnlyOkTakesFocus() {
-        TAboutBox box;
+        InformationDialog box;
         QList<QWidget*> declared = {box.Panel1,      box.ProgramIcon, box.ProductName, box.Version,
                                     box.NoticeLabel, box.OKButton,    box.Label1,      box.Label2};
         QStringList names;
@@ -164,7 +164,7 @@ private slots:
 
     // Our own wording must fit inside the panel's bevels, on one line.
     void textsFitInsideThePanel() {
-        TAboutBox box;
+        InformationDialog box;
         const QRect inside = box.Panel1->contentsRect();
         QCOMPARE(inside, QRect(2, 2, 277, 157));
         for (QLabel* label :
@@ -178,7 +178,7 @@ private slots:
     // Outer ring lowered (dark above and left, light below and right),
     // inner ring raised (the other way round), one pixel each.
     void panelHasLoweredOuterAndRaisedInnerBevel() {
-        TAboutBox box;
+        InformationDialog box;
         const QImage panel = renderOf(box.Panel1);
         const int w = panel.width(), h = panel.height();
         const int face = qGray(box.palette().color(QPalette::Window).rgb());
@@ -206,7 +206,7 @@ private slots:
     }
 
     void programIconShowsThePictureStretched() {
-        TAboutBox box;
+        InformationDialog box;
         const QImage source(QStringLiteral(":/lurenta/program_icon.bmp"));
         QCOMPARE(source.size(), QSize(32, 32));
         const QImage shown = renderOf(box.ProgramIcon);

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-using Action = std::function<void(TAboutBox&)>;
+using Action = std::function<void(InformationDialog&)>;
 Q_DECLARE_METATYPE(Action)
 
 namespace {
@@ -39,14 +39,14 @@ private slots:
         QTest::addColumn<Action>("action");
         QTest::addColumn<int>("result");
         QTest::newRow("OK clicked")
-            << Action([](TAboutBox& b) { QTest::mouseClick(b.OKButton, Qt::LeftButton); }) << 1;
-        QTest::newRow("Enter") << Action([](TAboutBox&) { pressKey(Qt::Key_Return); }) << 1;
+            << Action([](InformationDialog& b) { QTest::mouseClick(b.OKButton, Qt::LeftButton); }) << 1;
+        QTest::newRow("Enter") << Action([](InformationDialog&) { pressKey(Qt::Key_Return); }) << 1;
         QTest::newRow("Enter on the keypad")
-            << Action([](TAboutBox&) { pressKey(Qt::Key_Enter); }) << 1;
-        QTest::newRow("space bar") << Action([](TAboutBox&) { pressKey(Qt::Key_Space); }) << 1;
-        QTest::newRow("close box") << Action([](TAboutBox& b) { b.windowHandle()->close(); }) << 2;
-        QTest::newRow("close()") << Action([](TAboutBox& b) { b.close(); }) << 2;
-        QTest::newRow("close event") << Action([](TAboutBox& b) {
+            << Action([](InformationDialog&) { pressKey(Qt::Key_Enter); }) << 1;
+        QTest::newRow("space bar") << Action([](InformationDialog&) { pressKey(Qt::Key_Space); }) << 1;
+        QTest::newRow("close box") << Action([](InformationDialog& b) { b.windowHandle()->close(); }) << 2;
+        QTest::newRow("close()") << Action([](InformationDialog& b) { b.close(); }) << 2;
+        QTest::newRow("close event") << Action([](InformationDialog& b) {
             QCloseEvent event;
             QApplication::sendEvent(&b, &event);
         }) << 2;
@@ -54,7 +54,7 @@ private slots:
     void modalResults() {
         QFETCH(Action, action);
         QFETCH(int, result);
-        TAboutBox box;
+        InformationDialog box;
         // Twice: the dialog is hidden, not destroyed, and shows again.
         for (int round = 0; round < 2; ++round) {
             QWidget* focused = nullptr;
@@ -70,7 +70,7 @@ private slots:
     }
 
     void escapeLeavesItOpen() {
-        TAboutBox box;
+        InformationDialog box;
         bool openAfterEscape = false;
         const ModalRun run = ExecWhile(box, [&] {
             pressKey(Qt::Key_Escape);
@@ -85,7 +85,7 @@ private slots:
     }
 
     void centredOnThePrimaryScreenFirstThenStaysWhereItWas() {
-        TAboutBox box;
+        InformationDialog box;
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QRect first;
         QString fault = ExecWhile(box, [&] {
@@ -173,14 +173,14 @@ private slots:
         QCOMPARE(stepClicks.count(), 1);
 
         // Every "Info" shows the same dialog again.
-        TAboutBox* first = form->controls().aboutBox;
+        InformationDialog* first = form->controls().aboutBox;
         fault = WhileDialogOpen([&] { form->controls().infoAction->trigger(); },
                                 [&] { QTest::mouseClick(form->controls().aboutBox->OKButton, Qt::LeftButton); });
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(form->controls().aboutBox, first);
 
         // The dialog made for this window goes with it.
-        const QPointer<TAboutBox> dialog = form->controls().aboutBox;
+        const QPointer<InformationDialog> dialog = form->controls().aboutBox;
         form.reset();
         QVERIFY(dialog.isNull());
     }

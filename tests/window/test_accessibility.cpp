@@ -166,8 +166,8 @@ private slots:
         QFETCH(QString, otherText);
         QLineEdit* edit = field == 1 ? form->controls().distanceField1 : form->controls().distanceField2;
         QLineEdit* other = field == 1 ? form->controls().distanceField2 : form->controls().distanceField1;
-        TUpDown* upDown = field == 1 ? form->controls().distanceArrows1 : form->controls().distanceArrows2;
-        QSignalSpy presses(upDown, &TUpDown::clicked);
+        ArrowButtons* upDown = field == 1 ? form->controls().distanceArrows1 : form->controls().distanceArrows2;
+        QSignalSpy presses(upDown, &ArrowButtons::clicked);
         focus(edit);
         for (int key : keys) press(Qt::Key(key));
         QCOMPARE(presses.size(), keys.size());
@@ -182,7 +182,7 @@ private slots:
 
     // With a modifier the arrows are left to the field (Shift+Up selects).
     void arrowKeysWithAModifierAreLeftToTheField() {
-        QSignalSpy presses(form->controls().distanceArrows1, &TUpDown::clicked);
+        QSignalSpy presses(form->controls().distanceArrows1, &ArrowButtons::clicked);
         focus(form->controls().distanceField1);
         press(Qt::Key_Up, Qt::ShiftModifier);
         press(Qt::Key_Down, Qt::ControlModifier);

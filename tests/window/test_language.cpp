@@ -159,7 +159,7 @@ private slots:
         c.distanceField2->setText(QStringLiteral("2,5"));
         QCOMPARE(c.distanceField2->text(), QStringLiteral("2,5"));
         QCOMPARE(form.lesson().EntryText(2), QStringLiteral("2,5"));
-        c.distanceArrows1->press(TUpDown::btNext);
+        c.distanceArrows1->press(ArrowButtons::kUp);
         QCOMPARE(c.distanceField1->text(), QStringLiteral("1.51"));
 
         c.germanAction->trigger();

@@ -207,7 +207,7 @@ private slots:
     }
     void enterAndSpaceClickTheFocusedButton() {
         QFETCH(int, key);
-        TButton button(QStringLiteral("x"));
+        EnterClickButton button(QStringLiteral("x"));
         int clicks = 0;
         connect(&button, &QPushButton::clicked, [&] { ++clicks; });
         button.show();
