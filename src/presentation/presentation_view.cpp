@@ -223,57 +223,57 @@ bool PresentationView::event(QEvent* event) {
 void PresentationView::keyPressEvent(QKeyEvent* event) {
     // Whoever presses a key has read the line.
     FadeFootLine();
-    const ViewCommand command = CommandForKey(event->key(), event->modifiers());
-    if (command == ViewCommand::None) {
+    const input::ViewAction action = ViewActionForQtKey(event->key(), event->modifiers());
+    if (action == input::ViewAction::None) {
         QWidget::keyPressEvent(event);
         return;
     }
-    Carry(command);
+    Carry(action);
 }
 
 // Each key is a command to the lesson; the window follows what it changes
 // (fields, arrows, step choice) and shows its errors.
-void PresentationView::Carry(ViewCommand command) {
+void PresentationView::Carry(input::ViewAction action) {
     RunHandler([&] {
-        switch (command) {
-        case ViewCommand::Step:
+        switch (action) {
+        case input::ViewAction::Step:
             lesson_.Step();
             break;
-        case ViewCommand::StepBack:
+        case input::ViewAction::StepBack:
             lesson_.StepBack();
             break;
-        case ViewCommand::Lines:
+        case input::ViewAction::Lines:
             lesson_.ShowLines(!lesson_.engine().Layers().lines);
             break;
-        case ViewCommand::Field:
+        case input::ViewAction::Field:
             lesson_.ShowField(!lesson_.engine().Layers().field);
             break;
-        case ViewCommand::Blank:
+        case input::ViewAction::Blank:
             blanked_ = !blanked_;
             update();
             break;
-        case ViewCommand::Lauf:
+        case input::ViewAction::Lauf:
             lesson_.StartRun();
             break;
-        case ViewCommand::Stop:
+        case input::ViewAction::Stop:
             lesson_.Stop();
             break;
-        case ViewCommand::DistanceUp:
+        case input::ViewAction::DistanceUp:
             lesson_.PressArrow(2, 0);
             break;
-        case ViewCommand::DistanceDown:
+        case input::ViewAction::DistanceDown:
             lesson_.PressArrow(2, 1);
             break;
-        case ViewCommand::Steps4:
-        case ViewCommand::Steps8:
-        case ViewCommand::Steps12:
-        case ViewCommand::Steps16:
-            lesson_.ChooseSteps(StepsChosenBy(command));
+        case input::ViewAction::Steps4:
+        case input::ViewAction::Steps8:
+        case input::ViewAction::Steps12:
+        case input::ViewAction::Steps16:
+            lesson_.ChooseSteps(input::StepsChosenBy(action));
             break;
-        case ViewCommand::Leave:
+        case input::ViewAction::Leave:
             close();
             break;
-        case ViewCommand::None:
+        case input::ViewAction::None:
             break;
         }
     });
