@@ -217,6 +217,11 @@ const Lesson& WarmStart() {
         l.Apply(lesson::command::TypeEntry{2, lesson::kStartDistanceText});
         l.Apply(lesson::command::ChooseSteps{lesson::kStartStepCount});
         l.Apply(lesson::command::StartUp{});
+        // The wave field for the start's settings, worked out once and
+        // shared by every copy, so that an input that shows it pays for
+        // painting it only.
+        l.Apply(lesson::command::ShowField{true});
+        l.Apply(lesson::command::ShowField{false});
         return l;
     }();
     return warm;

@@ -1,28 +1,23 @@
 #pragma once
 
+#include "core/input/drag_start.h"
+
 #include <QApplication>
 #include <QPointF>
 
-// When a press becomes a drag: once the pointer has gone the platform's
-// drag distance from where it was pressed. Before that a press stays a
-// click, however shaky the hand; after it every move counts, also one back
-// near the press.
+// When a press becomes a drag (input::DragStart): once the pointer has gone
+// the platform's drag distance, as it is set at the press.
 class DragStart {
 public:
     void Press(QPointF at) {
-        pressedAt_ = at;
-        dragging_ = false;
+        start_ = input::DragStart(QApplication::startDragDistance());
+        start_.Press({at.x(), at.y()});
     }
     // Whether the pointer at `at` drags.
-    bool Moved(QPointF at) {
-        if (!dragging_ && (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance())
-            dragging_ = true;
-        return dragging_;
-    }
-    bool Dragging() const { return dragging_; }
-    QPointF PressedAt() const { return pressedAt_; }
+    bool Moved(QPointF at) { return start_.Moved({at.x(), at.y()}); }
+    bool Dragging() const { return start_.Dragging(); }
+    QPointF PressedAt() const { return {start_.PressedAt().x, start_.PressedAt().y}; }
 
 private:
-    QPointF pressedAt_;
-    bool dragging_ = false;
+    input::DragStart start_{double(QApplication::startDragDistance())};
 };

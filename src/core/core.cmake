@@ -1,6 +1,7 @@
 # Everything of the program that needs no toolkit: the extended numbers,
 # the phasor panel's and the source map's figures, the decimal texts, the
-# distance rules and the lesson's state. One list, used by the program's build and by the builds
+# distance rules, the lesson's state and the full-screen view's keys and
+# pointer rules. One list, used by the program's build and by the builds
 # for other processors that check these figures (tests/cross).
 # Headers are named from src/ ("core/extended.h").
 get_filename_component(LURENTA_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
@@ -56,6 +57,15 @@ function(lurenta_add_core_library name)
     core/phasor_math.cpp
     core/point_construction.h
     core/point_construction.cpp
+    core/input/drag_start.h
+    core/input/drag_start.cpp
+    core/input/move_throttle.h
+    core/input/move_throttle.cpp
+    core/input/pointer_drag.h
+    core/input/view_keys.h
+    core/input/view_commands.h
+    core/input/view_commands.cpp
+    core/input/view_keys.cpp
     core/simulation_state.h
     core/raster/canvas.h
     core/raster/canvas.cpp

@@ -1,69 +1,38 @@
 #include "presentation/presentation_keys.h"
 
-#include "core/lesson/start_values.h"
-
 #include <QCoreApplication>
 
-ViewCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
-    // The keypad's keys count as the main block's.
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return ViewCommand::None;
-    switch (key) {
-    // Presenter remotes send Page Down and Page Up, some of them B or a
-    // full stop to blank the screen.
-    case Qt::Key_Space:
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-        return ViewCommand::Step;
-    case Qt::Key_Left:
-    case Qt::Key_PageUp:
-        return ViewCommand::StepBack;
-    case Qt::Key_B:
-    case Qt::Key_Period:
-        return ViewCommand::Blank;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return ViewCommand::Lauf;
-    case Qt::Key_S:
-        return ViewCommand::Stop;
-    case Qt::Key_L:
-        return ViewCommand::Lines;
-    case Qt::Key_W:
-        return ViewCommand::Field;
-    case Qt::Key_Up:
-        return ViewCommand::DistanceUp;
-    case Qt::Key_Down:
-        return ViewCommand::DistanceDown;
-    case Qt::Key_1:
-        return ViewCommand::Steps4;
-    case Qt::Key_2:
-        return ViewCommand::Steps8;
-    case Qt::Key_3:
-        return ViewCommand::Steps12;
-    case Qt::Key_4:
-        return ViewCommand::Steps16;
-    case Qt::Key_Escape:
-    case Qt::Key_F11:
-        return ViewCommand::Leave;
-    default:
-        return ViewCommand::None;
-    }
-}
+#include <string_view>
 
-int StepsChosenBy(ViewCommand command) {
-    // The keys 1 to 4 pick the choices in their order.
-    switch (command) {
-    case ViewCommand::Steps4:
-        return lesson::StepsOfChoice(0);
-    case ViewCommand::Steps8:
-        return lesson::StepsOfChoice(1);
-    case ViewCommand::Steps12:
-        return lesson::StepsOfChoice(2);
-    case ViewCommand::Steps16:
-        return lesson::StepsOfChoice(3);
-    default:
-        return 0;
+namespace {
+// Qt's name of a key that is no character, and the browser's.
+struct NamedKey {
+    int key;
+    const char* name;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {Qt::Key_Right, "ArrowRight"}, {Qt::Key_Left, "ArrowLeft"},   {Qt::Key_Up, "ArrowUp"},
+    {Qt::Key_Down, "ArrowDown"},   {Qt::Key_PageDown, "PageDown"}, {Qt::Key_PageUp, "PageUp"},
+    {Qt::Key_Return, "Enter"},     {Qt::Key_Enter, "Enter"},       {Qt::Key_Escape, "Escape"},
+    {Qt::Key_F11, "F11"},
+};
+}  // namespace
+
+input::ViewAction ViewActionForQtKey(int key, Qt::KeyboardModifiers modifiers) {
+    // The keypad's keys come with the main block's codes (Qt::Key_Enter
+    // too is named "Enter"), the keypad modifier counts for nothing.
+    const input::ShortcutModifiers held{modifiers.testFlag(Qt::ControlModifier),
+                                        modifiers.testFlag(Qt::AltModifier),
+                                        modifiers.testFlag(Qt::MetaModifier)};
+    // A character's key is its character: Qt's codes of space to tilde are
+    // ASCII's, the letters in upper case.
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) {
+        const char character = char(key);
+        return input::ViewActionForKey(std::string_view(&character, 1), held);
     }
+    for (const NamedKey& named : kNamedKeys)
+        if (named.key == key) return input::ViewActionForKey(named.name, held);
+    return input::ViewAction::None;
 }
 
 QStringList KeysLines() {

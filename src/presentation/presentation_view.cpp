@@ -1,6 +1,7 @@
 #include "presentation/presentation_view.h"
 
 #include "drawing/window_style.h"
+#include "core/input/view_commands.h"
 #include "lesson/lesson_controller.h"
 #include "runtime/error_display.h"
 
@@ -223,58 +224,25 @@ bool PresentationView::event(QEvent* event) {
 void PresentationView::keyPressEvent(QKeyEvent* event) {
     // Whoever presses a key has read the line.
     FadeFootLine();
-    const ViewCommand command = CommandForKey(event->key(), event->modifiers());
-    if (command == ViewCommand::None) {
+    const input::ViewAction action = ViewActionForQtKey(event->key(), event->modifiers());
+    if (action == input::ViewAction::None) {
         QWidget::keyPressEvent(event);
         return;
     }
-    Carry(command);
+    Carry(action);
 }
 
 // Each key is a command to the lesson; the window follows what it changes
 // (fields, arrows, step choice) and shows its errors.
-void PresentationView::Carry(ViewCommand command) {
+void PresentationView::Carry(input::ViewAction action) {
     RunHandler([&] {
-        switch (command) {
-        case ViewCommand::Step:
-            lesson_.Apply(lesson::command::Step{});
-            break;
-        case ViewCommand::StepBack:
-            lesson_.Apply(lesson::command::StepBack{});
-            break;
-        case ViewCommand::Lines:
-            lesson_.Apply(lesson::command::ShowLines{!lesson_.engine().Layers().lines});
-            break;
-        case ViewCommand::Field:
-            lesson_.Apply(lesson::command::ShowField{!lesson_.engine().Layers().field});
-            break;
-        case ViewCommand::Blank:
+        if (const auto command = input::LessonCommandFor(action, lesson_.engine())) {
+            lesson_.Apply(*command);
+        } else if (action == input::ViewAction::Blank) {
             blanked_ = !blanked_;
             update();
-            break;
-        case ViewCommand::Lauf:
-            lesson_.Apply(lesson::command::StartRun{});
-            break;
-        case ViewCommand::Stop:
-            lesson_.Apply(lesson::command::Stop{});
-            break;
-        case ViewCommand::DistanceUp:
-            lesson_.Apply(lesson::command::PressArrow{2, 0});
-            break;
-        case ViewCommand::DistanceDown:
-            lesson_.Apply(lesson::command::PressArrow{2, 1});
-            break;
-        case ViewCommand::Steps4:
-        case ViewCommand::Steps8:
-        case ViewCommand::Steps12:
-        case ViewCommand::Steps16:
-            lesson_.Apply(lesson::command::ChooseSteps{StepsChosenBy(command)});
-            break;
-        case ViewCommand::Leave:
+        } else if (action == input::ViewAction::Leave) {
             close();
-            break;
-        case ViewCommand::None:
-            break;
         }
     });
 }

@@ -58,7 +58,7 @@ private:
     void Follow(void (LessonController::*drawn)(const QRect&),
                 void (LivePicture::*changed)(const QRect&));
     void Refresh();
-    void Carry(ViewCommand command);
+    void Carry(input::ViewAction action);
     void FadeFootLine();
     // Picture pixels to the view's coordinates and back.
     QRect OnView(const QRect& picturePixels) const;

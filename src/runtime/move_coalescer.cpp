@@ -2,43 +2,28 @@
 
 MoveCoalescer::MoveCoalescer(std::function<void(QPoint)> apply, QObject* parent)
     : QObject(parent), apply_(std::move(apply)) {
+    clock_.start();
     due_.setSingleShot(true);
-    connect(&due_, &QTimer::timeout, this, &MoveCoalescer::HandOn);
+    connect(&due_, &QTimer::timeout, this, [this] { HandOn(throttle_.Due(clock_.elapsed())); });
 }
 
 void MoveCoalescer::Begin(QPoint p) {
     due_.stop();
-    pending_.reset();
-    last_ = p;
-    dragging_ = true;
-    sinceLast_.start();
+    throttle_.Begin({p.x(), p.y()}, clock_.elapsed());
 }
 
 void MoveCoalescer::Move(QPoint p) {
-    if (!dragging_) return;
-    pending_ = p;
-    if (due_.isActive()) return;
-    const qint64 waited = sinceLast_.elapsed();
-    if (waited >= kFrameMs)
-        HandOn();
-    else
-        due_.start(int(kFrameMs - waited));
+    const qint64 now = clock_.elapsed();
+    const input::MoveThrottle::Outcome outcome = throttle_.Move({p.x(), p.y()}, now);
+    if (outcome.dueAt) due_.start(int(*outcome.dueAt - now));
+    HandOn(outcome.handOn);
 }
 
 void MoveCoalescer::End(QPoint p) {
-    if (!dragging_) return;
     due_.stop();
-    pending_ = p;
-    HandOn();
-    dragging_ = false;
+    HandOn(throttle_.End({p.x(), p.y()}));
 }
 
-void MoveCoalescer::HandOn() {
-    if (!pending_) return;
-    const QPoint p = *pending_;
-    pending_.reset();
-    sinceLast_.start();
-    if (p == last_) return;
-    last_ = p;
-    apply_(p);
+void MoveCoalescer::HandOn(const std::optional<raster::Point>& p) {
+    if (p) apply_(QPoint(p->x, p->y));
 }

@@ -1,22 +1,21 @@
 #pragma once
 
+#include "core/input/move_throttle.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
 
 #include <functional>
-#include <optional>
 
-// The moves of a drag, handed on at most once a frame. A pointer reports
-// moves far faster than a frame is drawn, and each one handed on redraws
-// map and panel; between two frames only the latest position counts. The
-// release hands on the last position if it has not been.
+// The moves of a drag, handed on at most once a frame (input::MoveThrottle),
+// on the event loop's clock: a move that has to wait is handed on by a
+// timer.
 class MoveCoalescer : public QObject {
     Q_OBJECT
 public:
-    // One frame at 60 Hz.
-    static constexpr int kFrameMs = 16;
+    static constexpr int kFrameMs = int(input::MoveThrottle::kFrameMs);
 
     explicit MoveCoalescer(std::function<void(QPoint)> apply, QObject* parent = nullptr);
 
@@ -27,15 +26,13 @@ public:
     void Move(QPoint p);
     // The release at p: handed on now unless it is where the last one was.
     void End(QPoint p);
-    bool Dragging() const { return dragging_; }
+    bool Dragging() const { return throttle_.Dragging(); }
 
 private:
-    void HandOn();
+    void HandOn(const std::optional<raster::Point>& p);
 
     std::function<void(QPoint)> apply_;
+    input::MoveThrottle throttle_;
+    QElapsedTimer clock_;
     QTimer due_;
-    QElapsedTimer sinceLast_;
-    std::optional<QPoint> pending_;
-    QPoint last_;
-    bool dragging_ = false;
 };

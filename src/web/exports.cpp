@@ -1,6 +1,7 @@
 // The functions the page calls. A command returns PageLesson's change
 // bits; the page then reads what they name. Texts cross as UTF-8.
 
+#include "core/input/view_commands.h"
 #include "core/lesson/command_wire.h"
 #include "web/page_lesson.h"
 
@@ -48,6 +49,13 @@ EMSCRIPTEN_KEEPALIVE int lesson_apply(PageLesson* l, int kind, double n0, double
         lesson::CommandFromWire(kind, numbers, text ? text : "");
     return command ? l->Apply(*command) : 0;
 }
+// The lesson's command for an action of the full-screen keys
+// (view_key_action), carried out; 0 for the view's own actions.
+EMSCRIPTEN_KEEPALIVE int lesson_apply_view_action(PageLesson* l, int action) {
+    const auto command = input::LessonCommandFor(input::ViewAction(action), l->Engine());
+    return command ? l->Apply(*command) : 0;
+}
+
 // The texts of the page's two fields, checked as PageLesson::SetSources says.
 EMSCRIPTEN_KEEPALIVE int lesson_set_sources(PageLesson* l, const char* phase2, const char* amplitude2) {
     return l->SetSources(phase2 ? phase2 : "", amplitude2 ? amplitude2 : "");

@@ -90,6 +90,8 @@
     return {
       ...commands,
       // The address's query, which the engine reads as a link.
+      // The lesson's command for a full-screen key's action (bindInput).
+      viewAction: (action) => engine._lesson_apply_view_action(handle, action),
       open: (query) => engine.ccall("lesson_open", "number", ["number", "string"], [handle, query]),
       setSources: (phase2, amplitude2) =>
         engine.ccall("lesson_set_sources", "number", ["number", "string", "string"], [handle, phase2, amplitude2]),
@@ -132,7 +134,38 @@
     };
   }
 
-  function startPage(lesson) {
+  // The engine's rules for the full-screen keys and for a drag, which are
+  // the window's too (src/core/input).
+  function bindInput(engine) {
+    return {
+      // A key's action in full screen: its number and its name ("" for
+      // none).
+      keyAction: (event) => {
+        const action = engine.ccall("view_key_action", "number", ["string", "number", "number", "number"],
+                                    [event.key ?? "", event.ctrlKey ? 1 : 0, event.altKey ? 1 : 0, event.metaKey ? 1 : 0]);
+        return { id: action, name: engine.UTF8ToString(engine._view_action_name(action)) };
+      },
+      // A press that becomes a drag from `distance` CSS pixels on, its
+      // moves handed on once a frame. Each call gives the map pixel to put
+      // P on now, or null; a move also when to call due(), or null.
+      pointerDrag: (distance) => {
+        const drag = engine._pointer_drag_create(distance);
+        const handed = (any) => (any ? [engine._pointer_drag_x(drag), engine._pointer_drag_y(drag)] : null);
+        return {
+          press: (pointerX, pointerY, [x, y], now) => engine._pointer_drag_press(drag, pointerX, pointerY, x, y, now),
+          move: (pointerX, pointerY, [x, y], now) => {
+            const handOn = handed(engine._pointer_drag_move(drag, pointerX, pointerY, x, y, now));
+            const dueAt = engine._pointer_drag_due_at(drag);
+            return { handOn, dueAt: dueAt < 0 ? null : dueAt };
+          },
+          due: (now) => handed(engine._pointer_drag_due(drag, now)),
+          end: () => handed(engine._pointer_drag_end(drag)),
+        };
+      },
+    };
+  }
+
+  function startPage(lesson, input) {
     let passTimer = null;
     let passWaitsForView = false;
 
@@ -273,15 +306,19 @@
       return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
               Math.floor((event.clientY - box.top) * canvas.height / box.height)];
     };
-    const samePixel = (a, b) => a[0] === b[0] && a[1] === b[1];
     // How far (CSS pixels, across and down added) a pointer goes before a
     // press becomes a drag: a tap with a shaky finger stays a tap, as the
     // window's platform drag distance keeps a click one.
     const DRAG_DISTANCE = 8;
-    // The pointer that drags: where it was pressed and whether it has gone
-    // the drag distance, where P was last put, where it is to go next (null
-    // when it is there) and the frame that will put it there.
+    // A pointer moves far more often than the screen shows a frame, and a
+    // drawing costs about a frame: P follows once a frame, to the latest.
+    const dragRules = input.pointerDrag(DRAG_DISTANCE);
+    // The pointer that drags, and the timer that hands on a move that
+    // waits for its frame.
     let drag = null;
+    const dragTo = (at) => {
+      if (at && !held()) show(lesson.dragPoint(...at));
+    };
     canvas.addEventListener("pointerdown", (event) => {
       event.preventDefault();
       const [x, y] = mapPixel(event);
@@ -289,33 +326,27 @@
       if (held() || drag) return;
       show(lesson.pickPoint(x, y));
       canvas.setPointerCapture(event.pointerId);
-      drag = { pointer: event.pointerId, from: [event.clientX, event.clientY], moved: false,
-               last: [x, y], next: null, frame: 0 };
+      drag = { pointer: event.pointerId, timer: 0 };
+      dragRules.press(event.clientX, event.clientY, [x, y], performance.now());
     });
-    // A pointer moves far more often than the screen shows a frame, and a
-    // drawing costs about a frame: P follows once a frame, to the latest.
-    function dragToNext() {
-      drag.frame = 0;
-      if (!drag.next) return;
-      const [x, y] = (drag.last = drag.next);
-      drag.next = null;
-      if (!held()) show(lesson.dragPoint(x, y));
-    }
     canvas.addEventListener("pointermove", (event) => {
       if (!drag || event.pointerId !== drag.pointer) return;
-      drag.moved = drag.moved || Math.abs(event.clientX - drag.from[0]) +
-                                 Math.abs(event.clientY - drag.from[1]) >= DRAG_DISTANCE;
-      if (!drag.moved) return;
-      const at = mapPixel(event);
-      drag.next = samePixel(at, drag.last) ? null : at;
-      if (drag.next && !drag.frame) drag.frame = requestAnimationFrame(dragToNext);
+      const now = performance.now();
+      const { handOn, dueAt } = dragRules.move(event.clientX, event.clientY, mapPixel(event), now);
+      if (dueAt !== null) {
+        drag.timer = setTimeout(() => {
+          drag.timer = 0;
+          dragTo(dragRules.due(performance.now()));
+        }, dueAt - now);
+      }
+      dragTo(handOn);
     });
     // The drag ends where the pointer was last: a move not yet shown is.
     function endDrag(event) {
       if (!drag || event.pointerId !== drag.pointer) return;
-      cancelAnimationFrame(drag.frame);
-      dragToNext();
+      clearTimeout(drag.timer);
       drag = null;
+      dragTo(dragRules.end());
     }
     for (const ending of ["pointerup", "pointercancel", "lostpointercapture"])
       canvas.addEventListener(ending, endDrag);
@@ -346,35 +377,25 @@
       if (!full) $("blank").hidden = true;
       fitPicture();
     });
-    const viewKeys = {
-      " ": () => lesson.step(), ArrowRight: () => lesson.step(), PageDown: () => lesson.step(),
-      ArrowLeft: () => lesson.stepBack(), PageUp: () => lesson.stepBack(),
-      Enter: () => lesson.startRun(),
-      s: () => lesson.stop(), S: () => lesson.stop(),
-      ArrowUp: () => lesson.pressArrow(2, 0), ArrowDown: () => lesson.pressArrow(2, 1),
-      1: () => lesson.chooseSteps(4), 2: () => lesson.chooseSteps(8),
-      3: () => lesson.chooseSteps(12), 4: () => lesson.chooseSteps(16),
-      l: () => lesson.showLines(!lesson.linesShown()), L: () => lesson.showLines(!lesson.linesShown()),
-      w: () => lesson.showField(!lesson.fieldShown()), W: () => lesson.showField(!lesson.fieldShown()),
-    };
+    // The keys are the presentation view's (bindInput); each action is a
+    // command to the lesson, as the window's control of the same name.
     document.addEventListener("keydown", (event) => {
       if (document.fullscreenElement !== stage || held()) return;
-      if (event.ctrlKey || event.altKey || event.metaKey) return;
+      const action = input.keyAction(event);
       // Browsers take Escape themselves; where one hands it on, it still
       // leaves full screen.
-      if (event.key === "Escape") {
+      if (action.name === "leave") {
         document.exitFullscreen();
         return;
       }
-      if (event.key === "b" || event.key === "B" || event.key === ".") {
+      if (action.name === "blank") {
         $("blank").hidden = !$("blank").hidden;
         event.preventDefault();
         return;
       }
-      const key = viewKeys[event.key];
-      if (!key) return;
+      if (action.name === "") return;
       event.preventDefault();
-      show(key());
+      show(lesson.viewAction(action.id));
     });
 
     // Pictures to keep: PNG at the scale chosen, saved or copied.
@@ -424,5 +445,5 @@
     window.lurentaPage = { lesson, show };
   }
 
-  LurentaEngine().then((engine) => startPage(bindEngine(engine)));
+  LurentaEngine().then((engine) => startPage(bindEngine(engine), bindInput(engine)));
 })();
