@@ -24,7 +24,7 @@ struct Pace {
 
 Pace measure(MainWindow& form, int delayMs, int periods) {
     form.controls().pauseSlider->setValue(delayMs);
-    const SimulationState& sim = form.lesson().engine().State();
+    const SimulationState& sim = form.lesson().lesson().State();
     const int nSteps = sim.n_steps;
     QElapsedTimer clock;
     clock.start();
@@ -47,7 +47,7 @@ Pace measure(MainWindow& form, int delayMs, int periods) {
         }
         wasZero = atZero;
         if (stopDue >= 0 && clock.nsecsElapsed() >= stopDue &&
-            form.lesson().engine().Run() == lesson::RunState::Running)
+            form.lesson().lesson().Run() == lesson::RunState::Running)
             form.controls().stopButton->click();
     });
     probe.start();
@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
     for (int delay : {10, 200}) {
         const int k = periods > 0 ? periods : (delay == 10 ? 50 : 5);
         const Pace p = measure(form, delay, k);
-        const int nSteps = form.lesson().engine().State().n_steps;
+        const int nSteps = form.lesson().lesson().State().n_steps;
         std::printf("%-8d %-8d %-12d %-12.2f %-8.4f %.1f\n", nSteps, delay, nSteps * delay,
                     p.periodMs, p.ratio, p.stopLatencyMs);
     }

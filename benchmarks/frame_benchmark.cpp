@@ -21,7 +21,7 @@
 #include "window/main_window.h"
 #include "controls/paint_box.h"
 #include "core/drawing/panel_drawing.h"
-#include "lesson/lesson_controller.h"
+#include "lesson_controller/lesson_controller.h"
 
 #include <QApplication>
 #include <QImage>

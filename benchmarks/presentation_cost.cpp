@@ -50,7 +50,7 @@ void Pause(int ms) {
 int RunFrames(MainWindow& form) {
     form.controls().pauseSlider->setValue(10);
     int frames = 0;
-    const SimulationState& sim = form.lesson().engine().State();
+    const SimulationState& sim = form.lesson().lesson().State();
     int last = sim.step;
     QTimer probe;
     probe.setInterval(0);
@@ -77,13 +77,13 @@ double FrameCost(MainWindow& form, int frames) {
     form.controls().pauseSlider->setValue(10);
     std::vector<double> blocks;
     int passes = 0;
-    int last = lesson.engine().State().step;
+    int last = lesson.lesson().State().step;
     double blockStart = 0;
     QEventLoop loop;
     // Each pass announces the run's next pause once its frame is drawn.
     const QMetaObject::Connection afterPass =
         QObject::connect(&lesson, &LessonController::runChanged, &loop, [&] {
-            const int step = lesson.engine().State().step;
+            const int step = lesson.lesson().State().step;
             if (step == last) return;
             last = step;
             const double now = ThreadCpuMicroseconds();

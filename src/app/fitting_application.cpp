@@ -1,7 +1,7 @@
 #include "app/fitting_application.h"
 
 #include "window/screen_scale.h"
-#include "drawing/window_style.h"
+#include "window_style/window_style.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

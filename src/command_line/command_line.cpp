@@ -4,7 +4,7 @@
 #include "pictures/picture_files.h"
 #include "core/picture/lesson_pictures.h"
 #include "core/picture/picture_options.h"
-#include "lesson/handler_error.h"
+#include "lesson_controller/handler_error.h"
 #include <QPalette>
 #include "runtime/error_display.h"
 #include "runtime/language.h"

@@ -2,7 +2,7 @@
 
 #include "pictures/picture_file_dialog.h"
 #include "pictures/picture_files.h"
-#include "lesson/lesson_controller.h"
+#include "lesson_controller/lesson_controller.h"
 #include "runtime/error_display.h"
 #include "runtime/language.h"
 
@@ -58,11 +58,11 @@ void Write(const QString& path, const QByteArray& bytes) {
 // Each command takes what it shows before any dialog opens: the frame on
 // screen when the command is chosen.
 void CopyPicture(const CommandPlace& place) {
-    QGuiApplication::clipboard()->setImage(ComposePicture(ContentOf(place.lesson), 1));
+    QGuiApplication::clipboard()->setImage(ComposePicture(picture::ContentOf(place.lesson.lesson()), 1));
 }
 
 void SavePicture(const CommandPlace& place) {
-    const PictureContent content = ContentOf(place.lesson);
+    const PictureContent content = picture::ContentOf(place.lesson.lesson());
     const auto choice = ChooseFile(place, PictureFileKind::Still);
     if (!choice) return;
     Write(choice->path, StillPictureBytes(content, choice->format, choice->scale));
@@ -71,7 +71,7 @@ void SavePicture(const CommandPlace& place) {
 void SaveAnimation(const CommandPlace& place) {
     // A lesson of its own, in the state of the window's: the window's run
     // goes on untouched while the frames are drawn.
-    lesson::Lesson scene = place.lesson.engine();
+    lesson::Lesson scene = place.lesson.lesson();
     const auto choice =
         ChooseFile(place, PictureFileKind::Animation, FrameTimeNote(scene.State().delay_ms));
     if (!choice) return;
@@ -79,7 +79,7 @@ void SaveAnimation(const CommandPlace& place) {
 }
 
 void PrintPicture(const CommandPlace& place) {
-    const PictureContent content = ContentOf(place.lesson);
+    const PictureContent content = picture::ContentOf(place.lesson.lesson());
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Lurenta"));
     UsePictureLayout(printer);

@@ -5,8 +5,8 @@
 #include "pictures/gif_encoder.h"
 #include "core/picture/lesson_pictures.h"
 #include "core/lesson/lesson.h"
-#include "lesson/handler_error.h"
-#include "lesson/lesson_controller.h"
+#include "lesson_controller/handler_error.h"
+#include "lesson_controller/lesson_controller.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -90,13 +90,13 @@ QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format
     return PngBytes(ComposePicture(content, scale));
 }
 
-QByteArray AnimationBytes(lesson::Lesson& scene, int scale) {
+QByteArray AnimationBytes(lesson::Lesson& lesson, int scale) {
     // Each frame goes into the GIF as soon as it is drawn: only one is
     // ever held in full colour.
-    GifWriter gif(scene.State().delay_ms);
+    GifWriter gif(lesson.State().delay_ms);
     bool written = true;
     const std::optional<lesson::Message> error =
-        picture::ForEachPeriodFrame(scene, scale, [&](const raster::PixelBuffer& frame) {
+        picture::ForEachPeriodFrame(lesson, scale, [&](const raster::PixelBuffer& frame) {
             written = written && gif.AddFrame(ImageOf(frame));
         }, ShownValuesTexts());
     if (error) throw ConversionError(MessageText(*error));

@@ -48,7 +48,7 @@ QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format
 // the first frame that step's, then the steps that follow, each shown for
 // the pause. Throws ConversionError where "lauf" would stop at a distance
 // text.
-QByteArray AnimationBytes(lesson::Lesson& scene, int scale);
+QByteArray AnimationBytes(lesson::Lesson& lesson, int scale);
 
 // Writes the file whole or not at all: into a temporary file in the same
 // folder, renamed over the name only once complete, so an existing file is

@@ -1,11 +1,9 @@
 #include "pictures/picture_layout.h"
 
-#include "lesson/lesson_controller.h"
+#include "lesson_controller/lesson_controller.h"
 #include "runtime/language.h"
 
 #include <QCoreApplication>
-
-PictureContent ContentOf(const LessonController& lesson) { return picture::ContentOf(lesson.engine()); }
 
 QImage ImageCopyOf(const raster::PixelBuffer& pixels) { return ImageOf(pixels).copy(); }
 
@@ -13,7 +11,7 @@ QImage ComposePicture(const PictureContent& content, int scale) {
     return ImageCopyOf(picture::Compose(content, scale, ShownValuesTexts()));
 }
 
-QSize PictureSize() { return QSize(picture::PictureSize().width, picture::PictureSize().height); }
+QSize PictureQSize() { return QSize(picture::PictureSize().width, picture::PictureSize().height); }
 
 picture::ValuesTexts ShownValuesTexts() {
     const auto text = [](const char* german) {

@@ -5,21 +5,15 @@
 #include <QImage>
 #include <QSize>
 
-class LessonController;
-
 // Pictures of a lesson as Qt images; what a picture shows and how it is
 // laid out is the engine's (core/picture).
 using PictureContent = picture::Content;
 
-// The lesson's drawings and values as they stand, copied: later drawing
-// does not reach the copy.
-PictureContent ContentOf(const LessonController& lesson);
-
 // An image holding its own copy of the pixels.
 QImage ImageCopyOf(const raster::PixelBuffer& pixels);
 
-// The size of the picture at scale 1.
-QSize PictureSize();
+// The size of the picture at scale 1, as Qt gives sizes.
+QSize PictureQSize();
 
 // The words of the values lines and the decimal separator in the
 // application's language.

@@ -21,13 +21,13 @@ bool FillsTheScreen(const QSize& shown, const QSize& screen) {
 }  // namespace
 
 bool PresentationLayout::stretched() const {
-    return picture.size() != PictureSize() * wholeScale;
+    return picture.size() != PictureQSize() * wholeScale;
 }
 
-double PresentationLayout::scale() const { return double(picture.width()) / PictureSize().width(); }
+double PresentationLayout::scale() const { return double(picture.width()) / PictureQSize().width(); }
 
 PresentationLayout LayOutPresentation(const QSize& screen) {
-    const QSize picture = PictureSize();
+    const QSize picture = PictureQSize();
     const int strip = KeyStripHeight(screen);
     const QSize room(screen.width(), std::max(0, screen.height() - strip));
     PresentationLayout layout;

@@ -1,8 +1,8 @@
 #include "presentation/presentation_view.h"
 
-#include "drawing/window_style.h"
+#include "window_style/window_style.h"
 #include "core/input/view_commands.h"
-#include "lesson/lesson_controller.h"
+#include "lesson_controller/lesson_controller.h"
 #include "runtime/error_display.h"
 
 #include <QCoreApplication>
@@ -47,8 +47,8 @@ PresentationView::PresentationView(QWidget& window, LessonController& lesson)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor);
 
-    Follow(&LessonController::mapChanged, &LivePicture::MapChanged);
-    Follow(&LessonController::panelChanged, &LivePicture::PanelChanged);
+    Follow(&LessonController::mapChanged, &PresentationPicture::MapChanged);
+    Follow(&LessonController::panelChanged, &PresentationPicture::PanelChanged);
     // The window closed ("Ende", its close box): the view goes with it.
     window.installEventFilter(this);
 
@@ -65,7 +65,7 @@ PresentationView::PresentationView(QWidget& window, LessonController& lesson)
 }
 
 void PresentationView::Follow(void (LessonController::*drawn)(const QRect&),
-                              void (LivePicture::*changed)(const QRect&)) {
+                              void (PresentationPicture::*changed)(const QRect&)) {
     connect(&lesson_, drawn, this, [this, changed](const QRect& area) {
         if (!live_) return;
         ((*live_).*changed)(area);
@@ -93,7 +93,7 @@ void PresentationView::resizeEvent(QResizeEvent*) {
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     layout_ = LayOutPresentation(pixels);
     const int scale = layout_.wholeScale;
-    if (!live_ || live_->Scale() != scale) live_.emplace(lesson_.engine(), scale);
+    if (!live_ || live_->Scale() != scale) live_.emplace(lesson_.lesson(), scale);
     // On a screen scaled by a whole factor the picture starts on a whole
     // pixel of the view, so that its blocks meet the screen's pixels.
     const int whole = std::max(1, static_cast<int>(std::lround(ratio)));
@@ -236,7 +236,7 @@ void PresentationView::keyPressEvent(QKeyEvent* event) {
 // (fields, arrows, step choice) and shows its errors.
 void PresentationView::Carry(input::ViewAction action) {
     RunHandler([&] {
-        if (const auto command = input::LessonCommandFor(action, lesson_.engine())) {
+        if (const auto command = input::LessonCommandFor(action, lesson_.lesson())) {
             lesson_.Apply(*command);
         } else if (action == input::ViewAction::Blank) {
             blanked_ = !blanked_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/live_picture.h"
+#include "presentation/presentation_picture.h"
 #include "presentation/presentation_keys.h"
 #include "presentation/presentation_scale.h"
 #include "controls/drag_start.h"
@@ -56,7 +56,7 @@ protected:
 
 private:
     void Follow(void (LessonController::*drawn)(const QRect&),
-                void (LivePicture::*changed)(const QRect&));
+                void (PresentationPicture::*changed)(const QRect&));
     void Refresh();
     void Carry(input::ViewAction action);
     void FadeFootLine();
@@ -71,7 +71,7 @@ private:
 
     QWidget& window_;
     LessonController& lesson_;
-    std::optional<LivePicture> live_;
+    std::optional<PresentationPicture> live_;
     // The picture as shown where it is stretched: each shown pixel takes
     // the picture pixel its place falls on, so that a part redrawn comes
     // out as the whole picture drawn at once.

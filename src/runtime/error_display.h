@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lesson/handler_error.h"
+#include "lesson_controller/handler_error.h"
 
 #include <QString>
 

@@ -52,7 +52,7 @@ EMSCRIPTEN_KEEPALIVE int lesson_apply(PageLesson* l, int kind, double n0, double
 // The lesson's command for an action of the full-screen keys
 // (view_key_action), carried out; 0 for the view's own actions.
 EMSCRIPTEN_KEEPALIVE int lesson_apply_view_action(PageLesson* l, int action) {
-    const auto command = input::LessonCommandFor(input::ViewAction(action), l->Engine());
+    const auto command = input::LessonCommandFor(input::ViewAction(action), l->lesson());
     return command ? l->Apply(*command) : 0;
 }
 
@@ -61,23 +61,23 @@ EMSCRIPTEN_KEEPALIVE int lesson_set_sources(PageLesson* l, const char* phase2, c
     return l->SetSources(phase2 ? phase2 : "", amplitude2 ? amplitude2 : "");
 }
 EMSCRIPTEN_KEEPALIVE const char* lesson_entry_text(PageLesson* l, int source) {
-    return l->Engine().Entry(source).text.c_str();
+    return l->lesson().Entry(source).text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE int lesson_arrow_position(PageLesson* l, int source) {
-    return l->Engine().Entry(source).arrowPosition;
+    return l->lesson().Entry(source).arrowPosition;
 }
-EMSCRIPTEN_KEEPALIVE int lesson_steps(PageLesson* l) { return l->Engine().State().n_steps; }
-EMSCRIPTEN_KEEPALIVE int lesson_pause(PageLesson* l) { return l->Engine().State().delay_ms; }
-EMSCRIPTEN_KEEPALIVE int lesson_lines_shown(PageLesson* l) { return l->Engine().Layers().lines; }
-EMSCRIPTEN_KEEPALIVE int lesson_field_shown(PageLesson* l) { return l->Engine().Layers().field; }
-EMSCRIPTEN_KEEPALIVE int lesson_phase2(PageLesson* l) { return l->Engine().State().phase2; }
+EMSCRIPTEN_KEEPALIVE int lesson_steps(PageLesson* l) { return l->lesson().State().n_steps; }
+EMSCRIPTEN_KEEPALIVE int lesson_pause(PageLesson* l) { return l->lesson().State().delay_ms; }
+EMSCRIPTEN_KEEPALIVE int lesson_lines_shown(PageLesson* l) { return l->lesson().Layers().lines; }
+EMSCRIPTEN_KEEPALIVE int lesson_field_shown(PageLesson* l) { return l->lesson().Layers().field; }
+EMSCRIPTEN_KEEPALIVE int lesson_phase2(PageLesson* l) { return l->lesson().State().phase2; }
 // Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* lesson_amplitude2_text(PageLesson* l) {
     return l->Amplitude2Text().c_str();
 }
 // 0 no pass due, 1 as soon as the page is idle, 2 after the pause.
-EMSCRIPTEN_KEEPALIVE int lesson_schedule(PageLesson* l) { return int(l->Engine().Schedule()); }
-EMSCRIPTEN_KEEPALIVE int lesson_running(PageLesson* l) { return l->Engine().RunInProgress(); }
+EMSCRIPTEN_KEEPALIVE int lesson_schedule(PageLesson* l) { return int(l->lesson().Schedule()); }
+EMSCRIPTEN_KEEPALIVE int lesson_running(PageLesson* l) { return l->lesson().RunInProgress(); }
 // The last message: its key's German text, which the page's translations
 // are looked up by, with %1 ... for the arguments; the arguments; the option
 // it names ("" for none).

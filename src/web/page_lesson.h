@@ -57,7 +57,7 @@ public:
     // is no such number in its range is reported in Message() (the first
     // of the two that is) and nothing changes.
     int SetSources(const std::string& phase2, const std::string& amplitude2);
-    const lesson::Lesson& Engine() const { return lesson_; }
+    const lesson::Lesson& lesson() const { return lesson_; }
 
     // The canvas: 650 x 522 pixels of four bytes.
     const std::uint8_t* CanvasBytes() const {

@@ -2,7 +2,7 @@
 
 #include "window/dialog_placement.h"
 #include "window/picture_stretch.h"
-#include "drawing/window_style.h"
+#include "window_style/window_style.h"
 #include "runtime/frame_placement.h"
 
 #include <QCloseEvent>

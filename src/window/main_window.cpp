@@ -4,7 +4,7 @@
 #include "window/sources_dialog.h"
 #include "window/accessibility.h"
 #include "window/control_layout.h"
-#include "drawing/window_style.h"
+#include "window_style/window_style.h"
 #include "controls/button.h"
 #include "runtime/error_display.h"
 #include "runtime/frame_placement.h"
@@ -278,7 +278,7 @@ void MainWindow::ShowEntries() {
 }
 
 void MainWindow::ShowSettings() {
-    const SimulationState& state = lesson_->engine().State();
+    const SimulationState& state = lesson_->lesson().State();
     if (lesson::IsStepCount(state.n_steps))
         controls_.stepChoice->setItemIndex(lesson::ChoiceOfSteps(state.n_steps));
     controls_.pauseSlider->setValue(state.delay_ms);
@@ -334,13 +334,13 @@ void MainWindow::ShowInformation() {
 
 void MainWindow::EditSources() {
     // Modal like the information dialog: a run waits while it is open.
-    const SimulationState& state = lesson_->engine().State();
+    const SimulationState& state = lesson_->lesson().State();
     SourcesDialog dialog(state.phase2, state.amplitude2, this);
     if (dialog.exec() == QDialog::Accepted) lesson_->Apply(lesson::command::SetSources{dialog.Phase2(), dialog.Amplitude2()});
 }
 
 void MainWindow::ShowLayers() {
-    const lesson::MapLayers& layers = lesson_->engine().Layers();
+    const lesson::MapLayers& layers = lesson_->lesson().Layers();
     controls_.linesAction->setChecked(layers.lines);
     controls_.fieldAction->setChecked(layers.field);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lesson/lesson_controller.h"
+#include "lesson_controller/lesson_controller.h"
 
 #include <QColor>
 #include <QMainWindow>

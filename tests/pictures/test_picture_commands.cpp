@@ -7,7 +7,7 @@
 #include "controls/main_menu.h"
 #include "controls/paint_box.h"
 #include "controls/up_down.h"
-#include "lesson/run_probe.h"
+#include "lesson_controller/run_probe.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -146,7 +146,7 @@ private slots:
 
         QTest::keyClick(form->controls().distanceField1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(copied, ComposePicture(ContentOf(form->lesson()), 1));
+        QCOMPARE(copied, ComposePicture(picture::ContentOf(form->lesson().lesson()), 1));
         QCOMPARE(form->controls().distanceField1->text(), QStringLiteral("1,00"));
     }
 
@@ -155,7 +155,7 @@ private slots:
         FileAnswer answer(*form, path, PictureFormat::Png, 2);
         QTest::keyClick(form->controls().distanceField2, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(answer.asked, (QList<PictureFileKind>{PictureFileKind::Still}));
-        QCOMPARE(Loaded(path), ComposePicture(ContentOf(form->lesson()), 2));
+        QCOMPARE(Loaded(path), ComposePicture(picture::ContentOf(form->lesson().lesson()), 2));
     }
 
     // During a run, the picture is the frame on screen when the command is
@@ -182,20 +182,20 @@ private slots:
         QList<int> stepsAfter;
         std::vector<QImage> shownAfter;  // the picture at each of those steps
         LoopProbe probe([&] {
-            const SimulationState& s = form->lesson().engine().State();
+            const SimulationState& s = form->lesson().lesson().State();
             if (!answer.asked.isEmpty()) {
                 if (stepsAfter.isEmpty() || stepsAfter.last() != s.step) {
                     stepsAfter << s.step;
-                    shownAfter.push_back(ComposePicture(ContentOf(form->lesson()), 1));
+                    shownAfter.push_back(ComposePicture(picture::ContentOf(form->lesson().lesson()), 1));
                 }
                 if (stepsAfter.size() == 5) form->controls().stopButton->click();
             } else if (s.step == 3 && s.step_prev == 3) {
                 before = s;
                 panelBefore = form->controls().phasorPanel->picture().copy();
-                shown = ContentOf(form->lesson());
-                runFromThere.emplace(form->lesson().engine());
+                shown = picture::ContentOf(form->lesson().lesson());
+                runFromThere.emplace(form->lesson().lesson());
                 Command(*form, qPrintable(command))->trigger();
-                after = form->lesson().engine().State();
+                after = form->lesson().lesson().State();
                 panelAfter = form->controls().phasorPanel->picture().copy();
             }
         });
@@ -276,7 +276,7 @@ private slots:
         const QString path = dir.filePath("caption.png");
         FileAnswer answer(*form, path, PictureFormat::Png, 1);
         Command(*form, "savePicture")->trigger();
-        PictureContent shown = ContentOf(form->lesson());
+        PictureContent shown = picture::ContentOf(form->lesson().lesson());
         shown.values = {w1, w2, 8, step};
         QCOMPARE(Loaded(path), ComposePicture(shown, 1));
     }
@@ -301,11 +301,11 @@ private slots:
         const QString path = dir.filePath("kaputt.gif");
         FileAnswer answer(*form, path, PictureFormat::Gif, 1);
         form->controls().distanceField2->setText("abc");
-        const SimulationState before = form->lesson().engine().State();
+        const SimulationState before = form->lesson().lesson().State();
         Command(*form, "saveAnimation")->trigger();
         QCOMPARE(errors.texts, QStringList{"'abc' ist kein gültiger Gleitkommawert."});
         QVERIFY(!QFileInfo::exists(path));
-        QVERIFY(SameState(form->lesson().engine().State(), before));
+        QVERIFY(SameState(form->lesson().lesson().State(), before));
         QCOMPARE(form->controls().distanceField2->text(), QStringLiteral("abc"));
     }
 
@@ -328,7 +328,7 @@ private slots:
         const PdfInfo info = ReadPdfInfo(path);
         QCOMPARE(info.pages, 1);
         QVERIFY(info.width > info.height);
-        const PageCheck check = CheckPage(RenderPdfPage(path, 300), ComposePicture(ContentOf(form->lesson()), 1));
+        const PageCheck check = CheckPage(RenderPdfPage(path, 300), ComposePicture(picture::ContentOf(form->lesson().lesson()), 1));
         QCOMPARE(check.mapAndPanelMismatches, 0);
         QVERIFY(check.valuesInk > 100);  // the values line is printed too
     }

@@ -1,4 +1,4 @@
-#include "presentation/live_picture.h"
+#include "presentation/presentation_picture.h"
 #include "presentation/presentation_command.h"
 #include "presentation/presentation_scale.h"
 #include "presentation/presentation_view.h"
@@ -139,14 +139,14 @@ private slots:
         QCOMPARE(view.Scale(), scale);
         QTest::keySequence(&view, QKeySequence(keys));
         if (form->lesson().RunInProgress()) {
-            const int step = form->lesson().engine().State().step;
-            QTRY_VERIFY(form->lesson().engine().State().step != step);
+            const int step = form->lesson().lesson().State().step;
+            QTRY_VERIFY(form->lesson().lesson().State().step != step);
             QTest::keyClick(&view, Qt::Key_S);
             QTRY_VERIFY(!form->lesson().RunInProgress());
         }
         // The whole picture, as saved at the scale, values included, once
         // the view has caught up with the lesson.
-        const QImage picture = ComposePicture(ContentOf(form->lesson()), scale);
+        const QImage picture = ComposePicture(picture::ContentOf(form->lesson().lesson()), scale);
         QTRY_COMPARE(Shown(view).copy(QRect(origin, picture.size())), picture);
         // The window's map and panel in exact blocks, where the picture has
         // them (the panel 222 pixels below the map's top).
@@ -175,7 +175,7 @@ private slots:
     void changesCoverWhatTheLessonDrew() {
         QFETCH(QString, keys);
         QFETCH(int, scale);
-        LivePicture live(form->lesson().engine(), scale);
+        PresentationPicture live(form->lesson().lesson(), scale);
         // As the view does: the areas the lesson announces as drawn on.
         connect(&form->lesson(), &LessonController::mapChanged, this,
                 [&live](const QRect& area) { live.MapChanged(area); });
@@ -195,14 +195,14 @@ private slots:
             catchUp();
         }
         for (int pass = 0; pass < 5 && form->lesson().RunInProgress(); ++pass) {
-            const int step = form->lesson().engine().State().step;
-            QTRY_VERIFY(form->lesson().engine().State().step != step);
+            const int step = form->lesson().lesson().State().step;
+            QTRY_VERIFY(form->lesson().lesson().State().step != step);
             catchUp();
         }
         QTest::keyClick(&view, Qt::Key_S);
         QTRY_VERIFY(!form->lesson().RunInProgress());
         catchUp();
-        QCOMPARE(screen, ComposePicture(ContentOf(form->lesson()), scale));
+        QCOMPARE(screen, ComposePicture(picture::ContentOf(form->lesson().lesson()), scale));
     }
 
     // Each key acts as the window's own control does: the window shows what
@@ -250,11 +250,11 @@ private slots:
         QTRY_COMPARE(lesson.RunInProgress(), running);
         if (running) {
             // The run goes on, with or without the view.
-            const int now = lesson.engine().State().step;
-            QTRY_VERIFY(lesson.engine().State().step != now);
+            const int now = lesson.lesson().State().step;
+            QTRY_VERIFY(lesson.lesson().State().step != now);
         }
-        if (step >= 0) QCOMPARE(lesson.engine().State().step, step);
-        QCOMPARE(lesson.engine().State().n_steps, stepsPerPeriod);
+        if (step >= 0) QCOMPARE(lesson.lesson().State().step, step);
+        QCOMPARE(lesson.lesson().State().n_steps, stepsPerPeriod);
         QCOMPARE(form->controls().stepChoice->ItemIndex(), stepsPerPeriod / 4 - 1);
         QCOMPARE(form->controls().distanceArrows2->Position(), position + arrowMoves);
         QCOMPARE(form->controls().distanceField2->text(),
@@ -289,8 +289,8 @@ private slots:
         const auto other = StartMainWindow();
         if (mapPixel.x() >= 0) emit other->controls().sourceMap->mousePressed(Qt::LeftButton, {}, mapPixel.x(), mapPixel.y());
         QTest::mouseClick(&view, Qt::LeftButton, {}, at);
-        QCOMPARE(form->lesson().engine().State().w1, other->lesson().engine().State().w1);
-        QCOMPARE(form->lesson().engine().State().w2, other->lesson().engine().State().w2);
+        QCOMPARE(form->lesson().lesson().State().w1, other->lesson().lesson().State().w1);
+        QCOMPARE(form->lesson().lesson().State().w2, other->lesson().lesson().State().w2);
         QCOMPARE(form->controls().sourceMap->picture(), other->controls().sourceMap->picture());
         QCOMPARE(form->controls().distanceField1->text(), other->controls().distanceField1->text());
     }
@@ -311,22 +311,22 @@ private slots:
             QApplication::sendEvent(&view, &move);
             emit other->controls().sourceMap->mouseDragged(mapPoint.x(), mapPoint.y());
             QTRY_COMPARE(form->controls().sourceMap->picture(), other->controls().sourceMap->picture());
-            QCOMPARE(form->lesson().engine().State().w1, other->lesson().engine().State().w1);
-            QCOMPARE(form->lesson().engine().State().w2, other->lesson().engine().State().w2);
+            QCOMPARE(form->lesson().lesson().State().w1, other->lesson().lesson().State().w1);
+            QCOMPARE(form->lesson().lesson().State().w2, other->lesson().lesson().State().w2);
         }
-        QVERIFY(form->lesson().engine().State().w1 <= 3.0 && form->lesson().engine().State().w2 <= 3.0);
+        QVERIFY(form->lesson().lesson().State().w1 <= 3.0 && form->lesson().lesson().State().w2 <= 3.0);
         QTest::mouseRelease(&view, Qt::LeftButton, {}, kOrigin + QPoint(800, -600));
         emit other->controls().sourceMap->mouseReleased(400, -300);
-        QCOMPARE(form->lesson().engine().State().w1, other->lesson().engine().State().w1);
+        QCOMPARE(form->lesson().lesson().State().w1, other->lesson().lesson().State().w1);
 
         QTest::keyClick(&view, Qt::Key_L);
-        QVERIFY(form->lesson().engine().Layers().lines);
+        QVERIFY(form->lesson().lesson().Layers().lines);
         QVERIFY(form->controls().linesAction->isChecked());
         QTest::keyClick(&view, Qt::Key_W);
-        QVERIFY(form->lesson().engine().Layers().field);
+        QVERIFY(form->lesson().lesson().Layers().field);
         QVERIFY(form->controls().fieldAction->isChecked());
         QTest::keyClick(&view, Qt::Key_L);
-        QVERIFY(!form->lesson().engine().Layers().lines);
+        QVERIFY(!form->lesson().lesson().Layers().lines);
         QVERIFY(!form->controls().linesAction->isChecked());
     }
 

@@ -3,7 +3,7 @@
 #include "support/error_recorder.h"
 #include "window/main_window.h"
 #include "core/raster/canvas.h"
-#include "lesson/lesson_controller.h"
+#include "lesson_controller/lesson_controller.h"
 
 #include <QList>
 #include <QString>

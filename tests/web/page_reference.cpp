@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     }
     PageLesson page;
     page.Open({});
-    const lesson::Lesson& l = page.Engine();
+    const lesson::Lesson& l = page.lesson();
     std::string message;
     for (int i = 2; i < argc; ++i) {
         const std::string c = argv[i];

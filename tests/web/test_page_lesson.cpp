@@ -49,7 +49,7 @@ std::vector<std::uint8_t> CanvasOf(const PageLesson& page) {
 
 // The picture of the page's lesson, composed afresh.
 std::vector<std::uint8_t> PictureOf(const PageLesson& page) {
-    return BytesOf(picture::Compose(picture::ContentOf(page.Engine()), 1));
+    return BytesOf(picture::Compose(picture::ContentOf(page.lesson()), 1));
 }
 
 // Every byte that differs lies in one of the areas of a canvas `width`
@@ -245,7 +245,7 @@ TEST(PageLesson, BadLinkIsReportedAndTheLessonStartsAsUsual) {
         EXPECT_TRUE(page.Open(c.given) & PageLesson::kError);
         EXPECT_EQ(lesson::GermanText(page.Message()), c.message);
         EXPECT_TRUE(SamePixels(CanvasOf(page), CanvasOf(usual)));
-        EXPECT_EQ(page.Engine().Layers(), lesson::MapLayers{});
+        EXPECT_EQ(page.lesson().Layers(), lesson::MapLayers{});
     }
 }
 
@@ -334,12 +334,12 @@ TEST(PageLesson, SourcesTypedInTheFieldsAreTheCommandLinesOrRefused) {
             EXPECT_EQ(changes, PageLesson::kError);
             EXPECT_EQ(lesson::GermanText(page.Message()), c.message);
             EXPECT_TRUE(SamePixels(CanvasOf(page), before));
-            EXPECT_EQ(page.Engine().State().phase2, 0);
-            EXPECT_EQ(page.Engine().State().amplitude2, 1.0);
+            EXPECT_EQ(page.lesson().State().phase2, 0);
+            EXPECT_EQ(page.lesson().State().amplitude2, 1.0);
             continue;
         }
         EXPECT_FALSE(changes & PageLesson::kError);
-        EXPECT_EQ(page.Engine().State().step, 0);
+        EXPECT_EQ(page.lesson().State().step, 0);
         // The panel starts again at step 0, cleared as after any command
         // (the frame drawn with the pen a frame left, 2 pixels wide, where
         // start-up's first frame has 1): equal to the command line's
@@ -360,7 +360,7 @@ TEST(PageLesson, SavedPictureIsTheCommandLinesAtEveryScale) {
     PageLesson page;
     page.Open({{"w1", "2,00"}, {"w2", "1,75"}, {"steps", "12"}, {"step", "5"}});
     for (int scale = picture::kMinScale; scale <= picture::kMaxScale; ++scale) {
-        const raster::PixelBuffer expected = picture::Compose(picture::ContentOf(page.Engine()), scale);
+        const raster::PixelBuffer expected = picture::Compose(picture::ContentOf(page.lesson()), scale);
         EXPECT_EQ(page.Composed(scale), BytesOf(expected)) << "scale " << scale;
         EXPECT_EQ(page.ComposedSize(), expected.size());
     }

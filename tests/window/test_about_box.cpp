@@ -1,6 +1,6 @@
 #include "window/about_box.h"
 #include "window/picture_stretch.h"
-#include "drawing/window_style.h"
+#include "window_style/window_style.h"
 
 #include <QFrame>
 #include <QLabel>

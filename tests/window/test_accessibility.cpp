@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(upDown->Position(), position);
         QCOMPARE(other->text(), otherText);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
-        QCOMPARE(form->lesson().engine().State().step, 0);  // the panel started again
+        QCOMPARE(form->lesson().lesson().State().step, 0);  // the panel started again
     }
 
     // With a modifier the arrows are left to the field (Shift+Up selects).
@@ -194,9 +194,9 @@ private slots:
     void theWindowWorksFromTheKeyboard() {
         focus(form->controls().stepButton);
         press(Qt::Key_Return);
-        QCOMPARE(form->lesson().engine().State().step, 1);
+        QCOMPARE(form->lesson().lesson().State().step, 1);
         press(Qt::Key_Space);
-        QCOMPARE(form->lesson().engine().State().step, 2);
+        QCOMPARE(form->lesson().lesson().State().step, 2);
 
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().distanceField1));
@@ -205,7 +205,7 @@ private slots:
         QTest::keyClicks(form->controls().distanceField1, QStringLiteral("2.5"));
         press(Qt::Key_Tab);
         QCOMPARE(form->controls().distanceField1->text(), QStringLiteral("2,5"));
-        QCOMPARE(form->lesson().engine().State().w1, 2.5);
+        QCOMPARE(form->lesson().lesson().State().w1, 2.5);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().distanceField2));
         press(Qt::Key_Up);
         QCOMPARE(form->controls().distanceField2->text(), QStringLiteral("1,01"));
@@ -214,27 +214,27 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().pauseSlider));
         // Right lengthens the pause, as the thumb moves right.
         press(Qt::Key_Right);
-        QCOMPARE(form->lesson().engine().State().delay_ms, 201);
+        QCOMPARE(form->lesson().lesson().State().delay_ms, 201);
         QCOMPARE(form->controls().pauseLabel->text(), QStringLiteral("201"));
         press(Qt::Key_Left);
         press(Qt::Key_Up);
-        QCOMPARE(form->lesson().engine().State().delay_ms, 199);
+        QCOMPARE(form->lesson().lesson().State().delay_ms, 199);
         press(Qt::Key_Down);
         press(Qt::Key_PageDown);
-        QCOMPARE(form->lesson().engine().State().delay_ms, 201);
+        QCOMPARE(form->lesson().lesson().State().delay_ms, 201);
         press(Qt::Key_End);
         QCOMPARE(form->controls().pauseLabel->text(), QStringLiteral("1000"));
         press(Qt::Key_Home);
-        QCOMPARE(form->lesson().engine().State().delay_ms, 10);
+        QCOMPARE(form->lesson().lesson().State().delay_ms, 10);
 
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().stepChoice->item(1)));
         press(Qt::Key_Down);
         QCOMPARE(form->controls().stepChoice->ItemIndex(), 2);
-        QCOMPARE(form->lesson().engine().State().n_steps, 12);
+        QCOMPARE(form->lesson().lesson().State().n_steps, 12);
         press(Qt::Key_Up);
         press(Qt::Key_Up);
-        QCOMPARE(form->lesson().engine().State().n_steps, 4);
+        QCOMPARE(form->lesson().lesson().State().n_steps, 4);
 
         // On round to the first stop; the up-downs never took the focus.
         press(Qt::Key_Tab);

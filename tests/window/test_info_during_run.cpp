@@ -42,20 +42,20 @@ private slots:
             runningWhenOpened = form->lesson().RunInProgress();
             dialogFault = WhileDialogOpen([&] { form->controls().infoAction->trigger(); }, [&] {
                 dialogWasOpen = true;
-                stepWhenOpened = form->lesson().engine().State().step;
+                stepWhenOpened = form->lesson().lesson().State().step;
                 {
                     CanvasRecording panel(form->lesson());
                     QTest::qWait(400);
                     drawnWhileOpen = panel.ops;
                 }
-                stepBeforeOk = form->lesson().engine().State().step;
+                stepBeforeOk = form->lesson().lesson().State().step;
                 QTest::mouseClick(form->controls().aboutBox->OKButton, Qt::LeftButton);
             });
             // Back in the run loop: watch it draw on for a while, then stop it.
-            stepAfterOk = form->lesson().engine().State().step;
+            stepAfterOk = form->lesson().lesson().State().step;
             afterOk = std::make_unique<CanvasRecording>(form->lesson());
             QObject::connect(&atPumps, &QTimer::timeout,
-                             [&] { stepsAfterOk.push_back(form->lesson().engine().State().step); });
+                             [&] { stepsAfterOk.push_back(form->lesson().lesson().State().step); });
             atPumps.start(0);
             QTimer::singleShot(300, form.get(), [&] {
                 atPumps.stop();
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(stepAfterOk, stepWhenOpened);
         QVERIFY2(drawnAfterOk, "the run did not go on after \"OK\"");
         // It goes on from the step it had reached, not from the start.
-        const int next = AdvanceStep(stepAfterOk, form->lesson().engine().State().n_steps);
+        const int next = AdvanceStep(stepAfterOk, form->lesson().lesson().State().n_steps);
         QVERIFY(!stepsAfterOk.empty());
         QVERIFY(stepsAfterOk.front() == stepAfterOk || stepsAfterOk.front() == next);
         QVERIFY(std::find(stepsAfterOk.begin(), stepsAfterOk.end(), next) != stepsAfterOk.end());

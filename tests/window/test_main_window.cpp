@@ -184,18 +184,18 @@ private slots:
             dialog.accept();
         });
         window->controls().sourcesAction->trigger();
-        QCOMPARE(window->lesson().engine().State().phase2, -90);
-        QCOMPARE(window->lesson().engine().State().amplitude2, 0.5);
+        QCOMPARE(window->lesson().lesson().State().phase2, -90);
+        QCOMPARE(window->lesson().lesson().State().amplitude2, 0.5);
         answer([](SourcesDialog& dialog) {
             QCOMPARE(dialog.amplitudeField->text(), QStringLiteral("0,50"));
             dialog.phaseField->setValue(45);
             dialog.reject();
         });
         window->controls().sourcesAction->trigger();
-        QCOMPARE(window->lesson().engine().State().phase2, -90);
+        QCOMPARE(window->lesson().lesson().State().phase2, -90);
 
         window->controls().fieldAction->trigger();
-        QVERIFY(window->lesson().engine().Layers().field);
+        QVERIFY(window->lesson().lesson().Layers().field);
         window->lesson().Apply(lesson::command::ShowField{false});
         QVERIFY(!window->controls().fieldAction->isChecked());
     }

@@ -1,4 +1,4 @@
-#include "lesson/lesson_controller.h"
+#include "lesson_controller/lesson_controller.h"
 
 QImage ImageOf(const raster::PixelBuffer& pixels) {
     // Qt copies a read-only image whenever it is painted from; the images
@@ -13,35 +13,35 @@ QRect QRectOf(const raster::Rect& area) { return QRect(area.left, area.top, area
 raster::Point PointOf(QPoint p) { return {p.x(), p.y()}; }
 
 LessonController::LessonController(QColor ground, QObject* parent)
-    : QObject(parent), engine_(ground.rgb()) {
-    mapImage_ = ImageOf(engine_.Map());
-    panelImage_ = ImageOf(engine_.Panel());
+    : QObject(parent), lesson_(ground.rgb()) {
+    mapImage_ = ImageOf(lesson_.Map());
+    panelImage_ = ImageOf(lesson_.Panel());
     passTimer_.setSingleShot(true);
     // A coarse timer may end a pause up to 5 % early.
     passTimer_.setTimerType(Qt::PreciseTimer);
     connect(&passTimer_, &QTimer::timeout, this, &LessonController::PassDue);
 }
 
-void LessonController::Apply(const lesson::Command& command) { Announce(engine_.Apply(command)); }
+void LessonController::Apply(const lesson::Command& command) { Announce(lesson_.Apply(command)); }
 
 QString LessonController::EntryText(int source) const {
-    return QString::fromStdString(engine_.Entry(source).text);
+    return QString::fromStdString(lesson_.Entry(source).text);
 }
 
 void LessonController::PassDue() {
     // The run waits for a modal dialog and looks again after a pause.
     if (holds_ && holds_())
-        Announce(engine_.Apply(lesson::command::HoldPass{}));
+        Announce(lesson_.Apply(lesson::command::HoldPass{}));
     else
-        Announce(engine_.Apply(lesson::command::Pass{}));
+        Announce(lesson_.Apply(lesson::command::Pass{}));
 }
 
 void LessonController::Announce(const lesson::Changes& changes) {
     if (changes.run) {
-        switch (engine_.Schedule()) {
+        switch (lesson_.Schedule()) {
         case lesson::PassSchedule::None: passTimer_.stop(); break;
         case lesson::PassSchedule::Now: passTimer_.start(0); break;
-        case lesson::PassSchedule::AfterPause: passTimer_.start(engine_.State().delay_ms); break;
+        case lesson::PassSchedule::AfterPause: passTimer_.start(lesson_.State().delay_ms); break;
         }
     }
     if (changes.map()) emit mapChanged(QRectOf(changes.mapArea));

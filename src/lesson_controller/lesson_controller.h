@@ -25,14 +25,14 @@ public:
     // `ground` fills map and panel until the first drawing.
     explicit LessonController(QColor ground, QObject* parent = nullptr);
 
-    const lesson::Lesson& engine() const { return engine_; }
+    const lesson::Lesson& lesson() const { return lesson_; }
 
     // Hands the command to the lesson and announces what it changed.
     void Apply(const lesson::Command& command);
 
-    bool RunInProgress() const { return engine_.RunInProgress(); }
+    bool RunInProgress() const { return lesson_.RunInProgress(); }
     QString EntryText(int source) const;
-    int ArrowPosition(int source) const { return engine_.Entry(source).arrowPosition; }
+    int ArrowPosition(int source) const { return lesson_.Entry(source).arrowPosition; }
 
     // The engine's pixels as images; they share the engine's buffers and
     // follow every drawing.
@@ -43,8 +43,8 @@ public:
     void setHold(std::function<bool()> holds) { holds_ = std::move(holds); }
 
     // For tests: every drawing call on map or panel is logged while set.
-    void RecordMap(std::vector<raster::CanvasOp>* log) { engine_.RecordMap(log); }
-    void RecordPanel(std::vector<raster::CanvasOp>* log) { engine_.RecordPanel(log); }
+    void RecordMap(std::vector<raster::CanvasOp>* log) { lesson_.RecordMap(log); }
+    void RecordPanel(std::vector<raster::CanvasOp>* log) { lesson_.RecordPanel(log); }
 
 signals:
     void mapChanged(const QRect& area);
@@ -63,7 +63,7 @@ private:
     void Announce(const lesson::Changes& changes);
     void PassDue();
 
-    lesson::Lesson engine_;
+    lesson::Lesson lesson_;
     QImage mapImage_;
     QImage panelImage_;
     QTimer passTimer_;

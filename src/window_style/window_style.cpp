@@ -1,4 +1,4 @@
-#include "drawing/window_style.h"
+#include "window_style/window_style.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -12,9 +12,9 @@
 
 // The engine's live picture of the lesson, for Qt: areas as QRect and
 // QRegion, and the pixels shared as a QImage.
-class LivePicture {
+class PresentationPicture {
 public:
-    LivePicture(const lesson::Lesson& lesson, int scale);
+    PresentationPicture(const lesson::Lesson& lesson, int scale);
 
     int Scale() const { return kept_.Scale(); }
     // Shares the picture's pixels.

@@ -32,7 +32,7 @@ class TestDistanceEntry : public QObject {
 
     QLineEdit* field(int i) { return i == 1 ? form->controls().distanceField1 : form->controls().distanceField2; }
     ArrowButtons* upDown(int i) { return i == 1 ? form->controls().distanceArrows1 : form->controls().distanceArrows2; }
-    const SimulationState& sim() { return form->lesson().engine().State(); }
+    const SimulationState& sim() { return form->lesson().lesson().State(); }
     double w(int i) { return i == 1 ? sim().w1 : sim().w2; }
 
     void moveFocusTo(QWidget* widget) {

@@ -55,7 +55,7 @@ class TestRunControl : public QObject {
     Q_OBJECT
     std::unique_ptr<MainWindow> form;
 
-    const SimulationState& sim() const { return form->lesson().engine().State(); }
+    const SimulationState& sim() const { return form->lesson().lesson().State(); }
 
 private slots:
     void init() {

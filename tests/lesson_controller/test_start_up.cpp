@@ -15,7 +15,7 @@ class TestStartUp : public QObject {
 private slots:
     void startValuesAfterStartUp() {
         auto form = StartMainWindow();
-        const SimulationState& s = form->lesson().engine().State();
+        const SimulationState& s = form->lesson().lesson().State();
         QCOMPARE(s.trace_px, 140);
         QCOMPARE(s.n_steps, 8);
         QCOMPARE(s.delay_ms, 200);
@@ -45,7 +45,7 @@ private slots:
         form->controls().distanceField2->setText(QStringLiteral("2"));
         form->lesson().Apply(lesson::command::LeaveEntry{2});
         form->controls().distanceField1->setText(QStringLiteral("x"));
-        const SimulationState& s = form->lesson().engine().State();
+        const SimulationState& s = form->lesson().lesson().State();
         QCOMPARE(s.step, 5);
         QCOMPARE(s.w2, 2.0);
         QCOMPARE(errors.texts, QStringList());
