@@ -1,5 +1,5 @@
-// lurenta_render OUT.ppm [--w1 T] [--w2 T] [--steps N] [--step K] [--phase2 DEG]
-//                [--amplitude2 A] [--lines] [--field]
+// lurenta_render OUT.ppm [--w1 TEXT] [--w2 TEXT] [--steps N] [--step K] …
+// (the options of a link, from the one table of options)
 //
 // The picture that `lurenta --picture` writes, at scale 1, as a binary PPM,
 // made by the engine alone: no toolkit, no display, the same pixels on
@@ -18,9 +18,6 @@
 
 namespace {
 constexpr int kBadValue = 2;
-constexpr const char* kUsage =
-    "usage: lurenta_render OUT.ppm [--w1 T] [--w2 T] [--steps N] [--step K] [--phase2 DEG] "
-    "[--amplitude2 A] [--lines] [--field]";
 
 int Refuse(const std::string& message) {
     std::cerr << "lurenta_render: " << message << '\n';
@@ -28,10 +25,21 @@ int Refuse(const std::string& message) {
 }
 
 // The picture's options, but not its scale: a PPM here is always at scale 1.
+bool Taken(const picture::Option& option) { return option.write != nullptr; }
+
+std::string Usage() {
+    std::string usage = "usage: lurenta_render OUT.ppm";
+    for (const picture::Option& option : picture::Options())
+        if (Taken(option))
+            usage += std::string(" [--") + option.name +
+                     (option.flag ? "" : std::string(" ") + option.valueName) + "]";
+    return usage;
+}
+
 const picture::Option* OptionNamed(const std::string& argument) {
     if (argument.compare(0, 2, "--") != 0) return nullptr;
     const picture::Option* option = picture::FindOption(argument.substr(2));
-    return option && option->write ? option : nullptr;
+    return option && Taken(*option) ? option : nullptr;
 }
 }  // namespace
 
@@ -51,10 +59,10 @@ int main(int argc, char* argv[]) {
         } else if (out.empty() && !argument.empty() && argument[0] != '-') {
             out = argument;
         } else {
-            return Refuse(kUsage);
+            return Refuse(Usage());
         }
     }
-    if (out.empty()) return Refuse(kUsage);
+    if (out.empty()) return Refuse(Usage());
 
     picture::OptionValues options;
     if (const auto problem = picture::CheckOptions(given, options))
