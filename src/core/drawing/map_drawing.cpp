@@ -7,7 +7,7 @@ namespace {
 // caller left them.
 void drawWaveFronts(raster::Canvas& canvas, raster::Point source, raster::Colour half, raster::Colour whole) {
     for (int i = 1; i <= kWaveFrontCount; ++i) {
-        canvas.pen().Color = i % 2 == 1 ? half : whole;
+        canvas.pen().colour = i % 2 == 1 ? half : whole;
         const int radius = kWaveFrontSpacing * i;
         canvas.Ellipse(source.x - radius, source.y - radius, source.x + radius,
                        source.y + radius);
@@ -24,24 +24,24 @@ void drawSourceMark(raster::Canvas& canvas, raster::Point source) {
 namespace source_map {
 
 void DrawBackground(raster::Canvas& canvas, raster::Size size) {
-    canvas.pen().Color = MapColour::Frame;
+    canvas.pen().colour = MapColour::Frame;
     canvas.brush().setColor(MapColour::Background);
     canvas.Rectangle(0, 0, size.width, size.height);
 
-    canvas.pen().Width = 4;
+    canvas.pen().width = 4;
     canvas.brush().setStyle(raster::BrushStyle::Clear);
     drawSourceMark(canvas, kSource1);
     drawWaveFronts(canvas, kSource1, MapColour::Source1Half, MapColour::Source1Whole);
 
-    canvas.pen().Width = 4;
+    canvas.pen().width = 4;
     canvas.brush().setStyle(raster::BrushStyle::Clear);
     drawSourceMark(canvas, kSource2);
     drawWaveFronts(canvas, kSource2, MapColour::Source2Half, MapColour::Source2Whole);
 }
 
 void DrawLinesToSources(raster::Canvas& canvas, raster::Point p, raster::Colour colour) {
-    canvas.pen().Width = 2;
-    canvas.pen().Color = colour;
+    canvas.pen().width = 2;
+    canvas.pen().colour = colour;
     canvas.MoveTo(p.x, p.y);
     canvas.LineTo(kSource1.x, kSource1.y);
     canvas.MoveTo(p.x, p.y);

@@ -18,37 +18,37 @@ void DrawSuperposition(const PanelTarget& target, const SimulationState& state, 
     // so that the frame at the panel's left edge stays. The outline has the
     // width the pen has (1 after the wave rows).
     canvas.brush().setColor(White());
-    canvas.pen().Color = White();
+    canvas.pen().colour = White();
     pen.Rectangle(2, y0 - (reach + 1), xp + reach + 1, y0 + reach + 1);
 
     if (s.triangle) {
-        canvas.pen().Color = Red();
+        canvas.pen().colour = Red();
         pen.MoveTo(xp, y0);
         pen.LineTo(xp - s.sa, y0 - s.ca);
-        canvas.pen().Color = Blue();
+        canvas.pen().colour = Blue();
         pen.LineTo(xp - s.sa - s.sb, y0 - s.ca - s.cb);
-        canvas.pen().Color = Green();
+        canvas.pen().colour = Green();
         pen.LineTo(xp, y0);
     }
 
-    canvas.pen().Color = Black();
+    canvas.pen().colour = Black();
     pen.MoveTo(xp - 80, y0);
     pen.LineTo(xp - 120, y0);
 
-    canvas.pen().Color = Green();
-    canvas.pen().Width = 2;
+    canvas.pen().colour = Green();
+    canvas.pen().width = 2;
     pen.MoveTo(xp - 80, y0);
     pen.LineTo(xp - 80, y0 - s.ca - s.cb);
     DrawArrowHead(target, xp - 80, y0, s.ca + s.cb, -(s.ca + s.cb));
 
-    canvas.pen().Color = Red();
+    canvas.pen().colour = Red();
     pen.MoveTo(xp - 100, y0);
     pen.LineTo(xp - 100, y0 - s.ca);
     DrawArrowHead(target, xp - 100, y0, s.ca, -s.ca);
 
     // The blue bar stands on the red one; its arrowhead follows the sign of
     // its own part cb but sits at the top of the stack.
-    canvas.pen().Color = Blue();
+    canvas.pen().colour = Blue();
     pen.MoveTo(xp - 90, y0 - s.ca);
     pen.LineTo(xp - 90, y0 - s.ca - s.cb);
     DrawArrowHead(target, xp - 90, y0, s.cb, -(s.ca + s.cb));

@@ -24,7 +24,7 @@ void ClearPanel(const PanelTarget& target) {
 
     const int w = target.size.width;
     const int h = target.size.height;
-    canvas.pen().Color = Gray();
+    canvas.pen().colour = Gray();
     canvas.brush().setColor(White());
     // The pen width is left as it is: 1 at start, 2 once a superposition
     // row has been drawn.
@@ -43,17 +43,17 @@ void DrawSourcePhasor(const PanelTarget& target, const SimulationState& state, i
     const Direction phi = SourceDirection(state.step, state.n_steps, wave.shift);
     const std::int64_t xs = r + 20;
 
-    canvas.pen().Width = 1;
-    canvas.pen().Color = Black();
+    canvas.pen().width = 1;
+    canvas.pen().colour = Black();
     // Filled white, the circle also takes away the previous hand.
     pen.Ellipse(20, std::int64_t(y) - r, 2 * std::int64_t(r) + 20, std::int64_t(y) + r);
 
-    canvas.pen().Color = colour;
-    canvas.pen().Width = 2;
+    canvas.pen().colour = colour;
+    canvas.pen().width = 2;
     const PixelPoint tip = HandTip(xs, y, r, phi, wave.amplitude);
     pen.MoveTo(tip.x, tip.y);
     pen.LineTo(xs, y);
-    canvas.pen().Width = 1;
+    canvas.pen().width = 1;
 }
 
 namespace {
@@ -72,16 +72,16 @@ void TracePass(const PanelTarget& target, PanelPen& pen, const RowGeometry& g, i
     const std::int64_t last = std::min(g.len, std::max<std::int64_t>(lastUseful, 0));
     const int* kept = target.curves ? target.curves->Of(k, n_steps, r, last + 1, wave) : nullptr;
     for (std::int64_t i = 0; i <= last; ++i) {
-        canvas.pen().Width = i == 0 ? 2 : 1;
+        canvas.pen().width = i == 0 ? 2 : 1;
         const int e = kept ? kept[i] : Elongation(k, n_steps, i, r, wave);
         pen.LineTo(g.x0 + i, std::int64_t(y) - e);
     }
-    canvas.pen().Width = 2;
+    canvas.pen().width = 2;
     if (last == g.len)
         pen.LineTo(g.x0 + g.len, y);
     else
         pen.MoveTo(g.x0 + g.len, y);  // the far bar lies beyond the reach
-    canvas.pen().Width = 1;
+    canvas.pen().width = 1;
 }
 }  // namespace
 
@@ -92,16 +92,16 @@ void DrawWaveTrace(const PanelTarget& target, SimulationState& state, int y, int
     state.phase_point = PhasePoint(state.step, state.n_steps, w) + wave.shift;
     const RowGeometry g = WaveRowGeometry(r, w, state.trace_px);
 
-    canvas.pen().Color = Black();
+    canvas.pen().colour = Black();
     pen.MoveTo(g.x0, y);
     pen.LineTo(g.x0 + g.len, y);
 
     // The trace of the previous frame, painted over in white, then the new
     // one. Both passes skip the same invisible points, so the erasing still
     // covers exactly what was drawn.
-    canvas.pen().Color = White();
+    canvas.pen().colour = White();
     TracePass(target, pen, g, y, r, state.step_prev, state.n_steps, wave);
-    canvas.pen().Color = colour;
+    canvas.pen().colour = colour;
     TracePass(target, pen, g, y, r, state.step, state.n_steps, wave);
 }
 
@@ -113,16 +113,16 @@ void DrawPointPhasor(const PanelTarget& target, const SimulationState& state, in
     const int label = LagLabel(w);
     const Direction psi = DirectionAtDegrees(state.phase_point);
 
-    canvas.pen().Color = Black();
+    canvas.pen().colour = Black();
     pen.Ellipse(g.xp - r, std::int64_t(y) - r, g.xp + r, std::int64_t(y) + r);
 
-    canvas.pen().Color = colour;
-    canvas.pen().Width = 2;
+    canvas.pen().colour = colour;
+    canvas.pen().width = 2;
     const PixelPoint tip = HandTip(g.xp, y, r, psi, wave.amplitude);
     pen.MoveTo(tip.x, tip.y);
     pen.LineTo(g.xp, y);
 
-    canvas.pen().Width = 1;
+    canvas.pen().width = 1;
     // The white cell of the text covers the previous label.
     pen.TextOut(g.label_x, y, std::to_string(label));
 }

@@ -9,7 +9,7 @@
 namespace raster {
 
 void Canvas::append(CanvasOp::Kind kind, int x1, int y1, int x2, int y2, std::string_view text) {
-    recorder_->push_back(CanvasOp{kind, x1, y1, x2, y2, state_.pen.Color, state_.pen.Width,
+    recorder_->push_back(CanvasOp{kind, x1, y1, x2, y2, state_.pen.colour, state_.pen.width,
                                   state_.brush.color(), state_.brush.style(), std::string(text)});
 }
 
@@ -33,16 +33,16 @@ void Canvas::LineTo(int x, int y) {
     // A line onto its own start has no pixels once the end point is left out.
     if (from == to) return;
     SpanWriter out(target_);
-    if (state_.pen.Width <= 1)
-        DrawThinLine(out, from, to, state_.pen.Color);
+    if (state_.pen.width <= 1)
+        DrawThinLine(out, from, to, state_.pen.colour);
     else
-        DrawWideLine(out, from, to, state_.pen.Width, state_.pen.Color);
+        DrawWideLine(out, from, to, state_.pen.width, state_.pen.colour);
     changedInside(out.touched());
 }
 
 namespace {
 FigurePaint PaintOf(const CanvasState& s) {
-    return {s.pen.Width, s.pen.Color, s.brush.style() == BrushStyle::Solid, s.brush.color()};
+    return {s.pen.width, s.pen.colour, s.brush.style() == BrushStyle::Solid, s.brush.color()};
 }
 }  // namespace
 

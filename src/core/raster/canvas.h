@@ -23,9 +23,9 @@ namespace raster {
 enum class BrushStyle { Solid, Clear };
 
 struct Pen {
-    Colour Color = kBlack;
-    int Width = 1;
-    bool operator==(const Pen& o) const { return Color == o.Color && Width == o.Width; }
+    Colour colour = kBlack;
+    int width = 1;
+    bool operator==(const Pen& o) const { return colour == o.colour && width == o.width; }
 };
 
 class Brush {

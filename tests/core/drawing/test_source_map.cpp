@@ -158,8 +158,8 @@ TEST(SourceMap, Background) {
     // of the last circle at source 2.
     checkSource(1, 50, kGray, raster::Rgb(255, 174, 174), raster::Rgb(255, 0, 0));
     checkSource(9, 150, raster::Rgb(255, 0, 0), raster::Rgb(160, 160, 255), raster::Rgb(0, 0, 200));
-    EXPECT_EQ(state.pen.Width, 4);
-    EXPECT_EQ(state.pen.Color, raster::Rgb(0, 0, 200));
+    EXPECT_EQ(state.pen.width, 4);
+    EXPECT_EQ(state.pen.colour, raster::Rgb(0, 0, 200));
     EXPECT_EQ(state.brush.style(), raster::BrushStyle::Clear);
 }
 

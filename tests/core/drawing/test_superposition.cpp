@@ -24,7 +24,7 @@ Row drawRow(StartedPanel& panel, double w1, double w2, int step, int n_steps = 8
     panel.sim.step = step;
     panel.sim.n_steps = n_steps;
     // As the second wave row leaves it.
-    panel.canvasState().pen.Width = 1;
+    panel.canvasState().pen.width = 1;
     panel.record();
     phasor::DrawSuperposition(panel.target(), panel.sim, 230, 30, w1, w2);
     return Row{panel.ops};
@@ -93,8 +93,8 @@ TEST(Superposition, StartRow) {
     expectArrowHeadOnPicture(picture, kBlue, 200, 170, 1);
 
     // The pen stays blue and 2 pixels wide, which the next clearing uses.
-    EXPECT_EQ(panel.canvasState().pen.Color, kBlue);
-    EXPECT_EQ(panel.canvasState().pen.Width, 2);
+    EXPECT_EQ(panel.canvasState().pen.colour, kBlue);
+    EXPECT_EQ(panel.canvasState().pen.width, 2);
     panel.record();
     panel.clear();
     ASSERT_FALSE(panel.ops.empty());

@@ -116,7 +116,7 @@ TEST(WaveRows, SourceHandTips) {
             const auto hand = linesOf(panel.ops, rowColour(row.y), 2);
             ASSERT_EQ(hand.size(), 1u);
             EXPECT_EQ(hand[0], (Line{row.tips[step], {50, row.y}}));
-            EXPECT_EQ(panel.canvasState().pen.Width, 1);
+            EXPECT_EQ(panel.canvasState().pen.width, 1);
             // The circle takes away the previous hand: the tip on the
             // picture is this one's.
             const auto tip = handTipOnPicture(panel.image(), rowColour(row.y), {50, row.y});

@@ -94,8 +94,8 @@ inline ::testing::AssertionResult DrawnAsLines(const raster::PixelBuffer& b, ras
     raster::PixelBuffer expected(b.width(), b.height(), colour ^ 0x00ffffffu);
     raster::CanvasState state;
     raster::Canvas canvas(expected, state);
-    canvas.pen().Width = 2;
-    canvas.pen().Color = colour;
+    canvas.pen().width = 2;
+    canvas.pen().colour = colour;
     for (const WideLine& line : lines) {
         canvas.MoveTo(line.from.x, line.from.y);
         canvas.LineTo(line.to.x, line.to.y);

@@ -42,7 +42,7 @@ struct Surface {
     raster::CanvasState state;
     raster::Canvas canvas{buffer, state};
     Surface(int width, int height) : buffer(width, height, kBackground) {
-        state.pen.Color = kPen;
+        state.pen.colour = kPen;
         state.brush.setColor(kBrush);
     }
 };

@@ -12,8 +12,8 @@ using namespace raster_test;
 
 TEST(Canvas, FreshStateHasBlackThinPenWhiteSolidBrushAndTheSmallFont) {
     const CanvasState s;
-    EXPECT_EQ(s.pen.Color, kBlack);
-    EXPECT_EQ(s.pen.Width, 1);
+    EXPECT_EQ(s.pen.colour, kBlack);
+    EXPECT_EQ(s.pen.width, 1);
     EXPECT_EQ(s.brush.color(), kWhite);
     EXPECT_EQ(s.brush.style(), BrushStyle::Solid);
     EXPECT_EQ(s.fontPixelSize, 11);
@@ -38,12 +38,12 @@ TEST(Canvas, StateOutlivesTheCanvas) {
     CanvasState state;
     {
         Canvas first(buffer, state);
-        first.pen().Width = 2;
+        first.pen().width = 2;
         first.MoveTo(3, 4);
     }
     Canvas second(buffer, state);
     EXPECT_EQ(second.PenPos(), (Point{3, 4}));
-    EXPECT_EQ(second.pen().Width, 2);
+    EXPECT_EQ(second.pen().width, 2);
 }
 
 // Whoever shows the buffer copies only the changed area: it must hold
@@ -57,7 +57,7 @@ TEST(Canvas, ChangedAreaHoldsEveryChangedPixel) {
     };
     auto line = [](int width, Point a, Point b) {
         return [=](Canvas& c) {
-            c.pen().Width = width;
+            c.pen().width = width;
             c.MoveTo(a.x, a.y);
             c.LineTo(b.x, b.y);
         };
@@ -71,13 +71,13 @@ TEST(Canvas, ChangedAreaHoldsEveryChangedPixel) {
         {"rectangle", [](Canvas& c) { c.Rectangle(5, 6, 30, 20); }},
         {"wide rectangle over the edge",
          [](Canvas& c) {
-             c.pen().Width = 4;
+             c.pen().width = 4;
              c.Rectangle(-3, -3, 63, 43);
          }},
         {"ellipse", [](Canvas& c) { c.Ellipse(10, 5, 40, 35); }},
         {"wave front",
          [](Canvas& c) {
-             c.pen().Width = 4;
+             c.pen().width = 4;
              c.brush().setStyle(BrushStyle::Clear);
              c.Ellipse(-60, -10, 60, 110);
          }},
@@ -117,10 +117,10 @@ TEST(Canvas, RecorderSeesEveryCallWithThePenInForce) {
     Surface s(60, 40);
     std::vector<CanvasOp> log;
     s.canvas.setRecorder(&log);
-    s.canvas.pen().Color = Rgb(0, 0, 255);
+    s.canvas.pen().colour = Rgb(0, 0, 255);
     s.canvas.MoveTo(1, 2);
     s.canvas.LineTo(3, 4);
-    s.canvas.pen().Width = 4;
+    s.canvas.pen().width = 4;
     s.canvas.brush().setStyle(BrushStyle::Clear);
     s.canvas.Ellipse(5, 6, 7, 8);
     s.canvas.brush().setColor(Rgb(9, 9, 9));

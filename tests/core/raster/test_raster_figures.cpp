@@ -20,7 +20,7 @@ struct Golden {
 std::vector<std::string> Draw(bool ellipse, int penWidth, int x1, int y1, int x2, int y2, int width,
                               int height) {
     Surface s(width, height);
-    s.canvas.pen().Width = penWidth;
+    s.canvas.pen().width = penWidth;
     if (ellipse)
         s.canvas.Ellipse(x1, y1, x2, y2);
     else
@@ -70,7 +70,7 @@ TEST(Figures, RectangleOfOnePixelWidth) {
     };
     for (const Case& c : cases) {
         Surface s(30, 30);
-        s.canvas.pen().Width = c.penWidth;
+        s.canvas.pen().width = c.penWidth;
         s.canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
         EXPECT_EQ(Inked(s.buffer), c.inked) << "pen " << c.penWidth << " box " << c.x2 - c.x1 << "x"
                                             << c.y2 - c.y1;
@@ -158,7 +158,7 @@ TEST(Figures, ClearBrushLeavesTheInsideAlone) {
     for (const int pen : {1, 2, 4})
         for (const bool ellipse : {false, true}) {
             Surface s(60, 40);
-            s.canvas.pen().Width = pen;
+            s.canvas.pen().width = pen;
             s.canvas.brush().setStyle(BrushStyle::Clear);
             if (ellipse)
                 s.canvas.Ellipse(10, 5, 40, 35);
@@ -173,7 +173,7 @@ TEST(Figures, BoxWithoutSizeDrawsNothing) {
     for (const bool ellipse : {false, true})
         for (const Rect box : {Rect{10, 10, 0, 5}, Rect{10, 10, 5, 0}, Rect{10, 10, -3, -3}}) {
             Surface s(30, 30);
-            s.canvas.pen().Width = 4;
+            s.canvas.pen().width = 4;
             if (ellipse)
                 s.canvas.Ellipse(box.left, box.top, box.left + box.width, box.top + box.height);
             else
@@ -189,7 +189,7 @@ TEST(Figures, FarOutsideFiguresAreClippedInBoundedTime) {
     for (const int pen : {1, 2, 4}) {
         // A ring around the whole buffer leaves it alone.
         Surface ring(60, 40);
-        ring.canvas.pen().Width = pen;
+        ring.canvas.pen().width = pen;
         ring.canvas.brush().setStyle(BrushStyle::Clear);
         ring.canvas.Ellipse(-1000000, -1000000, 1000000, 1000000);
         ring.canvas.Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
@@ -198,7 +198,7 @@ TEST(Figures, FarOutsideFiguresAreClippedInBoundedTime) {
 
         // Filled, they cover it.
         Surface filled(60, 40);
-        filled.canvas.pen().Width = pen;
+        filled.canvas.pen().width = pen;
         filled.canvas.Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
         EXPECT_EQ(filled.buffer.at(0, 0), kBrush);
         EXPECT_EQ(filled.buffer.at(59, 39), kBrush);
@@ -214,7 +214,7 @@ TEST(Figures, FarOutsideFiguresAreClippedInBoundedTime) {
     };
     for (const Edge& e : {Edge{1, 29, 29}, Edge{2, 29, 30}, Edge{4, 28, 31}}) {
         Surface edge(60, 40);
-        edge.canvas.pen().Width = e.pen;
+        edge.canvas.pen().width = e.pen;
         edge.canvas.Ellipse(31 - 2000000000, 20 - 1000000000, 31, 20 + 1000000000);
         for (int x = 0; x < 60; ++x) {
             const Colour expected = x >= e.bandFirst && x <= e.bandLast ? kPen

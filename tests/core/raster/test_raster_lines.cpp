@@ -17,7 +17,7 @@ const Point kOctants[8] = {{4, 1}, {1, 4}, {-1, 4}, {-4, 1}, {-4, -1}, {-1, -4},
 
 std::vector<std::string> Fan(int width) {
     Surface s(44, 22);
-    s.canvas.pen().Width = width;
+    s.canvas.pen().width = width;
     for (int i = 0; i < 8; ++i) {
         const Point from{5 + 11 * (i % 4), 5 + 11 * (i / 4)};
         s.canvas.MoveTo(from.x, from.y);
@@ -135,7 +135,7 @@ TEST(Lines, BarsAndStubsAlongTheAxes) {
     };
     for (const Case& c : cases) {
         Surface s(60, 40);
-        s.canvas.pen().Width = c.width;
+        s.canvas.pen().width = c.width;
         s.canvas.MoveTo(c.from.x, c.from.y);
         s.canvas.LineTo(c.to.x, c.to.y);
         EXPECT_EQ(Inked(s.buffer), c.inked) << c.name;
@@ -152,7 +152,7 @@ TEST(Lines, WideLineHasTheSamePixelsInBothDirections) {
             for (int dx = -9; dx <= 9; ++dx) {
                 if (dx == 0 && dy == 0) continue;
                 Surface there(30, 30), back(30, 30);
-                for (Surface* s : {&there, &back}) s->canvas.pen().Width = width;
+                for (Surface* s : {&there, &back}) s->canvas.pen().width = width;
                 there.canvas.MoveTo(15, 15);
                 there.canvas.LineTo(15 + dx, 15 + dy);
                 back.canvas.MoveTo(15 + dx, 15 + dy);
@@ -182,7 +182,7 @@ TEST(Lines, PixelsOnTheEdgeOfTheBand) {
     };
     for (const Case& c : cases) {
         Surface s(200, 200);
-        s.canvas.pen().Width = 2;
+        s.canvas.pen().width = 2;
         s.canvas.MoveTo(c.from.x, c.from.y);
         s.canvas.LineTo(c.to.x, c.to.y);
         EXPECT_EQ(s.buffer.at(c.pixel.x, c.pixel.y) == kPen, c.set)
