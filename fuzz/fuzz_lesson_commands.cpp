@@ -1,8 +1,7 @@
 // Reads the input as a sequence of the lesson's commands (any command of
-// lesson::Command, its arguments made from the input by their types:
-// numbers small and large, texts as typed numbers or random bytes, points
-// on and far off the map), extra passes of a run, and copies of the
-// lesson. Two lessons are given every command. After each one the checks
+// lesson::Command, made from its plain-number form as the browser page
+// sends it: numbers small and large, texts as typed numbers or random
+// bytes), extra passes of a run, and copies of the lesson. Two lessons are given every command. After each one the checks
 // that every command keeps hold (tests/core/lesson/lesson_invariants.h):
 // both lessons the same, every changed pixel and kind of state reported,
 // a settled run. Besides:
@@ -12,6 +11,7 @@
 //   and the heap stays bounded (the wave curves kept from frame to frame).
 // A violation aborts.
 #include "core/lesson/command.h"
+#include "core/lesson/command_wire.h"
 #include "core/lesson/lesson.h"
 #include "../tests/core/lesson/lesson_invariants.h"
 #include "core/lesson/start_values.h"
@@ -22,7 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <tuple>
 #include <variant>
 
 #if defined(__has_feature)
@@ -135,68 +134,35 @@ struct Pair {
     static int Field(int source) { return source == 2 ? 1 : 0; }
 };
 
-// A command's arguments, made from the input by their types.
-struct ArgumentMaker {
-    Input& in;
-
-    // Small numbers (fields, buttons, steps per period, phase shifts), or
-    // 16-bit ones (pauses, shifts beyond their range), or any.
-    void Make(int& value) {
-        const int shape = in.byte();
-        if (shape % 4 < 2)
-            value = (shape >> 2) % 40 - 4;
-        else if (shape % 4 == 2)
-            value = std::int16_t(in.byte() << 8 | in.byte());
-        else
-            value = in.int32();
+// A plain number of a command's wire form: small whole numbers (fields,
+// buttons, steps per period, phase shifts), 16-bit ones (pauses, shifts
+// beyond their range), amplitudes within their range and a little beyond,
+// map pixels on or beside the map, or any double at all (huge, infinite,
+// NaN).
+double WireNumber(Input& in) {
+    const int shape = in.byte();
+    switch (shape % 6) {
+    case 0:
+    case 1: return (shape / 6) % 40 - 4;
+    case 2: return std::int16_t(in.byte() << 8 | in.byte());
+    case 3: return (int(in.byte()) - 20) / 100.0;
+    case 4: return int(in.byte()) - 28;
+    default: {
+        const std::string bits = in.bytes(sizeof(double));
+        double value = 0;
+        std::memcpy(&value, bits.data(), std::min(bits.size(), sizeof value));
+        return value;
     }
-    void Make(bool& value) { value = in.byte() & 1; }
-    // Amplitudes within their range and a little beyond, or any double at
-    // all (infinities and NaNs too).
-    void Make(double& value) {
-        if (in.byte() & 0x80) {
-            const std::string bits = in.bytes(sizeof value);
-            value = 0;
-            std::memcpy(&value, bits.data(), std::min(bits.size(), sizeof value));
-        } else {
-            value = (int(in.byte()) - 20) / 100.0;
-        }
     }
-    // On the map or just beside it, or anywhere at all.
-    void Make(raster::Point& p) {
-        if (in.byte() & 1) {
-            p.x = int(in.byte()) - 28;
-            p.y = int(in.byte()) - 28;
-        } else {
-            p.x = in.int32();
-            p.y = in.int32();
-        }
-    }
-    // A number as typed, or random bytes.
-    void Make(std::string& text) {
-        text = in.byte() & 1 ? NumberText(in) : in.bytes(in.byte() % 12);
-    }
-};
-
-template <class T>
-lesson::Command Made(Input& in) {
-    T command;
-    ArgumentMaker maker{in};
-    std::apply([&](auto&... argument) { (maker.Make(argument), ...); }, T::Arguments(command));
-    return command;
 }
 
-template <std::size_t... Kind>
-lesson::Command MakeCommandOfKind(int kind, Input& in, std::index_sequence<Kind...>) {
-    using Maker = lesson::Command (*)(Input&);
-    constexpr Maker makers[] = {&Made<std::variant_alternative_t<Kind, lesson::Command>>...};
-    return makers[kind](in);
-}
-
-// The command of that kind (its index in lesson::Command), its arguments
-// read from the input.
+// The command of that kind (its index in lesson::Command), made as the
+// page hands commands over: its numbers and its text read from the input.
 lesson::Command MakeCommand(int kind, Input& in) {
-    return MakeCommandOfKind(kind, in, std::make_index_sequence<std::variant_size_v<lesson::Command>>{});
+    double numbers[lesson::kWireNumbers];
+    for (double& number : numbers) number = WireNumber(in);
+    const std::string text = in.byte() & 1 ? NumberText(in) : in.bytes(in.byte() % 12);
+    return *lesson::CommandFromWire(kind, numbers, text);
 }
 
 // A started lesson that keeps the wave curves of every step of every
