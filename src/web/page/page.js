@@ -89,9 +89,9 @@
     }
     return {
       ...commands,
-      // The address's query, which the engine reads as a link.
       // The lesson's command for a full-screen key's action (bindInput).
       viewAction: (action) => engine._lesson_apply_view_action(handle, action),
+      // The address's query, which the engine reads as a link.
       open: (query) => engine.ccall("lesson_open", "number", ["number", "string"], [handle, query]),
       setSources: (phase2, amplitude2) =>
         engine.ccall("lesson_set_sources", "number", ["number", "string", "string"], [handle, phase2, amplitude2]),
