@@ -53,26 +53,6 @@ inline Cmd Arrow(int field, int button) { return lesson::command::PressArrow{fie
 
 // ---- Pixels ------------------------------------------------------------------
 
-// Every pixel that differs between `before` and `after` lies in `area`.
-inline ::testing::AssertionResult CoveredBy(const raster::PixelBuffer& before,
-                                            const raster::PixelBuffer& after,
-                                            const raster::Rect& area, const char* what) {
-    if (!(before.size() == after.size()))
-        return ::testing::AssertionFailure() << what << " changed its size";
-    int outside = 0;
-    raster::Point first{-1, -1};
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (before.at(x, y) != after.at(x, y) && !area.contains(x, y)) {
-                if (outside++ == 0) first = {x, y};
-            }
-    if (outside == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << what << ": " << outside << " changed pixels outside the reported area ("
-           << area.left << ", " << area.top << ", " << area.width << " x " << area.height
-           << "), the first at (" << first.x << ", " << first.y << ")";
-}
-
 inline int CountColour(const raster::PixelBuffer& b, raster::Colour c) {
     int n = 0;
     for (raster::Colour p : b.pixels()) n += p == c;
