@@ -21,3 +21,19 @@ install_missing() {
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# generate_locales NAME...: makes the locales (de_DE.UTF-8) that are not
+# there yet (as root; package locales).
+generate_locales() {
+  local name missing=()
+  for name in "$@"; do
+    # locale -a names them in its own spelling: de_DE.utf8.
+    locale -a | grep -qix "${name%%.*}.utf-\?8" || missing+=("$name")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  for name in "${missing[@]}"; do
+    grep -q "^$name UTF-8" /etc/locale.gen || echo "$name UTF-8" >> /etc/locale.gen
+  done
+  echo "Generating locales: ${missing[*]}"
+  locale-gen >/dev/null
+}

@@ -32,7 +32,7 @@ if $with_tests; then
     tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
     libmpfr-dev:arm64 libgmp-dev:arm64 libmpfr-dev:armhf libgmp-dev:armhf
-    chromium ca-certificates
+    chromium firefox-esr webkit2gtk-driver locales ca-certificates
   )
   # The browser tests' driver comes from the npm registry; a node that is
   # not Debian's brings its own npm, which Debian's would conflict with.
@@ -41,6 +41,9 @@ fi
 
 source scripts/install_missing.sh
 install_missing "${packages[@]}"
+# WebKitGTK takes the page's language from the locale: the browser tests
+# open the page in German and in English.
+if $with_tests; then generate_locales de_DE.UTF-8 en_US.UTF-8; fi
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
