@@ -3,9 +3,10 @@
 #   - its arithmetic in WebAssembly, run in node: the edge cases, and the
 #     native build's table value for value;
 #   - its pictures: the native lurenta_render's, pixel for pixel;
-#   - the folder's size (at most 1 MB gzip-compressed);
-#   - the page in Debian's Chromium, headless, with real input events
-#     (tests/web/browser/page_test.js).
+#   - the folder's size (at most 1 MB gzip-compressed), and its zip;
+#   - the page in Debian's Chromium and Firefox ESR, headless, and in
+#     WebKitGTK's MiniBrowser on a virtual screen, with each browser's own
+#     input events, and with axe-core (tests/web/browser/page_test.js).
 # Needs the normal build (build/) and the packages of setup.sh --test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,11 +31,18 @@ if [ "$packed" -gt 1048576 ]; then
   echo "The folder is larger than 1 MB gzip-compressed" >&2
   exit 1
 fi
+listed=$(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' \
+  "$web/lurenta-web.zip" | sort)
+if [ "$listed" != "$(cd "$web/site" && find . -type f | sed 's|^\./||' | sort)" ]; then
+  echo "lurenta-web.zip does not hold the folder's files, index.html at its top" >&2
+  exit 1
+fi
 
 # The browser driver, from the npm registry as the lock file has it.
 driver=$web/browser-driver
 mkdir -p "$driver"
 cp tests/web/browser/package.json tests/web/browser/package-lock.json "$driver/"
 (cd "$driver" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-NODE_PATH=$PWD/$driver/node_modules node tests/web/browser/page_test.js \
-  "$web/site" "$native/src/app/lurenta" "$native/tests/web/page_reference"
+# MiniBrowser needs a display: a virtual screen of its own.
+NODE_PATH=$PWD/$driver/node_modules bash tests/e2e/on_virtual_screen.sh 1280x1024 \
+  node tests/web/browser/page_test.js "$web/site" "$native/src/app/lurenta" "$native/tests/web/page_reference"
