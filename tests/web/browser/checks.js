@@ -39,8 +39,13 @@ function makeChecks(site, { commandLinePicture, nativePage }) {
     }, x, y);
   }
 
+  // Into the field, its text selected with Ctrl+A (a triple click selects
+  // it in Chromium but not in Firefox driven over BiDi), then typed over.
   async function typeInto(page, selector, text) {
-    await page.click(selector, { clickCount: 3 });
+    await page.click(selector);
+    await page.keyboard.down("Control");
+    await page.keyboard.press("a");
+    await page.keyboard.up("Control");
     await page.keyboard.type(text);
   }
 
@@ -595,7 +600,10 @@ function makeChecks(site, { commandLinePicture, nativePage }) {
     await page.keyboard.press("Tab");
     await page.waitForFunction(() => document.getElementById("message").open, { timeout: 5000, polling: 50 });
     assert.strictEqual(await page.$eval("#message-text", (e) => e.textContent), "'abc' is not a valid number");
-    await page.keyboard.press("Enter");
+    // Escape closes it wherever its focus is (WebKit leaves it on the
+    // dialog itself when a Tab opened it).
+    await page.keyboard.press("Escape");
+    assert.strictEqual(await page.$eval("#message", (e) => e.open), false);
     // A decimal point and a comma are both read.
     await typeInto(page, "#w2", "2,25");
     await page.click("#step");

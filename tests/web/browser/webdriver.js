@@ -10,7 +10,7 @@ const net = require("net");
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 // Puppeteer's key names as WebDriver's key codes.
 const KEYS = {
-  Enter: "\uE007", Tab: "\uE004", Escape: "\uE00C", Backspace: "\uE003",
+  Control: "\uE009", Enter: "\uE007", Tab: "\uE004", Escape: "\uE00C", Backspace: "\uE003",
   ArrowLeft: "\uE012", ArrowUp: "\uE013", ArrowRight: "\uE014", ArrowDown: "\uE015",
   PageUp: "\uE00E", PageDown: "\uE00F", F11: "\uE03B",
 };
@@ -107,6 +107,8 @@ class WebDriverPage {
     const keys = (actions) => this.actions([{ type: "key", id: "keyboard", actions }]);
     const stroke = (key) => [{ type: "keyDown", value: key }, { type: "keyUp", value: key }];
     this.keyboard = {
+      down: (key) => keys([{ type: "keyDown", value: KEYS[key] || key }]),
+      up: (key) => keys([{ type: "keyUp", value: KEYS[key] || key }]),
       press: (key) => keys(stroke(KEYS[key] || key)),
       type: (text) => keys([...text].flatMap(stroke)),
     };
