@@ -5,7 +5,8 @@
 #      cross (the arithmetic as a plain program);
 #   2. the arithmetic on 64-bit and 32-bit ARM under qemu;
 #   3. the browser edition: built with Emscripten, its arithmetic and
-#      pictures against the native ones, its page in headless Chromium;
+#      pictures against the native ones, its page in Chromium, Firefox ESR
+#      and WebKitGTK;
 #   4. a clang build with address, undefined-behaviour and leak checking:
 #      the unit tests and a one-minute fuzz run, which reach the program's
 #      own code; screens, timing and the package gain nothing from a slower
