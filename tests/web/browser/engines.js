@@ -37,12 +37,13 @@ async function askForLanguages(page, languages) {
   }, languages);
 }
 
-async function puppeteerEngine(name, launchOptions, siteUrl) {
+// `touch`: the engine's puppeteer pages take touch events.
+async function puppeteerEngine(name, launchOptions, siteUrl, { touch = false } = {}) {
   const browser = await puppeteer.launch({ headless: true, ...launchOptions });
   return {
     name,
     browser,
-    touch: name === "chromium",
+    touch,
     async open(query = "", options = {}) {
       const page = await browser.newPage();
       if (options.viewport) await page.setViewport(options.viewport);
@@ -99,7 +100,7 @@ function webkitEngine(siteUrl) {
 const ENGINES = {
   chromium: {
     missing: () => (fs.existsSync(CHROMIUM) ? [] : [`${CHROMIUM} (package chromium)`]),
-    start: (site) => puppeteerEngine("chromium", { executablePath: CHROMIUM, args: ["--no-sandbox"] }, site),
+    start: (site) => puppeteerEngine("chromium", { executablePath: CHROMIUM, args: ["--no-sandbox"] }, site, { touch: true }),
   },
   firefox: {
     missing: () => (fs.existsSync(FIREFOX) ? [] : [`${FIREFOX} (package firefox-esr)`]),
