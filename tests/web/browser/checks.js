@@ -217,7 +217,7 @@ function makeChecks(site, { commandLinePicture, nativePage }) {
     }
   });
 
-  check("dragging P with the mouse: P follows to where the mouse is let go, and stays where it can stand", async (engine) => {
+  checkEverywhere("dragging P with the mouse: P follows to where the mouse is let go, and stays where it can stand", async (engine) => {
     const cases = [
       { name: "within the map", from: [120, 60], to: [60, 150] },
       { name: "out over the values and the panel", from: [150, 100], to: [320, 240] },

@@ -114,8 +114,14 @@ class WebDriverPage {
     };
   }
 
+  // WebDriver takes one interaction at a time: actions sent together (a
+  // check's moves awaited all at once) go in the order they were sent.
   actions(actions) {
-    return this.session.command("POST", "/actions", { actions });
+    const sent = (this.lastActions || Promise.resolve())
+      .catch(() => {})
+      .then(() => this.session.command("POST", "/actions", { actions }));
+    this.lastActions = sent;
+    return sent;
   }
 
   goto(url) {
