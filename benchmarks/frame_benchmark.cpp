@@ -68,11 +68,11 @@ struct Panel {
         return PanelTarget{canvas, pixels.size(), pixels.rect(), &curves};
     }
     // The next step's frame over the last one; returns the pixels it changed.
-    raster::Rect NextFrame(bool withSuperposition = true) {
+    raster::Boxes NextFrame(bool withSuperposition = true) {
         sim.step = AdvanceStep(sim.step, sim.n_steps);
         return Frame(withSuperposition);
     }
-    raster::Rect Frame(bool withSuperposition = true) {
+    raster::Boxes Frame(bool withSuperposition = true) {
         raster::Canvas canvas(pixels, canvasState);
         const PanelTarget target = Target(canvas);
         phasor::DrawWaveRow(target, sim, phasor::kRedRowY, phasor::kRowRadius, sim.w1, phasor::Red());
@@ -96,8 +96,8 @@ void Prepare(double w, int n_steps = 8) {
 
 // What the window does with a frame drawn: the changed area shown, and the
 // events that brings handled.
-void Show(const raster::Rect& area) {
-    window->controls().phasorPanel->showChanged(QRectOf(area));
+void Show(const raster::Boxes& area) {
+    window->controls().phasorPanel->showChanged(QRegionOf(area));
     QCoreApplication::processEvents();
 }
 

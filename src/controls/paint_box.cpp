@@ -20,11 +20,12 @@ void PictureBox::setPicture(const QImage& picture) {
     showChanged(image_.rect());
 }
 
-void PictureBox::showChanged(const QRect& area) {
-    const QRect visible = area & image_.rect();
+void PictureBox::showChanged(const QRegion& area) {
+    const QRegion visible = area & image_.rect();
     if (visible.isEmpty()) return;
-    if (dirty_.isEmpty()) update();
-    dirty_ |= visible;
+    // Only the changed pixels are brought to the screen: a frame of the
+    // panel changes a third of the box around it.
+    update(toWidgetRegion(visible));
     emit pictureChanged(visible);
 }
 
@@ -36,13 +37,14 @@ QRect PictureBox::toWidgetRect(const QRect& pictureArea) const {
         .toAlignedRect();
 }
 
+QRegion PictureBox::toWidgetRegion(const QRegion& pictureArea) const {
+    if (size() == image_.size()) return pictureArea;
+    QRegion onWidget;
+    for (const QRect& r : pictureArea) onWidget += toWidgetRect(r);
+    return onWidget;
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
-    if (!dirty_.isEmpty()) {
-        if (event->region().contains(toWidgetRect(dirty_)))
-            dirty_ = QRect();
-        else
-            update(toWidgetRect(dirty_));  // still to be shown
-    }
     QPainter painter(this);
     // Until it is given a picture, the area shows the window's own colour;
     // it keeps no pixels of its own, which a start would only fill and drop.
@@ -53,6 +55,11 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // Nearest-neighbour scaling keeps every picture pixel a sharp block on
     // screens with a device pixel ratio above 1.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (size() == image_.size()) {
+        // Pixel for pixel: each part asked for is copied, nothing else.
+        for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), image_, part);
+        return;
+    }
     painter.drawImage(rect(), image_);
 }
 

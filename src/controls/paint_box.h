@@ -3,6 +3,7 @@
 #include "controls/drag_start.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 
@@ -20,12 +21,12 @@ public:
     // The picture to show: an image that its owner keeps drawing into.
     void setPicture(const QImage& picture);
     // Pixels of the picture that changed.
-    void showChanged(const QRect& area);
+    void showChanged(const QRegion& area);
 
 signals:
     // Picture pixels that a drawing call changed; other views of the
     // picture follow it by this.
-    void pictureChanged(const QRect& area);
+    void pictureChanged(const QRegion& area);
     // Window coordinates of the press, in picture pixels.
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     // The pointer moved with a button held, and was let go: in picture
@@ -43,9 +44,9 @@ protected:
 
 private:
     QRect toWidgetRect(const QRect& pictureArea) const;
+    QRegion toWidgetRegion(const QRegion& pictureArea) const;
     static QPoint toPicturePixel(QPointF position);
 
     QImage image_;
-    QRect dirty_;
-    DragStart drag_;  // picture area changed since it was last shown
+    DragStart drag_;
 };

@@ -67,6 +67,8 @@ function(lurenta_add_core_library name)
     core/input/view_commands.cpp
     core/input/view_keys.cpp
     core/simulation_state.h
+    core/raster/boxes.h
+    core/raster/boxes.cpp
     core/raster/canvas.h
     core/raster/canvas.cpp
     core/raster/dejavu_sans_glyphs.cpp

@@ -10,6 +10,12 @@ QImage ImageOf(const raster::PixelBuffer& pixels) {
 
 QRect QRectOf(const raster::Rect& area) { return QRect(area.left, area.top, area.width, area.height); }
 
+QRegion QRegionOf(const raster::Boxes& area) {
+    QRegion region;
+    for (const raster::Rect& box : area) region += QRectOf(box);
+    return region;
+}
+
 raster::Point PointOf(QPoint p) { return {p.x(), p.y()}; }
 
 LessonController::LessonController(QColor ground, QObject* parent)
@@ -44,8 +50,8 @@ void LessonController::Announce(const lesson::Changes& changes) {
         case lesson::PassSchedule::AfterPause: passTimer_.start(lesson_.State().delay_ms); break;
         }
     }
-    if (changes.map()) emit mapChanged(QRectOf(changes.mapArea));
-    if (changes.panel()) emit panelChanged(QRectOf(changes.panelArea));
+    if (changes.map()) emit mapChanged(QRegionOf(changes.mapArea));
+    if (changes.panel()) emit panelChanged(QRegionOf(changes.panelArea));
     if (changes.entries) emit entriesChanged();
     if (changes.settings) emit settingsChanged();
     if (changes.layers) emit layersChanged();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QTimer>
 
@@ -47,8 +48,8 @@ public:
     void RecordPanel(std::vector<raster::CanvasOp>* log) { lesson_.RecordPanel(log); }
 
 signals:
-    void mapChanged(const QRect& area);
-    void panelChanged(const QRect& area);
+    void mapChanged(const QRegion& area);
+    void panelChanged(const QRegion& area);
     // A field's text or an arrow position.
     void entriesChanged();
     // Steps per period, the pause or the sources' settings.
@@ -73,4 +74,5 @@ private:
 // A read-only image on a buffer's pixels, without a copy.
 QImage ImageOf(const raster::PixelBuffer& pixels);
 QRect QRectOf(const raster::Rect& area);
+QRegion QRegionOf(const raster::Boxes& area);
 raster::Point PointOf(QPoint p);

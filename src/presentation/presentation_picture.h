@@ -20,8 +20,8 @@ public:
     // Shares the picture's pixels.
     const QImage& Image() const { return image_; }
 
-    void MapChanged(const QRect& area) { kept_.MapChanged(RectOf(area)); }
-    void PanelChanged(const QRect& area) { kept_.PanelChanged(RectOf(area)); }
+    void MapChanged(const QRegion& area) { kept_.MapChanged(BoxesOf(area)); }
+    void PanelChanged(const QRegion& area) { kept_.PanelChanged(BoxesOf(area)); }
     // Brings the picture up to date; returns what changed since the last
     // call, in picture pixels.
     QRegion Update();
@@ -35,7 +35,11 @@ public:
     }
 
 private:
-    static raster::Rect RectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+    static raster::Boxes BoxesOf(const QRegion& area) {
+        raster::Boxes boxes;
+        for (const QRect& r : area) boxes.add({r.x(), r.y(), r.width(), r.height()});
+        return boxes;
+    }
 
     picture::LivePicture kept_;
     QImage image_;

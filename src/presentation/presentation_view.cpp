@@ -64,9 +64,9 @@ PresentationView::PresentationView(QWidget& window, LessonController& lesson)
     });
 }
 
-void PresentationView::Follow(void (LessonController::*drawn)(const QRect&),
-                              void (PresentationPicture::*changed)(const QRect&)) {
-    connect(&lesson_, drawn, this, [this, changed](const QRect& area) {
+void PresentationView::Follow(void (LessonController::*drawn)(const QRegion&),
+                              void (PresentationPicture::*changed)(const QRegion&)) {
+    connect(&lesson_, drawn, this, [this, changed](const QRegion& area) {
         if (!live_) return;
         ((*live_).*changed)(area);
         // Once the operation that draws has returned: a frame is drawn

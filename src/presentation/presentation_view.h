@@ -55,8 +55,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Follow(void (LessonController::*drawn)(const QRect&),
-                void (PresentationPicture::*changed)(const QRect&));
+    void Follow(void (LessonController::*drawn)(const QRegion&),
+                void (PresentationPicture::*changed)(const QRegion&));
     void Refresh();
     void Carry(input::ViewAction action);
     void FadeFootLine();

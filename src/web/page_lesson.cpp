@@ -19,12 +19,6 @@ std::uint32_t CanvasWord(raster::Colour c) {
     return (c & 0xff00ff00u) | ((c >> 16) & 0xffu) | ((c & 0xffu) << 16);
 #endif
 }
-bool SamePair(const raster::Colour* a, const raster::Colour* b) {
-    std::uint64_t x, y;
-    std::memcpy(&x, a, sizeof x);
-    std::memcpy(&y, b, sizeof y);
-    return x == y;
-}
 }  // namespace
 
 void CopyAsCanvasBytes(const raster::PixelBuffer& pixels, const raster::Rect& area,
@@ -42,7 +36,15 @@ void CopyAsCanvasBytes(const raster::PixelBuffer& pixels, const raster::Rect& ar
     }
 }
 
-PageLesson::PageLesson() = default;
+PageLesson::PageLesson() { ShowWhole(); }
+
+void PageLesson::ShowWhole() {
+    live_.emplace(lesson_, 1, texts_);
+    const raster::PixelBuffer& shown = live_->Pixels();
+    canvas_.resize(shown.pixels().size());
+    std::transform(shown.pixels().begin(), shown.pixels().end(), canvas_.begin(), CanvasWord);
+    dirty_ = {shown.rect()};
+}
 
 int PageLesson::Open(const picture::GivenOptions& given) {
     picture::OptionValues options;
@@ -50,12 +52,7 @@ int PageLesson::Open(const picture::GivenOptions& given) {
     if (problem) options = {};
     picture::Content content;
     std::optional<lesson::Message> error = picture::PictureForOptions(lesson_, options.lesson, content);
-    shown_ = picture::Compose(picture::ContentOf(lesson_), 1, texts_);
-    values_ = shown_;
-    valuesShown_ = lesson_.PanelDrawnWith();
-    canvas_.resize(shown_.pixels().size());
-    std::transform(shown_.pixels().begin(), shown_.pixels().end(), canvas_.begin(), CanvasWord);
-    dirty_ = {shown_.rect()};
+    ShowWhole();
     if (!error) error = problem;
     message_ = error.value_or(lesson::Message{});
     return kPicture | kEntries | kSettings | kLayers | kRun | (error ? kError : 0);
@@ -66,12 +63,15 @@ int PageLesson::OpenLink(const std::string& query) { return Open(picture::ReadLi
 int PageLesson::Apply(const lesson::Command& command) { return Shown(lesson_.Apply(command)); }
 
 int PageLesson::Shown(const lesson::Changes& changes) {
-    dirty_.clear();
-    Show(lesson_.Map(), picture::kMapPlace, changes.mapArea);
-    Show(lesson_.Panel(), picture::kPanelPlace, changes.panelArea);
-    for (const raster::Rect& band :
-         picture::UpdateValuesLines(values_, valuesShown_, lesson_.PanelDrawnWith(), texts_, 1))
-        Show(values_, {0, 0}, band);
+    live_->Follow(changes);
+    dirty_ = live_->Update();
+    const raster::PixelBuffer& shown = live_->Pixels();
+    for (const raster::Rect& box : dirty_)
+        for (int y = box.top; y <= box.bottom(); ++y) {
+            const std::size_t at = std::size_t(y) * std::size_t(shown.width()) + std::size_t(box.left);
+            std::transform(shown.row(y) + box.left, shown.row(y) + box.left + box.width,
+                           canvas_.begin() + std::ptrdiff_t(at), CanvasWord);
+        }
     message_ = changes.error.value_or(lesson::Message{});
     return (dirty_.empty() ? 0 : kPicture) | (changes.entries ? kEntries : 0) |
            (changes.settings ? kSettings : 0) | (changes.layers ? kLayers : 0) |
@@ -89,37 +89,6 @@ int PageLesson::SetSources(const std::string& phase2, const std::string& amplitu
         refused.error = lesson::Message{lesson::MessageKey::BadAmplitude2Entry, {amplitude2}, {}};
     if (refused.error) return Shown(refused);
     return Apply(lesson::command::SetSources{*shift, *amplitude});
-}
-
-void PageLesson::Show(const raster::PixelBuffer& drawing, raster::Point place,
-                      const raster::Rect& area) {
-    const raster::Rect part = area.intersected(drawing.rect());
-    const std::size_t width = std::size_t(shown_.width());
-    int left = shown_.width(), right = -1, top = 0, bottom = -1;
-    for (int y = part.top; y <= part.bottom(); ++y) {
-        const raster::Colour* from = drawing.row(y) + part.left;
-        const std::size_t at = std::size_t(place.y + y) * width + std::size_t(place.x + part.left);
-        raster::Colour* seen = shown_.row(0) + at;
-        std::uint32_t* to = canvas_.data() + at;
-        int first = part.width, last = -1;
-        for (int x = 0; x < part.width; ++x) {
-            // Most pixels are drawn as they were: that test, two at a time,
-            // is all they cost.
-            while (x + 1 < part.width && SamePair(from + x, seen + x)) x += 2;
-            if (x == part.width || from[x] == seen[x]) continue;
-            seen[x] = from[x];
-            to[x] = CanvasWord(from[x]);
-            first = std::min(first, x);
-            last = x;
-        }
-        if (last < 0) continue;
-        if (bottom < 0) top = y;
-        bottom = y;
-        left = std::min(left, first);
-        right = std::max(right, last);
-    }
-    if (bottom >= 0)
-        dirty_.push_back({place.x + part.left + left, place.y + top, right - left + 1, bottom - top + 1});
 }
 
 const std::vector<std::uint8_t>& PageLesson::Composed(int scale) {

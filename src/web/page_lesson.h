@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lesson/lesson.h"
+#include "core/picture/live_picture.h"
 #include "core/picture/picture.h"
 #include "core/picture/picture_options.h"
 #include "core/raster/pixel_buffer.h"
@@ -12,11 +13,10 @@
 #include <vector>
 
 // The lesson as the browser page shows it: the picture of map, panel and
-// values at scale 1 in one canvas, kept as the canvas's own pixel bytes
-// (red, green, blue, alpha), and after each command the parts the page has
-// to put on the canvas again. A run's frame is drawn over the last one and
-// changes few of the pixels it draws: only the box of those that did
-// change is handed on, since putting pixels on a canvas is what costs.
+// values at scale 1 in one canvas (the lesson's live picture), also kept as
+// the canvas's own pixel bytes (red, green, blue, alpha), and after each
+// command the boxes of the pixels that changed, which the page puts on the
+// canvas again: putting pixels on a canvas is what costs.
 class PageLesson {
 public:
     // What a command changed, as bits the page reads.
@@ -63,7 +63,7 @@ public:
     const std::uint8_t* CanvasBytes() const {
         return reinterpret_cast<const std::uint8_t*>(canvas_.data());
     }
-    raster::Size CanvasSize() const { return shown_.size(); }
+    raster::Size CanvasSize() const { return live_->Pixels().size(); }
     // The parts of the canvas the last command changed: every changed
     // pixel lies in one of them.
     const std::vector<raster::Rect>& DirtyAreas() const { return dirty_; }
@@ -84,18 +84,13 @@ public:
 private:
     // What the lesson says it changed, put on the canvas; as Change bits.
     int Shown(const lesson::Changes& changes);
-    // Puts `area` of a drawing placed at `place` on the canvas, and the box
-    // of the pixels that changed among the dirty areas.
-    void Show(const raster::PixelBuffer& drawing, raster::Point place, const raster::Rect& area);
+    // The whole picture made anew and put on the canvas.
+    void ShowWhole();
 
     lesson::Lesson lesson_;
     picture::ValuesTexts texts_;
-    // The picture the canvas shows, in the drawings' own colours: what a
-    // drawing is compared with.
-    raster::PixelBuffer shown_;
-    // The picture's lines of values, written where they change.
-    raster::PixelBuffer values_;
-    lesson::DrawnValues valuesShown_;
+    // The picture the canvas shows, in the drawings' own colours.
+    std::optional<picture::LivePicture> live_;
     // One word a pixel, its bytes in the canvas's order.
     std::vector<std::uint32_t> canvas_;
     std::vector<raster::Rect> dirty_;

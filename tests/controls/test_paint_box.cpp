@@ -53,7 +53,7 @@ private slots:
         // inside is shown and announced.
         box->showChanged(QRect(10, 5, 40, 10));
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(changed[0][0].toRect(), QRect(10, 5, 20, 10));
+        QCOMPARE(changed[0][0].value<QRegion>(), QRegion(10, 5, 20, 10));
         QTRY_VERIFY(counter.paints > 0);
         QImage shown = box->grab().toImage();
         QCOMPARE(shown.pixel(15, 10), green);

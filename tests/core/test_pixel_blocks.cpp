@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 // A source whose every pixel has a colour of its own.
@@ -55,5 +56,42 @@ TEST(PixelBlocks, BlocksCoverExactlyTheirPixels) {
                     ADD_FAILURE() << "first wrong target pixel (" << x << ", " << y << ")";
             }
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+// Kept in step: the blocks of the pixels that differ are written, and what
+// is reported is the smallest box around them; a drawing that did not
+// change writes nothing.
+TEST(PixelBlocks, ChangedBlocksAreWrittenAndBoxedTightly) {
+    const struct {
+        const char* name;
+        int scale;
+        raster::Rect area;
+        raster::Point at;
+        std::vector<raster::Point> changed;  // source pixels drawn anew
+    } cases[] = {
+        {"scale 1, one pixel", 1, {0, 0, 9, 7}, {3, 2}, {{4, 3}}},
+        {"scale 1, neighbours at odd columns", 1, {0, 0, 9, 7}, {0, 0}, {{1, 1}, {8, 6}}},
+        {"scale 3, two corners", 3, {0, 0, 9, 7}, {2, 1}, {{0, 0}, {8, 6}}},
+        {"scale 2, a part, change outside it ignored", 2, {2, 1, 4, 4}, {4, 4}, {{3, 2}, {0, 0}}},
+        {"scale 4, nothing changed", 4, {0, 0, 5, 5}, {0, 0}, {}},
+    };
+    const raster::PixelBuffer before = Numbered(9, 7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        raster::PixelBuffer after = before;
+        for (const raster::Point& p : c.changed) after.set(p.x, p.y, raster::Rgb(255, 0, 255));
+        raster::PixelBuffer kept(40, 30, raster::kWhite), expected(40, 30, raster::kWhite);
+        DrawPixelBlocks(kept, c.at, before, c.area, c.scale);
+        DrawPixelBlocks(expected, c.at, after, c.area, c.scale);
+
+        const raster::Rect box = DrawChangedPixelBlocks(kept, c.at, after, c.area, c.scale);
+        EXPECT_TRUE(kept.pixels() == expected.pixels());
+        raster::Rect differing;
+        for (const raster::Point& p : c.changed)
+            if (c.area.contains(p.x, p.y))
+                differing = differing.united({c.at.x + (p.x - c.area.left) * c.scale,
+                                              c.at.y + (p.y - c.area.top) * c.scale, c.scale, c.scale});
+        EXPECT_EQ(box, differing);
     }
 }

@@ -178,9 +178,9 @@ private slots:
         PresentationPicture live(form->lesson().lesson(), scale);
         // As the view does: the areas the lesson announces as drawn on.
         connect(&form->lesson(), &LessonController::mapChanged, this,
-                [&live](const QRect& area) { live.MapChanged(area); });
+                [&live](const QRegion& area) { live.MapChanged(area); });
         connect(&form->lesson(), &LessonController::panelChanged, this,
-                [&live](const QRect& area) { live.PanelChanged(area); });
+                [&live](const QRegion& area) { live.PanelChanged(area); });
         // The screen starts as the picture stands and then takes only the
         // parts reported as changed, after each key and each pass.
         QImage screen = live.Image().copy();

@@ -358,7 +358,7 @@ void Lesson::PaintField() {
         field_ = std::make_shared<const source_map::WaveField>(map_.size(), sim_.phase2,
                                                               sim_.amplitude2);
     // A new step moves the whole field; otherwise only what was drawn on.
-    raster::Rect area = pending_.mapArea;
+    raster::Rect area = pending_.mapArea.bounds();
     if (sim_.step != fieldStep_ || sim_.n_steps != fieldSteps_) area = map_.rect();
     if (area.empty() || sim_.n_steps == 0) return;
     field_->Paint(map_, mapDrawn_, area, sim_.step, sim_.n_steps);

@@ -28,8 +28,8 @@ enum class PassSchedule { None, Now, AfterPause };
 
 // What a command changed, so that a view redraws just that.
 struct Changes {
-    raster::Rect mapArea;    // pixels of the map that may have changed
-    raster::Rect panelArea;  // pixels of the panel that may have changed
+    raster::Boxes mapArea;    // pixels of the map that may have changed
+    raster::Boxes panelArea;  // pixels of the panel that may have changed
     bool entries = false;    // a field's text or an arrow position
     bool settings = false;   // steps per period, the pause or the sources' settings
     bool layers = false;     // the map's lines or field shown or hidden

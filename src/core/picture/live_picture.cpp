@@ -14,31 +14,25 @@ LivePicture::LivePicture(const lesson::Lesson& lesson, int scale, ValuesTexts te
       pixels_(Compose(ContentOf(lesson), scale, texts_)),
       valuesShown_(lesson.PanelDrawnWith()) {}
 
-raster::Rect LivePicture::Scaled(const raster::Rect& area, raster::Point place) const {
-    return {(place.x + area.left) * scale_, (place.y + area.top) * scale_, area.width * scale_,
-            area.height * scale_};
-}
-
-raster::Rect LivePicture::DrawPart(const raster::PixelBuffer& drawing, raster::Point place,
-                                   const raster::Rect& area) {
-    const raster::Rect part = area.intersected(drawing.rect());
-    if (part.empty()) return {};
-    DrawPixelBlocks(pixels_, {(place.x + part.left) * scale_, (place.y + part.top) * scale_},
-                    drawing, part, scale_);
-    return Scaled(part, place);
+void LivePicture::DrawParts(const raster::PixelBuffer& drawing, raster::Point place,
+                            const raster::Boxes& parts, std::vector<raster::Rect>& changed) {
+    for (const raster::Rect& area : parts) {
+        const raster::Rect part = area.intersected(drawing.rect());
+        const raster::Rect box = DrawChangedPixelBlocks(
+            pixels_, {(place.x + part.left) * scale_, (place.y + part.top) * scale_}, drawing, part,
+            scale_);
+        if (!box.empty()) changed.push_back(box);
+    }
 }
 
 std::vector<raster::Rect> LivePicture::Update() {
     std::vector<raster::Rect> changed;
-    const auto add = [&changed](const raster::Rect& area) {
-        if (!area.empty()) changed.push_back(area);
-    };
-    add(DrawPart(lesson_.Map(), kMapPlace, mapDirty_));
-    add(DrawPart(lesson_.Panel(), kPanelPlace, panelDirty_));
+    DrawParts(lesson_.Map(), kMapPlace, mapDirty_, changed);
+    DrawParts(lesson_.Panel(), kPanelPlace, panelDirty_, changed);
     mapDirty_ = panelDirty_ = {};
-    for (const raster::Rect& band :
+    for (const raster::Rect& box :
          UpdateValuesLines(pixels_, valuesShown_, lesson_.PanelDrawnWith(), texts_, scale_))
-        add(band);
+        changed.push_back(box);
     return changed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/lesson/lesson.h"
 #include "core/picture/picture.h"
+#include "core/raster/boxes.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <optional>
@@ -11,10 +12,12 @@ namespace picture {
 
 // The lesson's picture (map, panel and values, as a saved picture has
 // them) at a whole scale, kept in step with the lesson's drawings: only
-// what the lesson drew on is scaled again, and only the lines of values
-// that changed are written again, so keeping it costs in proportion to
-// what a frame changes. Every front-end that shows the picture whole (the
-// full-screen view, the browser page) keeps one.
+// what the lesson drew on is looked at again, only the pixels that differ
+// are written, and only the boxes of those are reported, so keeping and
+// showing it costs in proportion to what a frame changes. A run's frame
+// draws its three rows over the last ones and changes few of the pixels it
+// draws. Every front-end that shows the picture whole (the full-screen
+// view, the browser page) keeps one.
 class LivePicture {
 public:
     // The lines of values in the words given.
@@ -25,14 +28,15 @@ public:
 
     // Areas of the map or the panel (in their own pixels) that the lesson
     // has drawn on.
-    void MapChanged(const raster::Rect& area) { mapDirty_ = mapDirty_.united(area); }
-    void PanelChanged(const raster::Rect& area) { panelDirty_ = panelDirty_.united(area); }
+    void MapChanged(const raster::Boxes& area) { mapDirty_ = mapDirty_.united(area); }
+    void PanelChanged(const raster::Boxes& area) { panelDirty_ = panelDirty_.united(area); }
     void Follow(const lesson::Changes& changes) {
         MapChanged(changes.mapArea);
         PanelChanged(changes.panelArea);
     }
     // Brings the picture up to date; returns what changed since the last
-    // call, in picture pixels.
+    // call, in picture pixels: every pixel that changed lies in one of the
+    // boxes, and each box is the smallest around the pixels of one part.
     std::vector<raster::Rect> Update();
 
     // The map pixel that a pixel of the picture shows, if it shows one.
@@ -42,17 +46,17 @@ public:
     raster::Point MapPointAt(raster::Point picturePixel) const;
 
 private:
-    raster::Rect Scaled(const raster::Rect& area, raster::Point place) const;
-    // Draws the part of a drawing placed at `place`; returns where.
-    raster::Rect DrawPart(const raster::PixelBuffer& drawing, raster::Point place,
-                          const raster::Rect& area);
+    // Draws the parts of a drawing placed at `place` that changed; adds the
+    // boxes of what differed.
+    void DrawParts(const raster::PixelBuffer& drawing, raster::Point place,
+                   const raster::Boxes& parts, std::vector<raster::Rect>& changed);
 
     const lesson::Lesson& lesson_;
     int scale_;
     ValuesTexts texts_;
     raster::PixelBuffer pixels_;
-    raster::Rect mapDirty_;
-    raster::Rect panelDirty_;
+    raster::Boxes mapDirty_;
+    raster::Boxes panelDirty_;
     lesson::DrawnValues valuesShown_;
 };
 

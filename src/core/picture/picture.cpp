@@ -70,33 +70,18 @@ raster::Rect ValuesArea() {
     return {left, 0, PictureSize().width - left, kPanelPlace.y};
 }
 
-std::vector<raster::Rect> UpdateValuesLines(raster::PixelBuffer& target, lesson::DrawnValues& shown,
-                                            const lesson::DrawnValues& values,
-                                            const ValuesTexts& texts, int scale) {
-    // The values change with the panel's frames, mostly the step alone.
-    std::vector<raster::Rect> bands;
-    for (int line : ChangedValuesLines(shown, values, texts)) {
-        DrawValuesLine(target, line, ValuesLine(values, line, texts), scale);
-        const raster::Rect band = ValuesLineBand(line);
-        bands.push_back({band.left * scale, band.top * scale, band.width * scale, band.height * scale});
-    }
-    shown = values;
-    return bands;
-}
-
-raster::Rect ValuesLineBand(int line) {
-    const raster::Rect area = ValuesArea();
-    return raster::Rect{area.left, kValuesTop + line * kValuesLineHeight, area.width,
-                        kValuesLineHeight}
-        .intersected(area);
-}
-
-void DrawValuesLine(raster::PixelBuffer& target, int line, const std::string& text, int scale) {
+namespace {
+raster::Rect ScaledBand(int line, int scale) {
     const raster::Rect band = ValuesLineBand(line);
-    target.fillRect({band.left * scale, band.top * scale, band.width * scale, band.height * scale},
-                    raster::kWhite);
-    const int x = (band.left + kValuesGap) * scale;
-    const int y = band.top * scale;
+    return {band.left * scale, band.top * scale, band.width * scale, band.height * scale};
+}
+
+// A line of values in `box`, its band at the scale, of the target.
+void DrawValuesLineIn(raster::PixelBuffer& target, const raster::Rect& box, const std::string& text,
+                      int scale) {
+    target.fillRect(box, raster::kWhite);
+    const int x = box.left + kValuesGap * scale;
+    const int y = box.top;
     const int size = kValuesFontPx * scale;
     if (raster::HasFontSize(size)) {
         raster::DrawText(target, x, y, text, size, raster::kBlack);
@@ -107,6 +92,36 @@ void DrawValuesLine(raster::PixelBuffer& target, int line, const std::string& te
     raster::PixelBuffer small(raster::TextWidth(text, kValuesFontPx), metrics.height);
     raster::DrawText(small, 0, 0, text, kValuesFontPx, raster::kBlack);
     DrawPixelBlocks(target, {x, y}, small, small.rect(), scale);
+}
+}  // namespace
+
+std::vector<raster::Rect> UpdateValuesLines(raster::PixelBuffer& target, lesson::DrawnValues& shown,
+                                            const lesson::DrawnValues& values,
+                                            const ValuesTexts& texts, int scale) {
+    // The values change with the panel's frames, mostly the step alone: a
+    // line is written aside and only the pixels that differ are taken.
+    std::vector<raster::Rect> changed;
+    for (int line : ChangedValuesLines(shown, values, texts)) {
+        const raster::Rect band = ScaledBand(line, scale);
+        raster::PixelBuffer written(band.width, band.height);
+        DrawValuesLineIn(written, written.rect(), ValuesLine(values, line, texts), scale);
+        const raster::Rect part =
+            DrawChangedPixelBlocks(target, {band.left, band.top}, written, written.rect(), 1);
+        if (!part.empty()) changed.push_back(part);
+    }
+    shown = values;
+    return changed;
+}
+
+raster::Rect ValuesLineBand(int line) {
+    const raster::Rect area = ValuesArea();
+    return raster::Rect{area.left, kValuesTop + line * kValuesLineHeight, area.width,
+                        kValuesLineHeight}
+        .intersected(area);
+}
+
+void DrawValuesLine(raster::PixelBuffer& target, int line, const std::string& text, int scale) {
+    DrawValuesLineIn(target, ScaledBand(line, scale), text, scale);
 }
 
 raster::PixelBuffer Compose(const Content& content, int scale, const ValuesTexts& texts) {

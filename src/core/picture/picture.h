@@ -63,8 +63,9 @@ raster::Rect ValuesLineBand(int line);
 void DrawValuesLine(raster::PixelBuffer& target, int line, const std::string& text, int scale);
 
 // Brings the lines of values of a picture at the scale from `shown` to
-// `values`: only the lines that read differently are written again. Returns
-// their bands, in picture pixels; `shown` becomes `values`.
+// `values`: only the pixels of lines that read differently are written
+// again. Returns the boxes of those pixels, in picture pixels; `shown`
+// becomes `values`.
 std::vector<raster::Rect> UpdateValuesLines(raster::PixelBuffer& target, lesson::DrawnValues& shown,
                                             const lesson::DrawnValues& values,
                                             const ValuesTexts& texts, int scale);

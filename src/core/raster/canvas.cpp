@@ -13,11 +13,11 @@ void Canvas::append(CanvasOp::Kind kind, int x1, int y1, int x2, int y2, std::st
                                   state_.brush.color(), state_.brush.style(), std::string(text)});
 }
 
-void Canvas::changed(const Rect& area) { changed_ = changed_.united(area.intersected(target_.rect())); }
+void Canvas::changed(const Rect& area) { changed_.add(area.intersected(target_.rect())); }
 
-Rect Canvas::TakeChangedArea() {
-    const Rect area = changed_;
-    changed_ = Rect{};
+Boxes Canvas::TakeChangedArea() {
+    const Boxes area = changed_;
+    changed_ = Boxes{};
     return area;
 }
 

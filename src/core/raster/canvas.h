@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/raster/boxes.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <string>
@@ -97,8 +98,8 @@ public:
     void TextOut(int x, int y, std::string_view text);
 
     // Every pixel changed since the canvas was made, or since the last
-    // call, lies in this rectangle (clipped to the buffer).
-    Rect TakeChangedArea();
+    // call, lies in these boxes (clipped to the buffer).
+    Boxes TakeChangedArea();
     // While set, every call is appended to *log.
     void setRecorder(std::vector<CanvasOp>* log) { recorder_ = log; }
 
@@ -111,11 +112,11 @@ private:
     void append(CanvasOp::Kind kind, int x1, int y1, int x2, int y2, std::string_view text);
     void changed(const Rect& area);
     // What a span writer set lies in the buffer already.
-    void changedInside(const Rect& area) { changed_ = changed_.united(area); }
+    void changedInside(const Rect& area) { changed_.add(area); }
 
     PixelBuffer& target_;
     CanvasState& state_;
-    Rect changed_;
+    Boxes changed_;
     std::vector<CanvasOp>* recorder_ = nullptr;
 };
 

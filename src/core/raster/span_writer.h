@@ -25,17 +25,28 @@ public:
         x0 = std::max<std::int64_t>(x0, 0);
         x1 = std::min<std::int64_t>(x1, std::int64_t(target_.width()) - 1);
         if (x1 < x0) return;
-        FillPixels(target_.row(int(y)) + x0, std::size_t(x1 - x0 + 1), c);
-        Touch(int(x0), int(x1), int(y));
+        // A frame draws mostly what is there already (the panel's rows are
+        // wiped to the white they are): only the run from the first to the
+        // last pixel that differs is set and counted as changed, so that
+        // whoever shows the pixels copies only those.
+        Colour* row = target_.row(int(y));
+        Colour* first = std::find_if(row + x0, row + x1 + 1, [c](Colour p) { return p != c; });
+        if (first == row + x1 + 1) return;
+        Colour* last = row + x1;
+        while (*last == c) --last;
+        FillPixels(first, std::size_t(last - first + 1), c);
+        Touch(int(first - row), int(last - row), int(y));
     }
     // Lines set their pixels one by one, so this is kept short.
     void Pixel(std::int64_t x, std::int64_t y, Colour c) {
         if (x < 0 || y < 0 || x >= target_.width() || y >= target_.height()) return;
-        target_.row(int(y))[x] = c;
+        Colour& pixel = target_.row(int(y))[x];
+        if (pixel == c) return;
+        pixel = c;
         Touch(int(x), int(x), int(y));
     }
 
-    // The smallest rectangle holding every pixel set so far.
+    // The smallest rectangle holding every pixel changed so far.
     Rect touched() const {
         if (right_ < left_) return {};
         return {left_, top_, right_ - left_ + 1, bottom_ - top_ + 1};

@@ -62,7 +62,7 @@ inline Problems Differences(const lesson::Changes& a, const lesson::Changes& b) 
 
 // Every pixel that differs between `before` and `after` lies in `area`.
 inline bool Covered(const raster::PixelBuffer& before, const raster::PixelBuffer& after,
-                    const raster::Rect& area) {
+                    const raster::Boxes& area) {
     if (!(before.size() == after.size())) return false;
     for (int y = 0; y < after.height(); ++y) {
         const raster::Colour* was = before.row(y);

@@ -64,10 +64,11 @@ TEST(Steps, BackShowsThePreviousStepAsAWholeFrame) {
         Lesson back = Started();
         Do(back, Steps(n));
         for (int want : {n - 1, n - 2, n - 3}) {
+            const raster::PixelBuffer before = back.Panel();
             const Changes changes = Do(back, Back());
             EXPECT_EQ(back.State().step, want);
             EXPECT_TRUE(back.PanelDrawnWith() == (lesson::DrawnValues{1.0, 1.0, n, want}));
-            EXPECT_EQ(changes.panelArea, back.Panel().rect());
+            EXPECT_TRUE(lesson_invariants::Covered(before, back.Panel(), changes.panelArea));
             Lesson forward = Started();
             Do(forward, Steps(n));
             for (int i = 0; i < want; ++i) Do(forward, Step());

@@ -88,7 +88,7 @@ TEST(Canvas, ChangedAreaHoldsEveryChangedPixel) {
     for (const Case& c : cases) {
         Surface s(60, 40);
         c.draw(s.canvas);
-        const Rect area = s.canvas.TakeChangedArea();
+        const Boxes area = s.canvas.TakeChangedArea();
         bool changedAny = false;
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 60; ++x)
@@ -106,7 +106,10 @@ TEST(Canvas, ChangedAreaGathersUntilTaken) {
     Surface s(60, 40);
     s.canvas.Rectangle(2, 3, 5, 6);
     s.canvas.Rectangle(50, 30, 53, 33);
-    EXPECT_EQ(s.canvas.TakeChangedArea(), (Rect{2, 3, 51, 30}));
+    // Far apart: two boxes, not the one around both.
+    const Boxes both = s.canvas.TakeChangedArea();
+    EXPECT_EQ(both.size(), 2u);
+    EXPECT_EQ(both.bounds(), (Rect{2, 3, 51, 30}));
     s.canvas.MoveTo(10, 10);
     s.canvas.LineTo(10, 10);  // no pixel
     s.canvas.Rectangle(-20, -20, -10, -10);
