@@ -5,11 +5,23 @@
 
 namespace raster {
 namespace {
-std::int64_t AreaOf(const Rect& r) { return r.empty() ? 0 : std::int64_t(r.width) * r.height; }
-
-// Pixels a joined box holds that neither box does.
+// Pixels a joined box holds that neither box does (both boxes not empty):
+// a few sums and products, as every line drawn asks it.
 std::int64_t Waste(const Rect& a, const Rect& b) {
-    return AreaOf(a.united(b)) - AreaOf(a) - AreaOf(b) + AreaOf(a.intersected(b));
+    const std::int64_t aRight = std::int64_t(a.left) + a.width, aBottom = std::int64_t(a.top) + a.height;
+    const std::int64_t bRight = std::int64_t(b.left) + b.width, bBottom = std::int64_t(b.top) + b.height;
+    const std::int64_t joined = (std::max(aRight, bRight) - std::min(a.left, b.left)) *
+                                (std::max(aBottom, bBottom) - std::min(a.top, b.top));
+    const std::int64_t overlapWidth = std::min(aRight, bRight) - std::max(a.left, b.left);
+    const std::int64_t overlapHeight = std::min(aBottom, bBottom) - std::max(a.top, b.top);
+    const std::int64_t overlap = overlapWidth > 0 && overlapHeight > 0 ? overlapWidth * overlapHeight : 0;
+    return joined - std::int64_t(a.width) * a.height - std::int64_t(b.width) * b.height + overlap;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           std::int64_t(inner.left) + inner.width <= std::int64_t(outer.left) + outer.width &&
+           std::int64_t(inner.top) + inner.height <= std::int64_t(outer.top) + outer.height;
 }
 
 // Joining costs (nearly) nothing: one holds the other, they overlap
@@ -33,9 +45,13 @@ void Boxes::add(const Rect& box) {
     if (box.empty()) return;
     // Lines come a pixel step at a time and mostly grow the box the last
     // one grew: that one is tried first, and alone.
-    if (count_ > 0 && WorthJoining(boxes_[count_ - 1], box)) {
-        boxes_[count_ - 1] = boxes_[count_ - 1].united(box);
-        return;
+    if (count_ > 0) {
+        Rect& last = boxes_[count_ - 1];
+        if (Holds(last, box)) return;
+        if (WorthJoining(last, box)) {
+            last = last.united(box);
+            return;
+        }
     }
     Rect grown = box;
     // A joined box may now be worth joining with one passed over before.

@@ -15,7 +15,13 @@ void Canvas::append(CanvasOp::Kind kind, int x1, int y1, int x2, int y2, std::st
 
 void Canvas::changed(const Rect& area) { changed_.add(area.intersected(target_.rect())); }
 
+void Canvas::EndFigure() {
+    changed_.add(figure_);
+    figure_ = Rect{};
+}
+
 Boxes Canvas::TakeChangedArea() {
+    EndFigure();
     const Boxes area = changed_;
     changed_ = Boxes{};
     return area;
@@ -24,6 +30,7 @@ Boxes Canvas::TakeChangedArea() {
 void Canvas::MoveTo(int x, int y) {
     record(CanvasOp::MoveTo, x, y, x, y);
     state_.position = {x, y};
+    EndFigure();
 }
 
 void Canvas::LineTo(int x, int y) {
@@ -37,7 +44,8 @@ void Canvas::LineTo(int x, int y) {
         DrawThinLine(out, from, to, state_.pen.colour);
     else
         DrawWideLine(out, from, to, state_.pen.width, state_.pen.colour);
-    changedInside(out.touched());
+    // The lines from one MoveTo on make one figure, one box.
+    figure_ = figure_.united(out.touched());
 }
 
 namespace {

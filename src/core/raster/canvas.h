@@ -113,10 +113,13 @@ private:
     void changed(const Rect& area);
     // What a span writer set lies in the buffer already.
     void changedInside(const Rect& area) { changed_.add(area); }
+    // The lines drawn since the last MoveTo go in as one box.
+    void EndFigure();
 
     PixelBuffer& target_;
     CanvasState& state_;
     Boxes changed_;
+    Rect figure_;
     std::vector<CanvasOp>* recorder_ = nullptr;
 };
 

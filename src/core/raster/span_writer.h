@@ -25,15 +25,19 @@ public:
         x0 = std::max<std::int64_t>(x0, 0);
         x1 = std::min<std::int64_t>(x1, std::int64_t(target_.width()) - 1);
         if (x1 < x0) return;
-        // A frame draws mostly what is there already (the panel's rows are
-        // wiped to the white they are): only the run from the first to the
-        // last pixel that differs is set and counted as changed, so that
-        // whoever shows the pixels copies only those.
         Colour* row = target_.row(int(y));
-        Colour* first = std::find_if(row + x0, row + x1 + 1, [c](Colour p) { return p != c; });
-        if (first == row + x1 + 1) return;
+        Colour* first = row + x0;
         Colour* last = row + x1;
-        while (*last == c) --last;
+        // A frame wipes its rows and figures to the white they mostly are
+        // already: of a long run only the part from the first to the last
+        // pixel that differs is set and counted as changed, so that
+        // whoever shows the pixels copies only those. Short runs (the
+        // lines) are set as they are: looking costs as much as setting.
+        if (x1 - x0 >= kLongRun) {
+            first = FirstDiffering(first, last + 1, c);
+            if (first > last) return;
+            while (*last == c) --last;
+        }
         FillPixels(first, std::size_t(last - first + 1), c);
         Touch(int(first - row), int(last - row), int(y));
     }
@@ -53,6 +57,21 @@ public:
     }
 
 private:
+    static constexpr std::int64_t kLongRun = 16;
+
+    // The first pixel from p on that is not c (end if none), eight at a
+    // time where all are c.
+    static Colour* FirstDiffering(Colour* p, Colour* end, Colour c) {
+        while (end - p >= 8) {
+            Colour differs = 0;
+            for (int k = 0; k < 8; ++k) differs |= p[k] ^ c;
+            if (differs != 0) break;
+            p += 8;
+        }
+        while (p != end && *p == c) ++p;
+        return p;
+    }
+
     void Touch(int x0, int x1, int y) {
         left_ = std::min(left_, x0);
         right_ = std::max(right_, x1);
