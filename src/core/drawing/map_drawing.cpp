@@ -10,13 +10,14 @@ namespace {
 // `whole`, every half wavelength out to three wavelengths; pen width and
 // brush as the caller left them. A shift moves them all by up to half a
 // wavelength, so the fronts that then lie within the source or beyond
-// three wavelengths give way to one at the other end.
+// three wavelengths give way to one at the other end; a front narrower
+// than the pen would be a blot on the source.
 void drawWaveFronts(raster::Canvas& canvas, raster::Point source, raster::Colour half,
                     raster::Colour whole, int phase2 = 0) {
     constexpr int kFarthest = kWaveFrontSpacing * kWaveFrontCount;
     for (int j = 0; j <= kWaveFrontCount + 1; ++j) {
         const int radius = source_map::FrontRadius(j, phase2);
-        if (radius <= 0 || radius > kFarthest) continue;
+        if (radius < canvas.pen().width || radius > kFarthest) continue;
         canvas.pen().colour = j % 2 == 1 ? half : whole;
         canvas.Ellipse(source.x - radius, source.y - radius, source.x + radius,
                        source.y + radius);

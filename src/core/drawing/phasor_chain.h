@@ -45,10 +45,6 @@ struct ChainPoints {
 };
 ChainPoints ChainPointsOf(const SumPhasors& s, int y);
 
-// How far beyond the sum row's reach the chain's wide pens draw: the
-// row's wipe covers that much more while the chain is shown.
-inline constexpr int kChainOverhang = 5;
-
 // Draws the chain of the sum row's phasors on the axis y, and its figures
 // at the row's left. Leaves the pen 1 pixel wide and the panel's label
 // font.

@@ -13,7 +13,8 @@ void DrawSuperposition(const PanelTarget& target, const SimulationState& state, 
         SuperpositionPhasors(state.step, state.n_steps, r, wa, wb, state.trace_px, waves);
     const std::int64_t xp = s.xp;
     const std::int64_t y0 = y;
-    const std::int64_t reach = 2 * std::int64_t(r) + (chain ? kChainOverhang : 0);
+    // The chain's wide pens stay within it too: their ends are flat.
+    const std::int64_t reach = 2 * std::int64_t(r);
 
     // Wipe the whole row, two phasors' length around the origin; from x = 2
     // so that the frame at the panel's left edge stays. The outline has the
