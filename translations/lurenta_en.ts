@@ -239,6 +239,10 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <translation>Shows the wave field.</translation>
     </message>
     <message>
+      <source>Zeigt die Zeigerkette.</source>
+      <translation>Shows the phasor chain.</translation>
+    </message>
+    <message>
       <source>--phase2 „%1“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein</source>
       <translation>--phase2 "%1": the phase shift must be a whole number from -180 to 180</translation>
     </message>
@@ -327,6 +331,10 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     <message>
       <source>Wellenfeld</source>
       <translation>Wave field</translation>
+    </message>
+    <message>
+      <source>Zeigerkette</source>
+      <translation>Phasor chain</translation>
     </message>
     <message>
       <source>Quellen …</source>
