@@ -140,8 +140,8 @@
       <translation>The language of the program: German or English.</translation>
     </message>
     <message>
-      <source>Zeigt in der Karte die Linien der Maxima und Minima oder das Wellenfeld.</source>
-      <translation>Shows the lines of maxima and minima or the wave field in the map.</translation>
+      <source>Zeigt in der Karte die Linien der Maxima und Minima oder das Wellenfeld, in der Summenzeile die Zeigerkette.</source>
+      <translation>Shows the lines of maxima and minima or the wave field in the map, and the phasor chain in the sum row.</translation>
     </message>
     <message>
       <source>Phasenverschiebung und Amplitude der Quelle 2.</source>
