@@ -216,8 +216,9 @@ Changes Lesson::Do(const command::ShowChain& c) {
     if (chainShown_ == c.shown) return Finish();
     chainShown_ = c.shown;
     pending_.layers = true;
-    // The frame of the step shown, drawn anew: the chain's wide pens reach
-    // beyond the triangle's wipe.
+    // The step shown, drawn anew as a whole frame on a cleared panel, so
+    // that a panel a run had just cleared shows a frame too (and a run
+    // asked to stop ends on it).
     if (sim_.n_steps == 0) return Finish();
     ClearPhasorPanel();
     sim_.step_prev = sim_.step;
