@@ -4,6 +4,7 @@
 #include "core/extended.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 // The circles of one source's wave fronts, troughs in `half`, crests in
@@ -42,13 +43,13 @@ int FrontRadius(int j, int phase2) {
 
 raster::Colour FrontColour(raster::Colour base, double amplitude2) {
     if (amplitude2 == 1.0) return base;
-    const auto channel = [&](int shift) {
-        const int value = int((base >> shift) & 0xFF);
+    const auto channel = [&](int value) {
         const ext::Extended moved = ext::Extended(255) -
                                     ext::Extended(amplitude2) * ext::Extended(255 - value);
         return int(std::clamp<std::int64_t>(ext::RoundClamped(moved, 1024), 0, 255));
     };
-    return raster::Rgb(channel(16), channel(8), channel(0));
+    return raster::Rgb(channel(raster::RedOf(base)), channel(raster::GreenOf(base)),
+                       channel(raster::BlueOf(base)));
 }
 
 void DrawBackground(raster::Canvas& canvas, raster::Size size, const SourceFronts& fronts) {
