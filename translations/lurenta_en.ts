@@ -140,8 +140,8 @@
       <translation>The language of the program: German or English.</translation>
     </message>
     <message>
-      <source>Zeigt in der Karte die Linien der Maxima und Minima oder das Wellenfeld.</source>
-      <translation>Shows the lines of maxima and minima or the wave field in the map.</translation>
+      <source>Zeigt in der Karte die Linien der Maxima und Minima oder das Wellenfeld, in der Summenzeile die Zeigerkette.</source>
+      <translation>Shows the lines of maxima and minima or the wave field in the map, and the phasor chain in the sum row.</translation>
     </message>
     <message>
       <source>Phasenverschiebung und Amplitude der Quelle 2.</source>
@@ -239,6 +239,10 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <translation>Shows the wave field.</translation>
     </message>
     <message>
+      <source>Zeigt die Zeigerkette.</source>
+      <translation>Shows the phasor chain.</translation>
+    </message>
+    <message>
       <source>--phase2 „%1“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein</source>
       <translation>--phase2 "%1": the phase shift must be a whole number from -180 to 180</translation>
     </message>
@@ -327,6 +331,10 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     <message>
       <source>Wellenfeld</source>
       <translation>Wave field</translation>
+    </message>
+    <message>
+      <source>Zeigerkette</source>
+      <translation>Phasor chain</translation>
     </message>
     <message>
       <source>Quellen …</source>

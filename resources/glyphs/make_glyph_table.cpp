@@ -37,7 +37,8 @@ const int kSizes[] = {11, 13, 26, 39, 52};
 const char* const kSamples[] = {
     "0", "90", "-45", "359", "180", "270", "Entfernung 1: 1,50 λ", "Entfernung 2: 2,25 λ",
     "Schritte pro Periode: 16", "Schritt: 3", "Schritt: 15", "Gangunterschied: 0,75 λ",
-    "Größe Äpfel Öl Übung ß", "−12°", "AVAToWay fifl ffi office"};
+    "Größe Äpfel Öl Übung ß", "−12°", "AVAToWay fifl ffi office", "Δs = 1,00 λ",
+    "Δφ = 180°", "A = 0,00", "A² = 0,00"};
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "make_glyph_table: %s\n", why.c_str());
@@ -155,18 +156,18 @@ struct Table {
 QString Characters() {
     QString chars;
     for (int c = 32; c < 127; ++c) chars += QChar(c);
-    chars += QString::fromUtf8("λäöüÄÖÜß−°");
+    chars += QString::fromUtf8("λäöüÄÖÜß−°Δφ²");
     return chars;
 }
 
 // Qt shapes a text in runs of one script each, and kerns only within a
 // run: digits, spaces and signs belong to the run they stand in (at the
 // start, to the first letter's), a letter of another script starts a new
-// run. The table's letters are Latin but for λ.
+// run. The table's letters are Latin but for λ, Δ and φ.
 enum class Script { Common, Latin, Greek };
 
 Script ScriptOf(char32_t code) {
-    if (code == 0x3BB) return Script::Greek;
+    if (code == 0x3BB || code == 0x394 || code == 0x3C6) return Script::Greek;
     if ((code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == 0xE4 || code == 0xF6 ||
         code == 0xFC || code == 0xC4 || code == 0xD6 || code == 0xDC || code == 0xDF ||
         (code >= 0xFB00 && code <= 0xFB04))

@@ -17,9 +17,10 @@ std::unique_ptr<MainWindow> MakeProgramWindow() {
     QAction* stepBack = form->controls().stepBackAction;
     pictureMenu.insertActions(stepBack, panelMenu.actions());
     pictureMenu.insertSeparator(stepBack);
-    // The panel's menu also shows and hides the map's layers.
+    // The panel's menu also shows and hides the map's layers and the chain.
     panelMenu.addSeparator();
     panelMenu.addAction(form->controls().linesAction);
     panelMenu.addAction(form->controls().fieldAction);
+    panelMenu.addAction(form->controls().chainAction);
     return form;
 }

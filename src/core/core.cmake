@@ -93,6 +93,8 @@ function(lurenta_add_core_library name)
     core/drawing/frame_drawing.cpp
     core/drawing/panel_pen.h
     core/drawing/panel_pen.cpp
+    core/drawing/phasor_chain.h
+    core/drawing/phasor_chain.cpp
     core/drawing/superposition_row.cpp
     core/drawing/wave_field.h
     core/drawing/wave_field.cpp

@@ -49,6 +49,13 @@ int LagLabel(double w) {
     return label == 360 ? 0 : label;
 }
 
+int LagLabel(double w, int shift) {
+    const int path = LagLabel(w);
+    if (shift == 0) return path;
+    const int lag = (path - shift) % 360;
+    return lag < 0 ? lag + 360 : lag;
+}
+
 RowWaves WavesOf(int phase2, double amplitude2) {
     RowWaves waves;
     waves.second.shift = phase2;

@@ -48,6 +48,10 @@ Extended DegreesToRadians(int degrees);
 // The number beside the point phasor: Round(360 * frac(w)), where 360
 // becomes 0. It can differ by one from the truncated lag in PhasePoint.
 int LagLabel(double w);
+// The same for a wave whose source is ahead by `shift` whole degrees: the
+// whole lag behind source 1, path less shift, 0..359. LagLabel itself where
+// there is no shift.
+int LagLabel(double w, int shift);
 
 // How a row draws its source's wave: the amplitude as a share of the
 // row's radius, and the phase ahead of source 1 in whole degrees. The

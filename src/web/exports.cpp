@@ -70,6 +70,7 @@ EMSCRIPTEN_KEEPALIVE int lesson_steps(PageLesson* l) { return l->lesson().State(
 EMSCRIPTEN_KEEPALIVE int lesson_pause(PageLesson* l) { return l->lesson().State().delay_ms; }
 EMSCRIPTEN_KEEPALIVE int lesson_lines_shown(PageLesson* l) { return l->lesson().Layers().lines; }
 EMSCRIPTEN_KEEPALIVE int lesson_field_shown(PageLesson* l) { return l->lesson().Layers().field; }
+EMSCRIPTEN_KEEPALIVE int lesson_chain_shown(PageLesson* l) { return l->lesson().ChainShown(); }
 EMSCRIPTEN_KEEPALIVE int lesson_phase2(PageLesson* l) { return l->lesson().State().phase2; }
 // Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* lesson_amplitude2_text(PageLesson* l) {

@@ -106,7 +106,7 @@ void DescribeControls(MainWindow& form) {
                                           "speichern, im Vollbild zeigen; einen Schritt zurück."));
     SetMenuItemDescription(form.controls().viewMenu->menuAction(),
                            QCoreApplication::translate("Accessibility", "Zeigt in der Karte die Linien der Maxima und Minima "
-                                          "oder das Wellenfeld."));
+                                          "oder das Wellenfeld, in der Summenzeile die Zeigerkette."));
     SetMenuItemDescription(form.controls().sourcesAction,
                            QCoreApplication::translate("Accessibility", "Phasenverschiebung und Amplitude der Quelle 2."));
     SetMenuItemDescription(form.controls().languageMenu->menuAction(),

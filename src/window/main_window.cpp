@@ -184,7 +184,10 @@ void MainWindow::CreateControls() {
     controls_.linesAction->setObjectName(QStringLiteral("linesAction"));
     controls_.fieldAction = controls_.viewMenu->addAction(QString());
     controls_.fieldAction->setObjectName(QStringLiteral("fieldAction"));
-    for (QAction* layer : {controls_.linesAction, controls_.fieldAction}) layer->setCheckable(true);
+    controls_.chainAction = controls_.viewMenu->addAction(QString());
+    controls_.chainAction->setObjectName(QStringLiteral("chainAction"));
+    for (QAction* layer : {controls_.linesAction, controls_.fieldAction, controls_.chainAction})
+        layer->setCheckable(true);
     controls_.sourcesAction = controls_.mainMenu->addAction(QString());
     controls_.sourcesAction->setObjectName(QStringLiteral("sourcesAction"));
     controls_.infoAction = controls_.mainMenu->addAction(QString());
@@ -233,6 +236,7 @@ void MainWindow::ConnectHandlers() {
     on(controls_.englishAction, &QAction::triggered, [](bool) { ChooseLanguage(Language::English); });
     on(controls_.linesAction, &QAction::triggered, [&lesson](bool shown) { lesson.Apply(lesson::command::ShowLines{shown}); });
     on(controls_.fieldAction, &QAction::triggered, [&lesson](bool shown) { lesson.Apply(lesson::command::ShowField{shown}); });
+    on(controls_.chainAction, &QAction::triggered, [&lesson](bool shown) { lesson.Apply(lesson::command::ShowChain{shown}); });
     on(controls_.sourcesAction, &QAction::triggered, [this](bool) { EditSources(); });
     // Any mouse button, any modifier chooses P; moving with it held drags P.
     mapDrag_ = new MoveCoalescer([&lesson](QPoint p) { RunHandler([&] { lesson.Apply(lesson::command::DragPoint{PointOf(p)}); }); }, this);
@@ -303,6 +307,7 @@ void MainWindow::ShowTexts() {
     controls_.viewMenu->setTitle(tr("&Ansicht"));
     controls_.linesAction->setText(tr("Maxima und Minima"));
     controls_.fieldAction->setText(tr("Wellenfeld"));
+    controls_.chainAction->setText(tr("Zeigerkette"));
     controls_.sourcesAction->setText(tr("Quellen …"));
     controls_.infoAction->setText(tr("Info"));
     controls_.languageMenu->setTitle(tr("&Sprache"));
@@ -343,6 +348,7 @@ void MainWindow::ShowLayers() {
     const lesson::MapLayers& layers = lesson_->lesson().Layers();
     controls_.linesAction->setChecked(layers.lines);
     controls_.fieldAction->setChecked(layers.field);
+    controls_.chainAction->setChecked(lesson_->lesson().ChainShown());
 }
 
 void MainWindow::MakeVisible() {

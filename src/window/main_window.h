@@ -50,6 +50,7 @@ struct MainWindowControls {
     QMenu* viewMenu = nullptr;
     QAction* linesAction = nullptr;
     QAction* fieldAction = nullptr;
+    QAction* chainAction = nullptr;
     // "Quellen …", after "Ansicht": the dialog of source 2's settings.
     QAction* sourcesAction = nullptr;
     // "Sprache" / "Language", after "Info": German and English, each in

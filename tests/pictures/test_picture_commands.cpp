@@ -94,10 +94,10 @@ private slots:
         QStringList entries;
         for (QAction* entry : menu->actions()) entries << entry->text();
         // After a separator, the program's window adds its presentation view,
-        // and after another the map's layers.
+        // and after another the map's layers and the phasor chain.
         QCOMPARE(entries, (QStringList{"Bild kopieren", "Bild speichern …", "Animation speichern …",
                                        "Drucken …", "", "Vollbild", "", "Maxima und Minima",
-                                       "Wellenfeld"}));
+                                       "Wellenfeld", "Zeigerkette"}));
 
         QCOMPARE(Command(*form, "copyPicture")->shortcut(), QKeySequence("Ctrl+Shift+C"));
         QCOMPARE(Command(*form, "savePicture")->shortcut(), QKeySequence("Ctrl+S"));

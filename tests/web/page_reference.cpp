@@ -5,7 +5,7 @@
 // with real presses and compares.
 //   pick X Y   drag X Y   step   back   run   pass   stop   steps N
 //   type N TEXT   leave N   arrow N up|down
-//   lines 0|1   field 0|1   sources PHASE AMPLITUDE (as typed in the page)
+//   lines 0|1   field 0|1   chain 0|1   sources PHASE AMPLITUDE (as typed in the page)
 
 #include "web/page_lesson.h"
 
@@ -42,6 +42,7 @@ int main(int argc, char* argv[]) {
             changes = page.Apply(lesson::command::DragPoint{{x, number()}});
         } else if (c == "lines") changes = page.Apply(lesson::command::ShowLines{number() != 0});
         else if (c == "field") changes = page.Apply(lesson::command::ShowField{number() != 0});
+        else if (c == "chain") changes = page.Apply(lesson::command::ShowChain{number() != 0});
         else if (c == "sources") {
             const std::string phase2 = next();
             changes = page.SetSources(phase2, next());

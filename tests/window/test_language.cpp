@@ -141,6 +141,7 @@ private slots:
         QCOMPARE(c.viewMenu->title(), QStringLiteral("&View"));
         QCOMPARE(c.linesAction->text(), QStringLiteral("Maxima and minima"));
         QCOMPARE(c.fieldAction->text(), QStringLiteral("Wave field"));
+        QCOMPARE(c.chainAction->text(), QStringLiteral("Phasor chain"));
         QCOMPARE(c.sourcesAction->text(), QStringLiteral("Sources …"));
         QVERIFY(c.englishAction->isChecked());
         QCOMPARE(c.endButton->accessibleName(), QStringLiteral("Quit"));

@@ -198,6 +198,11 @@ private slots:
         QVERIFY(window->lesson().lesson().Layers().field);
         window->lesson().Apply(lesson::command::ShowField{false});
         QVERIFY(!window->controls().fieldAction->isChecked());
+
+        window->controls().chainAction->trigger();
+        QVERIFY(window->lesson().lesson().ChainShown());
+        window->lesson().Apply(lesson::command::ShowChain{false});
+        QVERIFY(!window->controls().chainAction->isChecked());
     }
 
     void enterAndSpaceClickTheFocusedButton_data() {

@@ -1,14 +1,25 @@
 #include "core/drawing/map_drawing.h"
 
 #include "core/drawing/map_geometry.h"
+#include "core/extended.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
-// The half circles of one source's wave fronts; pen width and brush as the
-// caller left them.
-void drawWaveFronts(raster::Canvas& canvas, raster::Point source, raster::Colour half, raster::Colour whole) {
-    for (int i = 1; i <= kWaveFrontCount; ++i) {
-        canvas.pen().colour = i % 2 == 1 ? half : whole;
-        const int radius = kWaveFrontSpacing * i;
+// The circles of one source's wave fronts, troughs in `half`, crests in
+// `whole`, every half wavelength out to three wavelengths; pen width and
+// brush as the caller left them. A shift moves them all by up to half a
+// wavelength, so the fronts that then lie within the source or beyond
+// three wavelengths give way to one at the other end; a front narrower
+// than the pen would be a blot on the source.
+void drawWaveFronts(raster::Canvas& canvas, raster::Point source, raster::Colour half,
+                    raster::Colour whole, int phase2 = 0) {
+    constexpr int kFarthest = kWaveFrontSpacing * kWaveFrontCount;
+    for (int j = 0; j <= kWaveFrontCount + 1; ++j) {
+        const int radius = source_map::FrontRadius(j, phase2);
+        if (radius < canvas.pen().width || radius > kFarthest) continue;
+        canvas.pen().colour = j % 2 == 1 ? half : whole;
         canvas.Ellipse(source.x - radius, source.y - radius, source.x + radius,
                        source.y + radius);
     }
@@ -23,7 +34,25 @@ void drawSourceMark(raster::Canvas& canvas, raster::Point source) {
 
 namespace source_map {
 
-void DrawBackground(raster::Canvas& canvas, raster::Size size) {
+int FrontRadius(int j, int phase2) {
+    // 60 px to the wavelength: a degree is a sixth of a pixel.
+    const ext::Extended shift = ext::Extended(phase2) * ext::Extended(kWaveFrontSpacing * 2) /
+                                ext::Extended(360);
+    return kWaveFrontSpacing * j + int(ext::RoundClamped(shift, kWaveFrontSpacing));
+}
+
+raster::Colour FrontColour(raster::Colour base, double amplitude2) {
+    if (amplitude2 == 1.0) return base;
+    const auto channel = [&](int value) {
+        const ext::Extended moved = ext::Extended(255) -
+                                    ext::Extended(amplitude2) * ext::Extended(255 - value);
+        return int(std::clamp<std::int64_t>(ext::RoundClamped(moved, 1024), 0, 255));
+    };
+    return raster::Rgb(channel(raster::RedOf(base)), channel(raster::GreenOf(base)),
+                       channel(raster::BlueOf(base)));
+}
+
+void DrawBackground(raster::Canvas& canvas, raster::Size size, const SourceFronts& fronts) {
     canvas.pen().colour = MapColour::Frame;
     canvas.brush().setColor(MapColour::Background);
     canvas.Rectangle(0, 0, size.width, size.height);
@@ -36,7 +65,8 @@ void DrawBackground(raster::Canvas& canvas, raster::Size size) {
     canvas.pen().width = 4;
     canvas.brush().setStyle(raster::BrushStyle::Clear);
     drawSourceMark(canvas, kSource2);
-    drawWaveFronts(canvas, kSource2, MapColour::Source2Half, MapColour::Source2Whole);
+    drawWaveFronts(canvas, kSource2, FrontColour(MapColour::Source2Half, fronts.amplitude2),
+                   FrontColour(MapColour::Source2Whole, fronts.amplitude2), fronts.phase2);
 }
 
 void DrawLinesToSources(raster::Canvas& canvas, raster::Point p, raster::Colour colour) {

@@ -49,9 +49,10 @@ constexpr int kBlueRowY = 130;
 constexpr int kSumRowY = 230;
 constexpr int kRowRadius = 30;
 
-// The superposition row: sum triangle and bars, wiped and drawn anew.
+// The superposition row: sum triangle and bars, wiped and drawn anew. With
+// `chain`, the phasor chain and its figures in place of the triangle.
 void DrawSuperposition(const PanelTarget& target, const SimulationState& state, int y, int r,
-                       double wa, double wb, const RowWaves& waves = {});
+                       double wa, double wb, const RowWaves& waves = {}, bool chain = false);
 // Three short lines that widen away from the bar's tip at y + offset;
 // pointing down for a negative direction, up for a positive one, none for 0.
 void DrawArrowHead(const PanelTarget& target, std::int64_t x, std::int64_t y, int direction,

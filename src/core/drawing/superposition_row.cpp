@@ -1,17 +1,19 @@
 #include "core/drawing/panel_drawing.h"
+#include "core/drawing/phasor_chain.h"
 #include "core/phasor_math.h"
 #include "core/raster/canvas.h"
 
 namespace phasor {
 
 void DrawSuperposition(const PanelTarget& target, const SimulationState& state, int y, int r,
-                       double wa, double wb, const RowWaves& waves) {
+                       double wa, double wb, const RowWaves& waves, bool chain) {
     raster::Canvas& canvas = target.canvas;
     PanelPen pen(target);
     const SumPhasors s =
         SuperpositionPhasors(state.step, state.n_steps, r, wa, wb, state.trace_px, waves);
     const std::int64_t xp = s.xp;
     const std::int64_t y0 = y;
+    // The chain's wide pens stay within it too: their ends are flat.
     const std::int64_t reach = 2 * std::int64_t(r);
 
     // Wipe the whole row, two phasors' length around the origin; from x = 2
@@ -21,7 +23,10 @@ void DrawSuperposition(const PanelTarget& target, const SimulationState& state, 
     canvas.pen().colour = White();
     pen.Rectangle(2, y0 - (reach + 1), xp + reach + 1, y0 + reach + 1);
 
-    if (s.triangle) {
+    if (chain) {
+        DrawPhasorChain(target, s, y);
+        DrawChainFigures(target, ChainFiguresOf(wa, wb, state.phase2, state.amplitude2), y);
+    } else if (s.triangle) {
         canvas.pen().colour = Red();
         pen.MoveTo(xp, y0);
         pen.LineTo(xp - s.sa, y0 - s.ca);

@@ -110,7 +110,7 @@ void DrawPointPhasor(const PanelTarget& target, const SimulationState& state, in
     raster::Canvas& canvas = target.canvas;
     PanelPen pen(target);
     const RowGeometry g = WaveRowGeometry(r, w, state.trace_px);
-    const int label = LagLabel(w);
+    const int label = LagLabel(w, wave.shift);
     const Direction psi = DirectionAtDegrees(state.phase_point);
 
     canvas.pen().colour = Black();

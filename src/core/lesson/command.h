@@ -118,6 +118,13 @@ struct ShowField {
     template <class Self>
     static auto Arguments(Self& c) { return std::tie(c.shown); }
 };
+// The phasor chain shown in the sum row, or the sum triangle.
+struct ShowChain {
+    static constexpr const char* kName = "showChain";
+    bool shown = false;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.shown); }
+};
 // Source 2's phase shift (whole degrees, -180..180) and amplitude relative
 // to source 1 (0..2). Values outside, or no number, are refused and change
 // nothing. The panel starts again at step 0; before start-up the settings
@@ -166,7 +173,8 @@ using Command = std::variant<command::StartUp, command::StartUpForTypedDistances
                              command::StepBack, command::StartRun, command::Pass,
                              command::HoldPass, command::Stop, command::SetPause,
                              command::ChooseSteps, command::PickPoint, command::DragPoint,
-                             command::ShowLines, command::ShowField, command::SetSources,
+                             command::ShowLines, command::ShowField, command::ShowChain,
+                             command::SetSources,
                              command::TypeEntry, command::LeaveEntry, command::PressArrow>;
 
 // The command's name and arguments, as a trace shows it:

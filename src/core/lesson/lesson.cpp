@@ -212,12 +212,25 @@ Changes Lesson::Do(const command::ShowField& c) {
     return Finish();
 }
 
+Changes Lesson::Do(const command::ShowChain& c) {
+    if (chainShown_ == c.shown) return Finish();
+    chainShown_ = c.shown;
+    pending_.layers = true;
+    // The step shown, drawn anew as a whole frame on a cleared panel, so
+    // that a panel a run had just cleared shows a frame too (and a run
+    // asked to stop ends on it).
+    if (sim_.n_steps == 0) return Finish();
+    ClearPhasorPanel();
+    sim_.step_prev = sim_.step;
+    DrawFrameSequence();
+    return Finish();
+}
+
 Changes Lesson::Do(const command::SetSources& c) {
     const int phase2 = c.phase2;
     const double amplitude2 = c.amplitude2;
     if (!IsPhase2(phase2) || !IsAmplitude2(amplitude2)) return Finish();
     if (phase2 == sim_.phase2 && amplitude2 == sim_.amplitude2) return Finish();
-    const bool linesMove = phase2 != sim_.phase2;
     sim_.phase2 = phase2;
     sim_.amplitude2 = amplitude2;
     pending_.settings = true;
@@ -225,7 +238,9 @@ Changes Lesson::Do(const command::SetSources& c) {
     // Before start-up there is nothing to draw again; start-up draws with
     // the settings.
     if (sim_.n_steps == 0) return Finish();
-    if (linesMove && layers_.lines) RedrawMapScene();
+    // Source 2's wave fronts move with its shift and shade with its
+    // amplitude, and the lines with the shift.
+    RedrawMapScene();
     sim_.step = 0;
     ClearPhasorPanel();
     RedrawAll();
@@ -312,8 +327,10 @@ void Lesson::DrawSourceMap() {
     raster::PixelBuffer& map = DrawnMap();
     scene_ = {true, mapState_, std::nullopt, 0};
     const int phase2 = layers_.lines ? sim_.phase2 : 0;
+    const source_map::SourceFronts fronts{sim_.phase2, sim_.amplitude2};
     const auto sameLook = [&](const DrawnBackground& d) {
-        return d.before == mapState_ && d.lines == layers_.lines && d.phase2 == phase2;
+        return d.before == mapState_ && d.lines == layers_.lines && d.phase2 == phase2 &&
+               d.fronts.phase2 == fronts.phase2 && d.fronts.amplitude2 == fronts.amplitude2;
     };
     // Where the drawing calls are logged, they are made.
     if (!mapLog_.ops) {
@@ -328,7 +345,7 @@ void Lesson::DrawSourceMap() {
     const auto seen = std::find_if(backgrounds_.begin(), backgrounds_.end(), sameLook);
     const raster::CanvasState before = mapState_;
     raster::Canvas canvas = MapCanvas();
-    source_map::DrawBackground(canvas, map.size());
+    source_map::DrawBackground(canvas, map.size(), fronts);
     pending_.mapArea = pending_.mapArea.united(canvas.TakeChangedArea());
     // Over the wave fronts, under P.
     if (layers_.lines) {
@@ -341,7 +358,7 @@ void Lesson::DrawSourceMap() {
     if (seen != backgrounds_.end())
         seen->pixels = map;
     else if (backgrounds_.size() < kKeptBackgrounds)
-        backgrounds_.push_back({before, layers_.lines, phase2, mapState_, {}});
+        backgrounds_.push_back({before, layers_.lines, phase2, fronts, mapState_, {}});
 }
 
 void Lesson::RedrawMapScene() {
@@ -403,7 +420,7 @@ void Lesson::DrawFrameSequence() {
     phasor::DrawWaveRow(target, sim_, phasor::kBlueRowY, phasor::kRowRadius, sim_.w2,
                         phasor::Blue(), waves.second);
     phasor::DrawSuperposition(target, sim_, phasor::kSumRowY, phasor::kRowRadius, sim_.w1,
-                              sim_.w2, waves);
+                              sim_.w2, waves, chainShown_);
     pending_.panelArea = pending_.panelArea.united(canvas.TakeChangedArea());
     wholeFrameShown_ = true;
     drawnWith_ = {sim_.w1, sim_.w2, sim_.n_steps, sim_.step, sim_.phase2, sim_.amplitude2};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/drawing/map_drawing.h"
 #include "core/elongation_table.h"
 #include "core/lesson/command.h"
 #include "core/message.h"
@@ -32,7 +33,7 @@ struct Changes {
     raster::Boxes panelArea;  // pixels of the panel that may have changed
     bool entries = false;    // a field's text or an arrow position
     bool settings = false;   // steps per period, the pause or the sources' settings
-    bool layers = false;     // the map's lines or field shown or hidden
+    bool layers = false;     // the map's lines or field, or the panel's chain, shown or hidden
     // The run's state or its schedule: the pass timer is to follow
     // Lesson::Schedule() (started anew where a pass is due).
     bool run = false;
@@ -109,6 +110,8 @@ public:
     bool RunInProgress() const { return run_ != RunState::Idle; }
     PassSchedule Schedule() const { return schedule_; }
     const MapLayers& Layers() const { return layers_; }
+    // Whether the sum row shows the phasor chain; off at start.
+    bool ChainShown() const { return chainShown_; }
     const DrawnValues& PanelDrawnWith() const { return drawnWith_; }
     const raster::PixelBuffer& Map() const { return map_; }
     const raster::PixelBuffer& Panel() const { return panel_; }
@@ -136,6 +139,7 @@ private:
     Changes Do(const command::DragPoint&);
     Changes Do(const command::ShowLines&);
     Changes Do(const command::ShowField&);
+    Changes Do(const command::ShowChain&);
     Changes Do(const command::SetSources&);
     Changes Do(const command::TypeEntry&);
     Changes Do(const command::LeaveEntry&);
@@ -193,6 +197,7 @@ private:
     raster::PixelBuffer map_;
     raster::PixelBuffer panel_;
     MapLayers layers_;
+    bool chainShown_ = false;
     // With the wave field: the map as drawn, without the field.
     raster::PixelBuffer mapDrawn_;
     // The field for the sources' settings, shared by copies of the lesson.
@@ -221,6 +226,8 @@ private:
         // The lines of maxima and minima on it, if shown, and for which shift.
         bool lines = false;
         int phase2 = 0;
+        // Source 2's wave fronts on it.
+        source_map::SourceFronts fronts;
         raster::CanvasState after;
         raster::PixelBuffer pixels;  // empty while it was drawn only once
     };

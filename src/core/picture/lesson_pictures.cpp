@@ -26,6 +26,7 @@ std::optional<lesson::Message> PictureForOptions(lesson::Lesson& lesson, const L
     lesson.Apply(lesson::command::SetSources{options.phase2, options.amplitude2});
     lesson.Apply(lesson::command::ShowLines{options.lines});
     lesson.Apply(lesson::command::ShowField{options.field});
+    lesson.Apply(lesson::command::ShowChain{options.chain});
     if (options.presses > 0) {
         if (auto error = ShowAfterPresses(lesson, options.w1, options.w2, options.steps,
                                           options.presses))

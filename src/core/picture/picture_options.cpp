@@ -149,6 +149,12 @@ const std::vector<Option> kOptions = {
          if (!l.Layers().field) return std::nullopt;
          return "1";
      }},
+    {"chain", true, 0, 1, "0", false, "", LURENTA_TRANSLATE_NOOP("CommandLine", "Zeigt die Zeigerkette."),
+     ReadFlag<&LessonOptions::chain>,
+     [](const lesson::Lesson& l) -> std::optional<std::string> {
+         if (!l.ChainShown()) return std::nullopt;
+         return "1";
+     }},
 };
 }  // namespace
 

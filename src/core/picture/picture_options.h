@@ -32,10 +32,11 @@ struct LessonOptions {
     double amplitude2 = 1.0;
     bool lines = false;
     bool field = false;
+    bool chain = false;  // the phasor chain in the sum row
     bool operator==(const LessonOptions& o) const {
         return w1 == o.w1 && w2 == o.w2 && steps == o.steps && presses == o.presses &&
                phase2 == o.phase2 && amplitude2 == o.amplitude2 && lines == o.lines &&
-               field == o.field;
+               field == o.field && chain == o.chain;
     }
 };
 

@@ -100,6 +100,7 @@
       pause: () => engine._lesson_pause(handle),
       linesShown: () => engine._lesson_lines_shown(handle) !== 0,
       fieldShown: () => engine._lesson_field_shown(handle) !== 0,
+      chainShown: () => engine._lesson_chain_shown(handle) !== 0,
       phase2: () => engine._lesson_phase2(handle),
       amplitude2Text: () => text(engine._lesson_amplitude2_text(handle)),
       schedule: () => engine._lesson_schedule(handle),
@@ -205,6 +206,7 @@
     function showLayers() {
       $("lines").checked = lesson.linesShown();
       $("field").checked = lesson.fieldShown();
+      $("chain").checked = lesson.chainShown();
     }
 
     function planPass() {
@@ -274,10 +276,11 @@
       radio.addEventListener("change", () => command(() => lesson.chooseSteps(Number(radio.value))));
     $("pause").addEventListener("input", () => show(lesson.setPause(Number($("pause").value))));
 
-    // The map's layers; the boxes show what the lesson shows, also after
-    // a key or a command that was not carried out.
+    // The map's layers and the chain; the boxes show what the lesson
+    // shows, also after a key or a command that was not carried out.
     $("lines").addEventListener("change", () => { command(() => lesson.showLines($("lines").checked)); showLayers(); });
     $("field").addEventListener("change", () => { command(() => lesson.showField($("field").checked)); showLayers(); });
+    $("chain").addEventListener("change", () => { command(() => lesson.showChain($("chain").checked)); showLayers(); });
 
     // Source 2's settings: the dialog opens with the lesson's, and closes
     // only once the lesson took them; a value it refuses is reported and

@@ -42,6 +42,7 @@ inline Problems Differences(const lesson::Lesson& a, const lesson::Lesson& b) {
           "settings differ");
     Check(p, s.phase2 == t.phase2 && s.amplitude2 == t.amplitude2, "source 2's settings differ");
     Check(p, a.Layers() == b.Layers(), "the map's layers differ");
+    Check(p, a.ChainShown() == b.ChainShown(), "the chain differs");
     // Bit for bit: the distances may be any double a press gives.
     Check(p, std::memcmp(&s.w1, &t.w1, sizeof s.w1) == 0 && std::memcmp(&s.w2, &t.w2, sizeof s.w2) == 0,
           "distances differ");
@@ -102,10 +103,11 @@ struct Reportable {
     lesson::RunState run;
     lesson::PassSchedule schedule;
     lesson::MapLayers layers;
+    bool chain;
 
     explicit Reportable(const lesson::Lesson& l)
         : map(l.Map()), panel(l.Panel()), entries{l.Entry(1), l.Entry(2)}, state(l.State()),
-          run(l.Run()), schedule(l.Schedule()), layers(l.Layers()) {}
+          run(l.Run()), schedule(l.Schedule()), layers(l.Layers()), chain(l.ChainShown()) {}
     const lesson::DistanceEntry& Entry(int field) const { return entries[field == 2 ? 1 : 0]; }
 };
 
@@ -130,7 +132,8 @@ inline Problems Reported(const Reportable& before, const lesson::Lesson& after,
     if (s.n_steps != t.n_steps || s.delay_ms != t.delay_ms || s.phase2 != t.phase2 ||
         s.amplitude2 != t.amplitude2)
         Check(p, changes.settings, "a setting changed unreported");
-    if (!(before.layers == after.Layers())) Check(p, changes.layers, "the layers changed unreported");
+    if (!(before.layers == after.Layers()) || before.chain != after.ChainShown())
+        Check(p, changes.layers, "the layers changed unreported");
     return p;
 }
 

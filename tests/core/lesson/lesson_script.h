@@ -44,6 +44,7 @@ inline Cmd Pick(int x, int y) { return lesson::command::PickPoint{{x, y}}; }
 inline Cmd Drag(int x, int y) { return lesson::command::DragPoint{{x, y}}; }
 inline Cmd Lines(bool shown) { return lesson::command::ShowLines{shown}; }
 inline Cmd Field(bool shown) { return lesson::command::ShowField{shown}; }
+inline Cmd Chain(bool shown) { return lesson::command::ShowChain{shown}; }
 inline Cmd Sources(int phase2, double amplitude2) { return lesson::command::SetSources{phase2, amplitude2}; }
 inline Cmd Type(int field, std::string text) { return lesson::command::TypeEntry{field, std::move(text)}; }
 inline Cmd Leave(int field) { return lesson::command::LeaveEntry{field}; }

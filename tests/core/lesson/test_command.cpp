@@ -36,6 +36,7 @@ TEST(Command, PlainNumbersMakeTheSameCommand) {
         {command::PickPoint{{0, 0}}, {nan, -0.0, 0}, ""},
         {command::ShowLines{true}, {0.5, 0, 0}, ""},
         {command::ShowField{false}, {0, 1, 0}, ""},
+        {command::ShowChain{true}, {-2, 0, 0}, ""},
         {command::SetSources{-90, 0.75}, {-90, 0.75, 0}, ""},
         {command::TypeEntry{2, "2,5"}, {2, 0, 0}, "2,5"},
         {command::LeaveEntry{1}, {1, 0, 0}, ""},

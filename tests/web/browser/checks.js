@@ -94,6 +94,7 @@ function makeChecks(site, { commandLinePicture, nativePage }) {
       ["?w1=1,00&w2=3,00&step=1", ["--w1", "1,00", "--w2", "3,00", "--step", "1"]],
       ["?w1=%202,75%20&steps=12", ["--w1", " 2,75 ", "--steps", "12"]],
       ["?phase2=90&amplitude2=0.5&lines=1&field=1", ["--phase2", "90", "--amplitude2", "0.5", "--lines", "--field"]],
+      ["?w1=1,00&w2=2,00&phase2=180&chain=1", ["--w1", "1,00", "--w2", "2,00", "--phase2", "180", "--chain"]],
       // "lines=0" is off; "field" with no value is on.
       ["?w1=2,10&steps=16&step=5&phase2=-180&amplitude2=0&lines=0&field",
        ["--w1", "2,10", "--steps", "16", "--step", "5", "--phase2", "-180", "--amplitude2", "0", "--field"]],
@@ -194,6 +195,23 @@ function makeChecks(site, { commandLinePicture, nativePage }) {
     await page.click("#field");
     await page.click("#lines");
     assertSamePicture(await canvasBytes(page), commandLinePicture(options), "both boxes cleared, then Cancel");
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  });
+
+  check("the chain's box shows the phasor chain as the command line does", async (engine) => {
+    const query = "?w1=1,00&w2=2,00&phase2=180";
+    const options = ["--w1", "1,00", "--w2", "2,00", "--phase2", "180"];
+    const page = await engine.open(query);
+    await page.click("#chain");
+    await page.click("#step");
+    await page.click("#step");
+    assertSamePicture(await canvasBytes(page), commandLinePicture([...options, "--chain", "--step", "2"]), "ticked");
+    assert.strictEqual(await page.$eval("#chain", (e) => e.checked), true);
+    await page.click("#chain");
+    await page.click("#step");
+    assertSamePicture(await canvasBytes(page), commandLinePicture([...options, "--step", "3"]), "cleared again");
+    assert.strictEqual(await page.$eval("#chain", (e) => e.checked), false);
     assert.deepStrictEqual(page.errors, []);
     await page.close();
   });
@@ -556,7 +574,7 @@ function makeChecks(site, { commandLinePicture, nativePage }) {
       "button:step", "button:lauf", "button:stop", "radio:8 Schritte",
       "slider:Pause zwischen zwei Bildern in Millisekunden.",
       "button:Vollbild", "combobox:Maßstab:", "button:Bild speichern", "button:Bild kopieren", "button:Link kopieren",
-      "checkbox:Maxima und Minima", "checkbox:Wellenfeld", "button:Quellen …",
+      "checkbox:Maxima und Minima", "checkbox:Wellenfeld", "checkbox:Zeigerkette", "button:Quellen …",
       "button:Info",
     ];
     assert.deepStrictEqual(names.slice(0, expected.length), expected);
