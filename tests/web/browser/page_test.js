@@ -592,8 +592,8 @@ check("in English where the browser asks for it, with the window's English texts
 // canvas is what a click at that pixel draws; the live description says
 // what `lurenta --describe` says, and keeps still while a run goes on.
 check("the map's keys move P as a click does, and the live description follows", async (browser) => {
-  const describe = (options) => {
-    const env = { ...process.env, QT_QPA_PLATFORM: "offscreen", LANG: "C.UTF-8" };
+  const describe = (options, lang = "C.UTF-8") => {
+    const env = { ...process.env, QT_QPA_PLATFORM: "offscreen", LANG: lang };
     for (const name of ["LANGUAGE", "LC_ALL", "LC_MESSAGES"]) delete env[name];
     return execFileSync(lurenta, ["--describe", ...options], { env }).toString().trim();
   };
@@ -642,6 +642,13 @@ check("the map's keys move P as a click does, and the live description follows",
   await page.click("#stop");
   assert.deepStrictEqual(page.errors, []);
   await page.close();
+
+  // In English, with the window's English words and decimal points.
+  const english = await openPage(browser, "?w1=1,35&w2=2,60&phase2=30", { languages: ["en-GB", "en"] });
+  assert.strictEqual(await english.$eval("#description", (e) => e.textContent),
+                     describe(["--w1", "1,35", "--w2", "2,60", "--phase2", "30"], "en_US.UTF-8"));
+  assert.strictEqual(await english.$eval("#map-keys", (e) => e.getAttribute("aria-label")), "Source map");
+  await english.close();
 });
 
 // ---- Running them ---------------------------------------------------------
