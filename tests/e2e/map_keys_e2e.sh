@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# P moved with the keys in the real window: Shift+Tab from "Ende" reaches
-# the source map, which shows the focus; the arrows move P a pixel, with
+# P moved with the keys in the real window: Tab from "Ende" reaches the
+# source map after the step choice, and the map shows the focus; the arrows move P a pixel, with
 # Shift ten; and the map and panel are then what a click at that pixel
 # draws.
 if [ -z "${DISPLAY:-}" ]; then
@@ -21,14 +21,15 @@ xdotool mousemove $((PB2_X + 100)) $((PB2_Y + 100)) click 1
 xdotool mousemove $((PB1_X + 700)) $((PB1_Y + 310))
 shot_until clicked_first "the click does not choose P" panel_changed locate clicked_first
 shot unfocused
-xdotool key shift+Tab
-shot_until focused "the map shows no focus after Shift+Tab" map_changed unfocused focused
-echo "Shift+Tab to the map: $(map_diff unfocused focused) pixels of it change"
+# lauf, stop, step, the two fields, the speed, the step choice, the map
+xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab
+shot_until focused "the map shows no focus after eight Tabs" map_changed unfocused focused
+echo "Tab to the map: $(map_diff unfocused focused) pixels of it change"
 
 # Right three times, Down twice, Shift+Up: P at (103, 92).
 xdotool key --delay 50 Right Right Right Down Down shift+Up
 shot_until keyed "the arrows do not move P" map_changed focused keyed
-# Tab on to "Ende": the map without its focus frame.
+# Tab on round to "Ende": the map without its focus frame.
 xdotool key Tab
 shot_until left "the map still shows the focus after Tab" map_changed keyed left
 
