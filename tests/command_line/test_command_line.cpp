@@ -45,7 +45,7 @@ private slots:
         const Outcome help = Run({"--help"});
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("Aufruf: "));
-        for (const char* option : {"--picture <DATEI>", "--w1 <TEXT>", "--w2 <TEXT>",
+        for (const char* option : {"--picture <DATEI>", "--describe", "--w1 <TEXT>", "--w2 <TEXT>",
                                    "--steps <N>", "--step <K>", "--scale <S>"})
             QVERIFY2(help.out.contains(option), option);
         const Outcome version = Run({"--version"});
