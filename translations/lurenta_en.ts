@@ -12,8 +12,8 @@
       <translation>Source map</translation>
     </message>
     <message>
-      <source>Die beiden Quellen, rot und blau, mit ihren Wellenfronten im Abstand einer halben Wellenlänge und der Punkt P mit seinen Verbindungen zu den Quellen. Ein Mausklick wählt den Punkt P.</source>
-      <translation>The two sources, red and blue, with their wave fronts half a wavelength apart, and the point P with its lines to the sources. A mouse click chooses the point P.</translation>
+      <source>Die beiden Quellen, rot und blau, mit ihren Wellenfronten im Abstand einer halben Wellenlänge und der Punkt P mit seinen Verbindungen zu den Quellen. Ein Mausklick wählt den Punkt P; die Pfeiltasten verschieben ihn um ein Pixel, mit Umschalt um zehn.</source>
+      <translation>The two sources, red and blue, with their wave fronts half a wavelength apart, and the point P with its lines to the sources. A mouse click chooses the point P; the arrow keys move it by one pixel, with Shift by ten.</translation>
     </message>
     <message>
       <source>Zeigerdiagramm</source>
@@ -199,12 +199,16 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <translation>unexpected argument "%1"</translation>
     </message>
     <message>
-      <source>--w1, --w2, --steps, --step, --scale, --phase2, --amplitude2, --lines und --field gelten nur zusammen mit --picture DATEI</source>
-      <translation>--w1, --w2, --steps, --step, --scale, --phase2, --amplitude2, --lines and --field apply only together with --picture FILE</translation>
+      <source>--w1, --w2, --steps, --step, --scale, --phase2, --amplitude2, --lines und --field gelten nur zusammen mit --picture DATEI oder --describe</source>
+      <translation>--w1, --w2, --steps, --step, --scale, --phase2, --amplitude2, --lines and --field apply only together with --picture FILE or --describe</translation>
     </message>
     <message>
-      <source>ohne --picture DATEI gibt es nichts zu tun; --help zeigt die Optionen</source>
-      <translation>without --picture FILE there is nothing to do; --help shows the options</translation>
+      <source>ohne --picture DATEI oder --describe gibt es nichts zu tun; --help zeigt die Optionen</source>
+      <translation>without --picture FILE or --describe there is nothing to do; --help shows the options</translation>
+    </message>
+    <message>
+      <source>Schreibt in Worten, was das Bild zeigt, wie es ein Bildschirmleser vorliest.</source>
+      <translation>Writes in words what the picture shows, as a screen reader reads it out.</translation>
     </message>
     <message>
       <source>„%1“: die Endung der Datei muss .png, .pdf oder .gif sein</source>
@@ -529,6 +533,57 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     <message>
       <source>im Verhältnis zu Quelle 1</source>
       <translation>relative to source 1</translation>
+    </message>
+  </context>
+  <context>
+    <name>Description</name>
+    <message>
+      <source>P ist %1 Wellenlängen von Quelle 1 und %2 Wellenlängen von Quelle 2 entfernt.</source>
+      <translation>P is %1 wavelengths from source 1 and %2 wavelengths from source 2.</translation>
+    </message>
+    <message>
+      <source>Der Gangunterschied Δs beträgt %1 Wellenlängen; Welle 2 kommt in P um %2° hinter Welle 1 an.</source>
+      <translation>The path difference Δs is %1 wavelengths; wave 2 arrives at P %2° behind wave 1.</translation>
+    </message>
+    <message>
+      <source>In P verstärken sich die Wellen.</source>
+      <translation>At P the waves reinforce each other.</translation>
+    </message>
+    <message>
+      <source>In P löschen sich die Wellen aus.</source>
+      <translation>At P the waves cancel each other.</translation>
+    </message>
+    <message>
+      <source>In P verstärken sich die Wellen weder ganz, noch löschen sie sich ganz aus.</source>
+      <translation>At P the waves neither fully reinforce nor fully cancel each other.</translation>
+    </message>
+    <message>
+      <source>Quelle 2 schwingt nicht: in P kommt nur Welle 1 an.</source>
+      <translation>Source 2 does not oscillate: only wave 1 arrives at P.</translation>
+    </message>
+    <message>
+      <source>Die Summe hat das %1-Fache der Amplitude von Welle 1.</source>
+      <translation>The sum has %1 times the amplitude of wave 1.</translation>
+    </message>
+    <message>
+      <source>Schritt %1 einer Periode von %2 Schritten.</source>
+      <translation>Step %1 of a period of %2 steps.</translation>
+    </message>
+    <message>
+      <source>Die Phasenverschiebung der Quelle 2 beträgt %1°.</source>
+      <translation>The phase shift of source 2 is %1°.</translation>
+    </message>
+    <message>
+      <source>Quelle 2 hat das %1-Fache der Amplitude von Quelle 1.</source>
+      <translation>Source 2 has %1 times the amplitude of source 1.</translation>
+    </message>
+    <message>
+      <source>Die Karte zeigt die Linien der Maxima und Minima.</source>
+      <translation>The map shows the lines of maxima and minima.</translation>
+    </message>
+    <message>
+      <source>Die Karte zeigt das Wellenfeld.</source>
+      <translation>The map shows the wave field.</translation>
     </message>
   </context>
   <context>

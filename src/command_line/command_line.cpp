@@ -4,6 +4,7 @@
 #include "pictures/picture_files.h"
 #include "core/picture/lesson_pictures.h"
 #include "core/picture/picture_options.h"
+#include "core/lesson/lesson_description.h"
 #include "lesson_controller/handler_error.h"
 #include <QPalette>
 #include "runtime/error_display.h"
@@ -29,21 +30,26 @@ std::optional<QString> ValueOf(const QCommandLineParser& parser, const QString& 
     return parser.value(name);
 }
 
-QByteArray PictureBytes(const PictureRequest& request) {
+// The picture's words on standard output, then the picture in its file.
+// Returns the problem with the file, if any.
+QString Answer(const PictureRequest& request) {
     // Until its first drawing, the window shows its own colour.
     lesson::Lesson scene(QApplication::palette().color(QPalette::Window).rgb());
     PictureContent content;
     if (const auto error = picture::PictureForOptions(scene, request.lesson, content))
         throw ConversionError(MessageText(*error));
-    if (request.format == PictureFormat::Gif) return AnimationBytes(scene, request.scale);
-    return StillPictureBytes(content, request.format, request.scale);
+    if (request.describe) QTextStream(stdout) << DescriptionText(lesson::Description(scene)) << '\n';
+    if (request.path.isEmpty()) return {};
+    return WriteWholeFile(request.path, request.format == PictureFormat::Gif
+                                            ? AnimationBytes(scene, request.scale)
+                                            : StillPictureBytes(content, request.format, request.scale));
 }
 }  // namespace
 
 bool WantsCommandLine(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        for (const char* own : {"--picture", "--help", "--help-all", "--version", "-h", "-?", "-v"})
+        for (const char* own : {"--picture", "--describe", "--help", "--help-all", "--version", "-h", "-?", "-v"})
             if (argument == own) return true;
         if (argument.startsWith("--picture=")) return true;
     }
@@ -77,6 +83,10 @@ int AnswerCommandLine(const QStringList& arguments) {
     parser.addOption({QStringLiteral("picture"),
                       QCoreApplication::translate("CommandLine", "Schreibt das Bild in DATEI."),
                       QCoreApplication::translate("CommandLine", "DATEI")});
+    parser.addOption({QStringLiteral("describe"),
+                      QCoreApplication::translate("CommandLine",
+                                                  "Schreibt in Worten, was das Bild zeigt, wie es ein Bildschirmleser "
+                                                  "vorliest.")});
     for (const picture::Option& option : picture::Options())
         parser.addOption({QString::fromUtf8(option.name),
                           QCoreApplication::translate(option.helpContext, option.help),
@@ -98,14 +108,14 @@ int AnswerCommandLine(const QStringList& arguments) {
         return Refuse(QCoreApplication::translate("CommandLine", "unerwartetes Argument „%1“")
                           .arg(parser.positionalArguments().front()));
 
-    PictureOptions given{ValueOf(parser, QStringLiteral("picture")), {}};
+    PictureOptions given{ValueOf(parser, QStringLiteral("picture")), parser.isSet(QStringLiteral("describe")), {}};
     for (const picture::Option& option : picture::Options()) {
         const QString name = QString::fromUtf8(option.name);
         if (parser.isSet(name)) given.values[option.name] = option.flag ? "" : parser.value(name).toStdString();
     }
     const CheckedRequest checked = CheckPictureOptions(given);
     if (!checked.request) return Refuse(checked.problem);
-    const QString problem = WriteWholeFile(checked.request->path, PictureBytes(*checked.request));
+    const QString problem = Answer(*checked.request);
     if (!problem.isEmpty()) return Refuse(problem);
     return 0;
 }

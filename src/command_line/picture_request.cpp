@@ -14,18 +14,23 @@ CheckedRequest Refused(const QString& problem) { return {std::nullopt, problem};
 
 CheckedRequest CheckPictureOptions(const PictureOptions& options) {
     PictureRequest request;
-    if (!options.picture) {
+    request.describe = options.describe;
+    if (!options.picture && !options.describe) {
         if (!options.values.empty())
             return Refused(QCoreApplication::translate("CommandLine", "--w1, --w2, --steps, --step, --scale, --phase2, "
-                                              "--amplitude2, --lines und --field gelten nur zusammen mit --picture DATEI"));
-        return Refused(QCoreApplication::translate("CommandLine", "ohne --picture DATEI gibt es nichts zu tun; --help zeigt die Optionen"));
+                                              "--amplitude2, --lines und --field gelten nur zusammen mit --picture DATEI "
+                                              "oder --describe"));
+        return Refused(QCoreApplication::translate("CommandLine", "ohne --picture DATEI oder --describe gibt es nichts "
+                                                                  "zu tun; --help zeigt die Optionen"));
     }
-    request.path = *options.picture;
-    const auto format = FormatOfPath(request.path);
-    if (request.path.isEmpty() || !format)
-        return Refused(QCoreApplication::translate("CommandLine", "„%1“: die Endung der Datei muss .png, .pdf oder .gif sein")
-                           .arg(request.path));
-    request.format = *format;
+    if (options.picture) {
+        request.path = *options.picture;
+        const auto format = FormatOfPath(request.path);
+        if (request.path.isEmpty() || !format)
+            return Refused(QCoreApplication::translate("CommandLine", "„%1“: die Endung der Datei muss .png, .pdf oder .gif sein")
+                               .arg(request.path));
+        request.format = *format;
+    }
 
     picture::OptionValues values;
     if (const auto problem = picture::CheckOptions(options.values, values)) return Refused(MessageText(*problem));

@@ -10,19 +10,23 @@
 
 // What the command line asks for: the picture for the distance texts and
 // the step count after `presses` presses of "step", or with none their start
-// picture (picture::PictureForOptions), written to `path` at the scale. A
-// .gif holds the period that begins with that picture's step.
+// picture (picture::PictureForOptions), written to `path` at the scale, and
+// or what that picture shows in words. A .gif holds the period that begins
+// with that picture's step.
 struct PictureRequest {
-    QString path;
+    QString path;  // empty where only the words are asked for
     PictureFormat format = PictureFormat::Png;
     picture::LessonOptions lesson;
     int scale = 1;
+    bool describe = false;
 };
 
-// The file to write (none where --picture is missing) and the picture's
-// options as given (picture::Options()).
+// The file to write (none where --picture is missing), whether --describe
+// asks for the words, and the picture's options as given
+// (picture::Options()).
 struct PictureOptions {
     std::optional<QString> picture;
+    bool describe = false;
     picture::GivenOptions values;
 };
 

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,14 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         return;
     }
     painter.drawImage(rect(), image_);
+    // A box the keyboard reaches shows when it has the focus: a frame in
+    // the highlight colour over the picture's edge. (The style's focus
+    // frame would tint the whole picture in some styles.)
+    if (!hasFocus()) return;
+    constexpr int kFocusFrameWidth = 2;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 QPoint PictureBox::toPicturePixel(QPointF position) {

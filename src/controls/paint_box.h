@@ -10,7 +10,8 @@
 // A drawing area of fixed size that shows a picture drawn elsewhere, at any
 // time, not only when the window system asks for a repaint. Each change
 // told to it schedules a repaint of what changed, which the event loop
-// carries out.
+// carries out. Given a focus policy, it shows the style's focus frame while
+// it has the keyboard focus.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:

@@ -66,6 +66,8 @@ function(lurenta_add_core_library name)
     core/input/view_commands.h
     core/input/view_commands.cpp
     core/input/view_keys.cpp
+    core/input/map_keys.h
+    core/input/map_keys.cpp
     core/simulation_state.h
     core/raster/boxes.h
     core/raster/boxes.cpp
@@ -106,6 +108,8 @@ function(lurenta_add_core_library name)
     core/lesson/distance_text.cpp
     core/lesson/lesson.h
     core/lesson/lesson.cpp
+    core/lesson/lesson_description.h
+    core/lesson/lesson_description.cpp
     core/lesson/start_values.h
     core/picture/lesson_pictures.h
     core/picture/lesson_pictures.cpp

@@ -23,6 +23,20 @@ enum class MessageKey {
     BadAmplitude2,
     BadPhase2Entry,      // %1 the text typed into the page's field
     BadAmplitude2Entry,
+    // The sentences of the lesson's description in words (lesson_description.h),
+    // in their order there.
+    DescribeDistances,       // %1, %2 P's distances from source 1 and 2
+    DescribePathDifference,  // %1 the path difference, %2 wave 2's phase lag in degrees
+    DescribeReinforce,
+    DescribeCancel,
+    DescribePartly,
+    DescribeOneWave,
+    DescribeSumAmplitude,  // %1 the sum's amplitude relative to wave 1
+    DescribeStep,          // %1 the step, %2 the steps per period
+    DescribePhase2,        // %1 source 2's phase shift in degrees
+    DescribeAmplitude2,    // %1 source 2's amplitude relative to source 1
+    DescribeLines,
+    DescribeField,
 };
 
 // A message: which one and what it is about. `option` names the option

@@ -1,38 +1,11 @@
 #include "presentation/presentation_keys.h"
 
+#include "runtime/key_names.h"
+
 #include <QCoreApplication>
 
-#include <string_view>
-
-namespace {
-// Qt's name of a key that is no character, and the browser's.
-struct NamedKey {
-    int key;
-    const char* name;
-};
-constexpr NamedKey kNamedKeys[] = {
-    {Qt::Key_Right, "ArrowRight"}, {Qt::Key_Left, "ArrowLeft"},   {Qt::Key_Up, "ArrowUp"},
-    {Qt::Key_Down, "ArrowDown"},   {Qt::Key_PageDown, "PageDown"}, {Qt::Key_PageUp, "PageUp"},
-    {Qt::Key_Return, "Enter"},     {Qt::Key_Enter, "Enter"},       {Qt::Key_Escape, "Escape"},
-    {Qt::Key_F11, "F11"},
-};
-}  // namespace
-
 input::ViewAction ViewActionForQtKey(int key, Qt::KeyboardModifiers modifiers) {
-    // The keypad's keys come with the main block's codes (Qt::Key_Enter
-    // too is named "Enter"), the keypad modifier counts for nothing.
-    const input::ShortcutModifiers held{modifiers.testFlag(Qt::ControlModifier),
-                                        modifiers.testFlag(Qt::AltModifier),
-                                        modifiers.testFlag(Qt::MetaModifier)};
-    // A character's key is its character: Qt's codes of space to tilde are
-    // ASCII's, the letters in upper case.
-    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) {
-        const char character = char(key);
-        return input::ViewActionForKey(std::string_view(&character, 1), held);
-    }
-    for (const NamedKey& named : kNamedKeys)
-        if (named.key == key) return input::ViewActionForKey(named.name, held);
-    return input::ViewAction::None;
+    return input::ViewActionForKey(KeyName(key), ShortcutModifiersOf(modifiers));
 }
 
 QStringList KeysLines() {

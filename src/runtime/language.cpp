@@ -169,3 +169,9 @@ QString MessageText(const lesson::Message& message) {
     if (message.option.empty()) return filled;
     return QStringLiteral("--") + QString::fromStdString(message.option) + QStringLiteral(": ") + filled;
 }
+
+QString DescriptionText(const std::vector<lesson::Message>& sentences) {
+    QStringList texts;
+    for (const lesson::Message& sentence : sentences) texts << MessageText(sentence);
+    return texts.join(u' ');
+}

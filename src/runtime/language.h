@@ -62,3 +62,6 @@ void FollowLanguage(QWidget* widget, std::function<void()> show);
 // translated, the arguments filled in (a typed number as the language
 // writes numbers), after the option's name where it has one.
 QString MessageText(const lesson::Message& message);
+// Sentences of the engine (a description of the lesson) as one text: each
+// as MessageText shows it, a space between them.
+QString DescriptionText(const std::vector<lesson::Message>& sentences);

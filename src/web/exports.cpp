@@ -1,6 +1,7 @@
 // The functions the page calls. A command returns PageLesson's change
 // bits; the page then reads what they name. Texts cross as UTF-8.
 
+#include "core/input/map_keys.h"
 #include "core/input/view_commands.h"
 #include "core/lesson/command_wire.h"
 #include "web/page_lesson.h"
@@ -56,6 +57,15 @@ EMSCRIPTEN_KEEPALIVE int lesson_apply_view_action(PageLesson* l, int action) {
     return command ? l->Apply(*command) : 0;
 }
 
+// A key on the map (input::MapKeyCommand, the key as KeyboardEvent.key
+// names it), carried out; -1 where it is none of the map's keys.
+EMSCRIPTEN_KEEPALIVE int lesson_apply_map_key(PageLesson* l, const char* key, int shift, int ctrl, int alt,
+                                              int meta) {
+    const auto command = input::MapKeyCommand(key ? key : "", shift != 0, {ctrl != 0, alt != 0, meta != 0},
+                                              l->lesson());
+    return command ? l->Apply(*command) : -1;
+}
+
 // The texts of the page's two fields, checked as PageLesson::SetSources says.
 EMSCRIPTEN_KEEPALIVE int lesson_set_sources(PageLesson* l, const char* phase2, const char* amplitude2) {
     return l->SetSources(phase2 ? phase2 : "", amplitude2 ? amplitude2 : "");
@@ -94,6 +104,25 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_message_argument(PageLesson* l, int i) {
 }
 EMSCRIPTEN_KEEPALIVE const char* lesson_message_option(PageLesson* l) {
     return l->Message().option.c_str();
+}
+
+// What the picture shows, in words: lesson_describe makes the sentences
+// and says how many; each is read as a message is, by its key's German
+// text and its arguments. Valid until the next lesson_describe.
+EMSCRIPTEN_KEEPALIVE int lesson_describe(PageLesson* l) { return int(l->Describe().size()); }
+EMSCRIPTEN_KEEPALIVE const char* lesson_sentence(PageLesson* l, int i) {
+    const auto& sentences = l->Described();
+    return i >= 0 && i < int(sentences.size()) ? lesson::TextOf(sentences[std::size_t(i)].key).german : "";
+}
+EMSCRIPTEN_KEEPALIVE int lesson_sentence_argument_count(PageLesson* l, int i) {
+    const auto& sentences = l->Described();
+    return i >= 0 && i < int(sentences.size()) ? int(sentences[std::size_t(i)].args.size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* lesson_sentence_argument(PageLesson* l, int i, int j) {
+    const auto& sentences = l->Described();
+    if (i < 0 || i >= int(sentences.size())) return "";
+    const auto& args = sentences[std::size_t(i)].args;
+    return j >= 0 && j < int(args.size()) ? args[std::size_t(j)].c_str() : "";
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* lesson_canvas(PageLesson* l) { return l->CanvasBytes(); }

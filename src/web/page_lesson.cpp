@@ -1,5 +1,7 @@
 #include "web/page_lesson.h"
 
+#include "core/lesson/lesson_description.h"
+
 #include "core/lesson/distance_text.h"
 #include "core/picture/lesson_pictures.h"
 #include "core/picture/picture.h"
@@ -104,6 +106,11 @@ const std::vector<std::uint8_t>& PageLesson::Composed(int scale) {
 const std::string& PageLesson::LinkQuery() {
     link_ = picture::LinkQueryOf(lesson_);
     return link_;
+}
+
+const std::vector<lesson::Message>& PageLesson::Describe() {
+    description_ = lesson::Description(lesson_);
+    return description_;
 }
 
 const std::string& PageLesson::Amplitude2Text() {

@@ -80,6 +80,10 @@ public:
     // Source 2's amplitude for its field (AmplitudeText); kept until the
     // next call.
     const std::string& Amplitude2Text();
+    // What the picture shows, in words (lesson::Description), made anew;
+    // Described() keeps it until the next call.
+    const std::vector<lesson::Message>& Describe();
+    const std::vector<lesson::Message>& Described() const { return description_; }
 
 private:
     // What the lesson says it changed, put on the canvas; as Change bits.
@@ -99,6 +103,7 @@ private:
     raster::Size composedSize_;
     std::string link_;
     std::string amplitude2Text_;
+    std::vector<lesson::Message> description_;
 };
 
 using picture::AmplitudeText;

@@ -8,6 +8,8 @@
 #include "controls/paint_box.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
+#include "core/lesson/lesson_description.h"
+#include "runtime/language.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -26,22 +28,38 @@ void Describe(QWidget* control, const QString& name, const QString& description)
 
 void SetUpAccessibility(MainWindow& form) {
     InstallAccessibleInterfaces();
-    DescribeControls(form);}
+    DescribeControls(form);
+    new MapKeys(form.controls().sourceMap, form.lesson());
+}
+
+void DescribeLesson(MainWindow& form) {
+    const QString now = DescriptionText(lesson::Description(form.lesson().lesson()));
+    const auto described = [&now](const QString& what) { return now.isEmpty() ? what : now + u' ' + what; };
+    const QString map = described(QCoreApplication::translate(
+        "Accessibility", "Die beiden Quellen, rot und blau, mit ihren Wellenfronten im Abstand "
+                         "einer halben Wellenlänge und der Punkt P mit seinen Verbindungen zu "
+                         "den Quellen. Ein Mausklick wählt den Punkt P; die Pfeiltasten verschieben "
+                         "ihn um ein Pixel, mit Umschalt um zehn."));
+    const QString panel = described(QCoreApplication::translate(
+        "Accessibility", "Für Quelle 1 (rot) und Quelle 2 (blau) je eine Zeile: der Zeiger an "
+                         "der Quelle, die Welle auf dem Weg zum Punkt P und der Zeiger, der im "
+                         "Punkt P ankommt, mit seinem Phasenunterschied in Grad. Darunter die "
+                         "Summe der beiden ankommenden Zeiger und die Auslenkungen im Punkt P "
+                         "als Balken."));
+    // Told to a screen reader only where it reads differently.
+    if (form.controls().sourceMap->accessibleDescription() != map)
+        form.controls().sourceMap->setAccessibleDescription(map);
+    if (form.controls().phasorPanel->accessibleDescription() != panel)
+        form.controls().phasorPanel->setAccessibleDescription(panel);
+}
 
 void DescribeControls(MainWindow& form) {
     form.setAccessibleDescription(
         QCoreApplication::translate("Accessibility", "Zeigeraddition zweier kohärenter Wellen in einem Punkt P"));
 
-    Describe(form.controls().sourceMap, QCoreApplication::translate("Accessibility", "Quellenkarte"),
-             QCoreApplication::translate("Accessibility", "Die beiden Quellen, rot und blau, mit ihren Wellenfronten im Abstand "
-                            "einer halben Wellenlänge und der Punkt P mit seinen Verbindungen zu "
-                            "den Quellen. Ein Mausklick wählt den Punkt P."));
-    Describe(form.controls().phasorPanel, QCoreApplication::translate("Accessibility", "Zeigerdiagramm"),
-             QCoreApplication::translate("Accessibility", "Für Quelle 1 (rot) und Quelle 2 (blau) je eine Zeile: der Zeiger an "
-                            "der Quelle, die Welle auf dem Weg zum Punkt P und der Zeiger, der im "
-                            "Punkt P ankommt, mit seinem Phasenunterschied in Grad. Darunter die "
-                            "Summe der beiden ankommenden Zeiger und die Auslenkungen im Punkt P "
-                            "als Balken."));
+    form.controls().sourceMap->setAccessibleName(QCoreApplication::translate("Accessibility", "Quellenkarte"));
+    form.controls().phasorPanel->setAccessibleName(QCoreApplication::translate("Accessibility", "Zeigerdiagramm"));
+    DescribeLesson(form);
 
     Describe(form.controls().endButton, form.controls().endButton->text(), QCoreApplication::translate("Accessibility", "Beendet das Programm."));
     Describe(form.controls().runButton, form.controls().runButton->text(),

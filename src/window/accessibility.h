@@ -13,3 +13,8 @@ void SetUpAccessibility(MainWindow& form);
 // The accessible names and descriptions in the application's language;
 // again whenever the language changes.
 void DescribeControls(MainWindow& form);
+
+// The map's and the panel's descriptions: what the lesson shows now, in
+// words (lesson::Description), before what each area is. Again whenever
+// the lesson shows something else, but not at every frame of a run.
+void DescribeLesson(MainWindow& form);

@@ -2,6 +2,10 @@
 
 #include "controls/main_menu.h"
 #include "controls/up_down.h"
+#include "core/input/map_keys.h"
+#include "lesson_controller/lesson_controller.h"
+#include "runtime/error_display.h"
+#include "runtime/key_names.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +40,20 @@ bool DistanceArrowKeys::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return false;
+}
+
+MapKeys::MapKeys(QWidget* map, LessonController& lesson) : QObject(map), lesson_(lesson) {
+    map->installEventFilter(this);
+}
+
+bool MapKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const auto command = input::MapKeyCommand(KeyName(key.key()), key.modifiers().testFlag(Qt::ShiftModifier),
+                                              ShortcutModifiersOf(key.modifiers()), lesson_.lesson());
+    if (!command) return false;
+    RunHandler([&] { lesson_.Apply(*command); });
+    return true;
 }
 
 ScrollBarKeys::ScrollBarKeys(QScrollBar* scrollBar) : QObject(scrollBar), scrollBar_(scrollBar) {

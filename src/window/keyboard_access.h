@@ -8,6 +8,7 @@ class QScrollBar;
 class QWidget;
 class MainMenuBar;
 class ArrowButtons;
+class LessonController;
 
 // The up-downs beside the distance fields take no focus, so a keyboard user
 // reaches them through their field: Up presses the upper arrow, Down the
@@ -23,6 +24,21 @@ protected:
 
 private:
     ArrowButtons* upDown_;
+};
+
+// The source map with the keyboard focus: its keys (input::MapKeyCommand)
+// move P or choose it, as commands to the lesson. Other keys go on as
+// before.
+class MapKeys : public QObject {
+    Q_OBJECT
+public:
+    MapKeys(QWidget* map, LessonController& lesson);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    LessonController& lesson_;
 };
 
 // A horizontal scroll bar moved by the keys the way desktop scroll bars

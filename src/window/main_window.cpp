@@ -104,6 +104,9 @@ void MainWindow::CreateControls() {
     place(controls_.phasorPanel, "PB1");
     controls_.sourceMap = new PictureBox(client, 200, 200);
     place(controls_.sourceMap, "PB2");
+    // Tab reaches the map, whose keys move P; a click on it chooses P and
+    // leaves the focus where it was, in a field being typed in above all.
+    controls_.sourceMap->setFocusPolicy(Qt::TabFocus);
     // Until the lesson draws, its areas show the window's own colour.
     lesson_ = new LessonController(palette().color(QPalette::Window), this);
     controls_.phasorPanel->setPicture(lesson_->PanelImage());
@@ -207,7 +210,7 @@ void MainWindow::CreateControls() {
 
     QWidget* tabChain[] = {controls_.endButton,      controls_.runButton,       controls_.stopButton,       controls_.stepButton,       controls_.distanceField1,
                            controls_.distanceField2,     controls_.pauseSlider,  controls_.stepChoice->item(0), controls_.stepChoice->item(1), controls_.stepChoice->item(2),
-                           controls_.stepChoice->item(3)};
+                           controls_.stepChoice->item(3), controls_.sourceMap};
     for (size_t i = 1; i < std::size(tabChain); ++i) setTabOrder(tabChain[i - 1], tabChain[i]);
 }
 
@@ -265,6 +268,14 @@ void MainWindow::ConnectHandlers() {
     connect(&lesson, &LessonController::entriesChanged, this, &MainWindow::ShowEntries);
     connect(&lesson, &LessonController::settingsChanged, this, &MainWindow::ShowSettings);
     connect(&lesson, &LessonController::layersChanged, this, &MainWindow::ShowLayers);
+    // The lesson in words for a screen reader, once a command is done: a
+    // run's frames are told when it stops.
+    const auto describe = [this] {
+        if (!lesson_->RunInProgress()) DescribeLesson(*this);
+    };
+    connect(&lesson, &LessonController::panelChanged, this, describe);
+    connect(&lesson, &LessonController::layersChanged, this, describe);
+    connect(&lesson, &LessonController::runChanged, this, describe);
     connect(&lesson, &LessonController::conversionFailed, this,
             [](const lesson::Message& message) { ShowDefaultError(MessageText(message)); });
     lesson.setHold([] { return QApplication::activeModalWidget() != nullptr; });

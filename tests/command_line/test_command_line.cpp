@@ -45,7 +45,7 @@ private slots:
         const Outcome help = Run({"--help"});
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("Aufruf: "));
-        for (const char* option : {"--picture <DATEI>", "--w1 <TEXT>", "--w2 <TEXT>",
+        for (const char* option : {"--picture <DATEI>", "--describe", "--w1 <TEXT>", "--w2 <TEXT>",
                                    "--steps <N>", "--step <K>", "--scale <S>"})
             QVERIFY2(help.out.contains(option), option);
         const Outcome version = Run({"--version"});
@@ -102,7 +102,9 @@ private slots:
         QTest::newRow("stray argument") << QStringList{"--picture", png, "noch.png"}
                                         << "unerwartetes Argument „noch.png“.";
         QTest::newRow("values without picture") << QStringList{"--step", "3"}
-                                                << "nur zusammen mit --picture DATEI.";
+                                                << "nur zusammen mit --picture DATEI oder --describe.";
+        QTest::newRow("words of a bad value") << QStringList{"--describe", "--w2", "x"}
+                                              << "--w2: 'x' ist kein gültiger Gleitkommawert.";
         // Without --picture the arguments go to the window; what Qt leaves
         // of them is refused as before, with no window opened.
         QTest::newRow("unknown option, no picture") << QStringList{"--farbe", "rot"}
@@ -129,6 +131,47 @@ private slots:
         QVERIFY2(found, qPrintable(outcome.err));
         QCOMPARE(outcome.out, QString());
         QCOMPARE(FilesIn(work.path()), QStringList());
+    }
+
+    // --describe writes what the picture shows, in words, in the desktop's
+    // language: alone, or with --picture beside the picture's file.
+    void describeWritesThePictureInWords_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("words");
+        const QStringList link{"--describe", "--w1", "1,35", "--w2", "2,60"};
+        QTest::newRow("German") << link << "C.UTF-8"
+                                << "P ist 1,35 Wellenlängen von Quelle 1 und 2,60 Wellenlängen von Quelle 2 "
+                                   "entfernt. Der Gangunterschied Δs beträgt 1,25 Wellenlängen; Welle 2 kommt in "
+                                   "P um 90° hinter Welle 1 an. In P verstärken sich die Wellen weder ganz, noch "
+                                   "löschen sie sich ganz aus. Die Summe hat das 1,41-Fache der Amplitude von "
+                                   "Welle 1. Schritt 0 einer Periode von 8 Schritten.\n";
+        QTest::newRow("English")
+            << QStringList{"--describe", "--w1", "1.5", "--steps", "16", "--step", "3", "--phase2", "-90",
+                           "--amplitude2", "0,5", "--field"}
+            << "en_GB.UTF-8"
+            << "P is 1.50 wavelengths from source 1 and 1.00 wavelengths from source 2. The path difference "
+               "Δs is -0.50 wavelengths; wave 2 arrives at P 270° behind wave 1. At P the waves neither fully "
+               "reinforce nor fully cancel each other. The sum has 1.12 times the amplitude of wave 1. Step 3 "
+               "of a period of 16 steps. The phase shift of source 2 is -90°. Source 2 has 0.50 times the "
+               "amplitude of source 1. The map shows the wave field.\n";
+    }
+    void describeWritesThePictureInWords() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, lang);
+        QFETCH(QString, words);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(name);
+        env.insert("LANG", lang);
+        const Outcome alone = Run(arguments, env);
+        QCOMPARE(alone.status, 0);
+        QCOMPARE(alone.out, words);
+        QTemporaryDir work;
+        const QString png = work.filePath("described.png");
+        const Outcome both = Run(arguments + QStringList{"--picture", png}, env);
+        QCOMPARE(both.status, 0);
+        QCOMPARE(both.out, words);
+        QVERIFY(QFile::exists(png));
     }
 
     // An existing file is kept on a bad value and replaced by a good one.

@@ -5,6 +5,7 @@
 #include "controls/paint_box.h"
 #include "controls/radio_group.h"
 #include "controls/up_down.h"
+#include "runtime/language.h"
 #include "support/test_support.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
@@ -236,9 +238,98 @@ private slots:
         press(Qt::Key_Up);
         QCOMPARE(form->lesson().lesson().State().n_steps, 4);
 
+        // The map: its arrows move P.
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().sourceMap));
+        const raster::Point p = *form->lesson().lesson().PointOnMap();
+        press(Qt::Key_Right);
+        QCOMPARE(form->lesson().lesson().PointOnMap()->x, p.x + 1);
+
         // On round to the first stop; the up-downs never took the focus.
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().endButton));
+    }
+
+    // With the focus on the map the arrows move P a pixel, with Shift ten,
+    // and the map and panel are then what a click at that pixel shows;
+    // Enter and Space choose P where it is. Other keys are the window's.
+    void theMapsKeysMoveP() {
+        focus(form->controls().endButton);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().sourceMap));
+        QTest::mouseClick(form->controls().sourceMap, Qt::LeftButton, {}, QPoint(100, 100));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().sourceMap));
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) press(key);
+        press(Qt::Key_Up, Qt::ShiftModifier);
+        press(Qt::Key_Up, Qt::ControlModifier);  // no key of the map's
+        press(Qt::Key_Home);
+        QCOMPARE(*form->lesson().lesson().PointOnMap(), (raster::Point{103, 91}));
+        const QImage map = form->lesson().MapImage().copy();
+        const QImage panel = form->lesson().PanelImage().copy();
+        const SimulationState keyed = form->lesson().lesson().State();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            press(key);
+            QCOMPARE(*form->lesson().lesson().PointOnMap(), (raster::Point{103, 91}));
+        }
+        QTest::mouseClick(form->controls().sourceMap, Qt::LeftButton, {}, QPoint(103, 91));
+        QCOMPARE(form->lesson().MapImage(), map);
+        QCOMPARE(form->lesson().PanelImage(), panel);
+        QCOMPARE(form->lesson().lesson().State().w1, keyed.w1);
+        QCOMPARE(form->lesson().lesson().State().w2, keyed.w2);
+    }
+
+    // The map shows when it has the focus, with a frame over its edge; the
+    // picture inside stays as drawn.
+    void mapShowsItsFocus() {
+        focus(form->controls().endButton);
+        const QImage before = form->controls().sourceMap->grab().toImage();
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().sourceMap));
+        const QImage focused = form->controls().sourceMap->grab().toImage();
+        QVERIFY(focused != before);
+        const QRect inside = before.rect().adjusted(2, 2, -2, -2);
+        QCOMPARE(focused.copy(inside), before.copy(inside));
+        press(Qt::Key_Tab);
+        QCOMPARE(form->controls().sourceMap->grab().toImage(), before);
+    }
+
+    // The map's and the panel's descriptions say what the lesson shows, in
+    // the program's language, and follow each command but not a run's
+    // frames.
+    void descriptionsTellTheLesson() {
+        QWidget* described[] = {form->controls().sourceMap, form->controls().phasorPanel};
+        auto descriptionOf = [](QWidget* w) { return accessibleOf(w)->text(QAccessible::Description); };
+        for (QWidget* w : described) {
+            QVERIFY2(descriptionOf(w).startsWith(QStringLiteral(
+                         "P ist 1,00 Wellenlängen von Quelle 1 und 1,00 Wellenlängen von Quelle 2 entfernt. ")),
+                     qPrintable(descriptionOf(w)));
+            QVERIFY(descriptionOf(w).contains(QStringLiteral("Schritt 0 einer Periode von 8 Schritten.")));
+        }
+        form->lesson().Apply(lesson::command::Step{});
+        for (QWidget* w : described)
+            QVERIFY(descriptionOf(w).contains(QStringLiteral("Schritt 1 einer Periode von 8 Schritten.")));
+
+        form->lesson().Apply(lesson::command::SetPause{10});
+        form->lesson().Apply(lesson::command::StartRun{});
+        const QString running = descriptionOf(form->controls().phasorPanel);
+        QTRY_VERIFY(form->lesson().lesson().State().step >= 3);
+        QCOMPARE(descriptionOf(form->controls().phasorPanel), running);
+        form->lesson().Apply(lesson::command::Stop{});
+        QTRY_VERIFY(!form->lesson().RunInProgress());
+        const QString step = QStringLiteral("Schritt %1 einer Periode").arg(form->lesson().lesson().PanelDrawnWith().step);
+        QVERIFY2(descriptionOf(form->controls().phasorPanel).contains(step),
+                 qPrintable(descriptionOf(form->controls().phasorPanel)));
+
+        form->lesson().Apply(lesson::command::PickPoint{{120, 60}});
+        form->lesson().Apply(lesson::command::ShowLines{true});
+        QVERIFY(descriptionOf(form->controls().sourceMap).contains(QStringLiteral("Maxima und Minima")));
+        UseLanguage(Language::English);
+        QTRY_VERIFY(descriptionOf(form->controls().sourceMap).contains(QStringLiteral("Step 0 of a period of 8 steps.")));
+        const QString english = descriptionOf(form->controls().sourceMap);
+        UseLanguage(Language::German);
+        QVERIFY(english.contains(QStringLiteral("The map shows the lines of maxima and minima.")));
+        QVERIFY(english.contains(QStringLiteral("the arrow keys move it")));
+        QVERIFY(QRegularExpression(QStringLiteral("P is \\d\\.\\d\\d wavelengths")).match(english).hasMatch());
     }
 
     // Alt enters the menu bar at "Ende", highlighted; the arrows move to

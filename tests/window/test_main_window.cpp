@@ -156,7 +156,8 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->controls().endButton));
         const QList<QWidget*> expected{form->controls().runButton,  form->controls().stopButton,      form->controls().stepButton,
                                        form->controls().distanceField1, form->controls().distanceField2,     form->controls().pauseSlider,
-                                       form->controls().stepChoice->item(1), form->controls().endButton};
+                                       form->controls().stepChoice->item(1), form->controls().sourceMap,
+                                       form->controls().endButton};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

@@ -114,6 +114,9 @@ public:
     bool ChainShown() const { return chainShown_; }
     const DrawnValues& PanelDrawnWith() const { return drawnWith_; }
     const raster::PixelBuffer& Map() const { return map_; }
+    // The map pixel P stands on, as the map shows it; none before the map
+    // shows P.
+    std::optional<raster::Point> PointOnMap() const { return scene_.point; }
     const raster::PixelBuffer& Panel() const { return panel_; }
     const raster::CanvasState& MapCanvasState() const { return mapState_; }
     const raster::CanvasState& PanelCanvasState() const { return panelState_; }

@@ -91,6 +91,20 @@
       ...commands,
       // The lesson's command for a full-screen key's action (bindInput).
       viewAction: (action) => engine._lesson_apply_view_action(handle, action),
+      // A key on the map (input::MapKeyCommand): its changes, or -1 where
+      // it is none of the map's keys.
+      mapKey: (event) =>
+        engine.ccall("lesson_apply_map_key", "number", ["number", "string", ...Array(4).fill("number")],
+                     [handle, event.key ?? "", event.shiftKey ? 1 : 0, event.ctrlKey ? 1 : 0, event.altKey ? 1 : 0,
+                      event.metaKey ? 1 : 0]),
+      running: () => engine._lesson_running(handle) !== 0,
+      // What the picture shows, in words: the sentences as messages.
+      description: () =>
+        Array.from({ length: engine._lesson_describe(handle) }, (_, i) => ({
+          text: text(engine._lesson_sentence(handle, i)),
+          args: Array.from({ length: engine._lesson_sentence_argument_count(handle, i) },
+                           (_, j) => text(engine._lesson_sentence_argument(handle, i, j))),
+        })),
       // The address's query, which the engine reads as a link.
       open: (query) => engine.ccall("lesson_open", "number", ["number", "string"], [handle, query]),
       setSources: (phase2, amplitude2) =>
@@ -192,8 +206,18 @@
       if (changes & CHANGE.layers) showLayers();
       if (changes & CHANGE.run) planPass();
       if (changes & CHANGE.error) showMessage(shownMessage(lesson.message()));
+      describe();
     }
     let redrawWhenVisible = false;
+
+    // The live description, once a command is done: not at each frame of
+    // a run, nor at each move of a drag (its end tells where P is). Its
+    // numbers are all numbers, written as the language writes them.
+    function describe() {
+      if (drag || lesson.running()) return;
+      const words = lesson.description().map(({ text, args }) => tr(text, ...args.map(shownNumber))).join(" ");
+      if ($("description").textContent !== words) $("description").textContent = words;
+    }
 
     function showSettings() {
       const steps = String(lesson.steps());
@@ -350,10 +374,23 @@
       clearTimeout(drag.timer);
       drag = null;
       dragTo(dragRules.end());
+      describe();
     }
     for (const ending of ["pointerup", "pointercancel", "lostpointercapture"])
       canvas.addEventListener(ending, endDrag);
     canvas.addEventListener("mousedown", (event) => event.preventDefault());
+
+    // The map's keys (bindEngine's mapKey), where Tab reached the map: the
+    // arrows move P as a drag does, Enter and Space choose it as a click.
+    // Full screen has its own keys.
+    const mapKeys = $("map-keys");
+    mapKeys.addEventListener("keydown", (event) => {
+      if (document.fullscreenElement === stage || held()) return;
+      const changes = lesson.mapKey(event);
+      if (changes < 0) return;
+      event.preventDefault();
+      show(changes);
+    });
 
     // The picture at the largest whole scale that fits beside the
     // controls (or, full screen, the screen above the key line).
@@ -367,6 +404,8 @@
       const scale = Math.max(1, Math.floor(Math.min(width / canvas.width, height / canvas.height)));
       canvas.style.width = canvas.width * scale + "px";
       canvas.style.height = canvas.height * scale + "px";
+      Object.assign(mapKeys.style, { left: canvas.offsetLeft + "px", top: canvas.offsetTop + "px",
+                                     width: MAP_SIZE * scale + "px", height: MAP_SIZE * scale + "px" });
     }
     window.addEventListener("resize", fitPicture);
 

@@ -14,7 +14,7 @@ const { askForLanguages, siteUrlOf } = require("./engines");
 const { serveSite } = require("./served_site");
 
 // The checks for the site folder SITE, against the pictures of `refs`.
-function makeChecks(site, { commandLinePicture, nativePage }) {
+function makeChecks(site, { commandLinePicture, commandLineWords, nativePage }) {
 
   async function canvasBytes(page) {
     const base64 = await page.evaluate(() => {
@@ -639,6 +639,66 @@ function makeChecks(site, { commandLinePicture, nativePage }) {
       assert.strictEqual(await link.$eval("#message-text", (e) => e.textContent), message);
       await link.close();
     }
+  });
+
+  // The map by keys and the lesson in words: Tab reaches the map, which
+  // shows the focus; the arrows move P a pixel (ten with Shift), after which
+  // the canvas is what a click at that pixel draws; the live description
+  // says what `lurenta --describe` says, and keeps still while a run goes on.
+  checkEverywhere("the map's keys move P as a click does, and the live description follows", async (engine) => {
+    const page = await engine.open("?w1=1,35&w2=2,60");
+    const words = () => page.$eval("#description", (e) => e.textContent);
+    const linked = await words();
+    for (const number of ["1,35", "2,60", "1,25"]) assert.ok(linked.includes(number), `"${number}" missing: ${linked}`);
+    assert.strictEqual(linked, commandLineWords(["--w1", "1,35", "--w2", "2,60"]));
+    assert.strictEqual(await page.$eval("#description", (e) => e.getAttribute("aria-live")), "polite");
+    await page.click("#step");
+    assert.strictEqual(await words(), commandLineWords(["--w1", "1,35", "--w2", "2,60", "--step", "1"]));
+
+    // The map is the stop before the first field; a click there leaves it
+    // the focus.
+    await page.focus("#w1");
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), "map-keys");
+    assert.strictEqual(await page.$eval("#map-keys", (e) => getComputedStyle(e).outlineStyle), "solid");
+    const click = await screenPointOf(page, 100, 100);
+    await page.mouse.click(click.x, click.y);
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), "map-keys");
+    for (const key of ["ArrowRight", "ArrowRight", "ArrowRight", "ArrowDown", "ArrowDown"]) await page.keyboard.press(key);
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.up("Shift");
+    await page.keyboard.press("Enter");
+    const expected = nativePage(["pick", "100", "100", "pick", "103", "92"]);
+    assertSamePicture(await canvasBytes(page), expected.bytes, "P moved by the keys to (103, 92)");
+    assert.deepStrictEqual([await page.$eval("#w1", (e) => e.value), await page.$eval("#w2", (e) => e.value)],
+                           [expected.w1, expected.w2]);
+    const moved = await words();
+    assert.ok(moved.includes(`P ist ${expected.w1} Wellenlängen von Quelle 1 und ${expected.w2} Wellenlängen`), moved);
+    assert.strictEqual(await page.evaluate(() => window.scrollY), 0, "the arrows scrolled the page");
+
+    // A run's frames leave the words as they are.
+    await page.click("#lauf");
+    const started = Date.now(), frames = new Set([await valuesLine(page)]);
+    while (frames.size < 4 && Date.now() - started < 5000) {
+      frames.add(await valuesLine(page));
+      assert.strictEqual(await words(), moved, "the description changed during the run");
+      await sleep(20);
+    }
+    assert.ok(frames.size >= 4, "the run drew no frames");
+    await page.click("#stop");
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  });
+
+  check("the live description in English, as the English command line words it", async (engine) => {
+    const english = await engine.open("?w1=1,35&w2=2,60&phase2=30", { languages: ["en-GB", "en"] });
+    assert.strictEqual(await english.$eval("#description", (e) => e.textContent),
+                       commandLineWords(["--w1", "1,35", "--w2", "2,60", "--phase2", "30"], "en_US.UTF-8"));
+    assert.strictEqual(await english.$eval("#map-keys", (e) => e.getAttribute("aria-label")), "Source map");
+    await english.close();
   });
 
   return checks;

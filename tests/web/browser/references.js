@@ -11,6 +11,13 @@ const path = require("path");
 
 const WIDTH = 650, HEIGHT = 522;
 
+// The desktop program's environment, asking for the language LANG names.
+function inLanguage(lang) {
+  const env = { ...process.env, QT_QPA_PLATFORM: "offscreen", LANG: lang };
+  for (const name of ["LANGUAGE", "LC_ALL", "LC_MESSAGES"]) delete env[name];
+  return env;
+}
+
 function references(lurenta, pageReference) {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "lurenta-page-"));
   return {
@@ -18,10 +25,12 @@ function references(lurenta, pageReference) {
     // in the language LANG names.
     commandLinePicture(options, lang = "C.UTF-8") {
       const png = path.join(scratch, "picture.png");
-      const env = { ...process.env, QT_QPA_PLATFORM: "offscreen", LANG: lang };
-      for (const name of ["LANGUAGE", "LC_ALL", "LC_MESSAGES"]) delete env[name];
-      execFileSync(lurenta, ["--picture", png, ...options], { env });
+      execFileSync(lurenta, ["--picture", png, ...options], { env: inLanguage(lang) });
       return execFileSync("convert", [png, "-depth", "8", "rgba:-"], { maxBuffer: 1 << 24 });
+    },
+    // What `lurenta --describe` says for these options.
+    commandLineWords(options, lang = "C.UTF-8") {
+      return execFileSync(lurenta, ["--describe", ...options], { env: inLanguage(lang) }).toString().trim();
     },
     // The native page after start-up and these commands: bytes and field texts.
     nativePage(commands) {

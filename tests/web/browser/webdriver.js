@@ -146,6 +146,11 @@ class WebDriverPage {
     return this.run(String(fn), args);
   }
 
+  // As puppeteer's focus: the element's own focus().
+  focus(selector) {
+    return this.run("(selector) => document.querySelector(selector).focus()", [selector]);
+  }
+
   $eval(selector, fn) {
     return this.run(`(selector) => (${fn})(document.querySelector(selector))`, [selector]);
   }
