@@ -391,10 +391,18 @@ function makeChecks(site, { commandLinePicture, nativePage }) {
   const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
   const inside = (a, outer) => a[0] >= outer[0] && a[1] >= outer[1] && a[2] <= outer[2] && a[3] <= outer[3];
 
+  // Full screen, once its layout stands still (WebKit grows the window to
+  // the screen after it says it is full screen).
   async function enterFullScreen(page) {
     await page.click("#fullscreen");
     await page.waitForFunction(() => document.fullscreenElement === document.getElementById("stage") &&
                                      !document.getElementById("keys").hidden, { timeout: 5000, polling: 50 });
+    for (let last = "", started = Date.now(); ; await sleep(150)) {
+      const now = JSON.stringify(await fullScreenBoxes(page));
+      if (now === last) break;
+      assert.ok(Date.now() - started < 5000, "the full screen's layout did not settle");
+      last = now;
+    }
   }
 
   // A tap with a finger where the engine has touch, else a click.
