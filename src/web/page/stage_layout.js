@@ -79,32 +79,30 @@ window.lurentaStageLayout = (function () {
     const screen = { width: window.innerWidth, height: window.innerHeight };
     const count = buttons.children.length;
     const css = (r) => ({ left: r.left / ratio, top: r.top / ratio, width: r.width / ratio, height: r.height / ratio });
-    const device = (length) => Math.round(length * ratio);
-    let band = 0;
-    let layout, spot;
-    for (;;) {
-      layout = layOut(device(screen.width), device(screen.height - band));
-      // On a screen scaled by a whole factor the picture starts on a whole
-      // CSS pixel, so that its blocks meet the screen's pixels.
-      const whole = Math.max(1, Math.round(ratio));
+    // On a screen scaled by a whole factor the picture starts on a whole
+    // CSS pixel, so that its blocks meet the screen's pixels.
+    const whole = Math.max(1, Math.round(ratio));
+    const layOutAbove = (height) => {
+      const layout = layOut(Math.round(screen.width * ratio), Math.round(height * ratio));
       layout.picture.left -= layout.picture.left % whole;
       layout.picture.top -= layout.picture.top % whole;
-      spot = band ? null : buttonsPlace(count, screen.width, css(layout.picture), css(layout.keyStrip).top);
-      if (spot || band) break;
-      band = TOUCH + 2 * MARGIN;
+      return layout;
+    };
+    let layout = layOutAbove(screen.height);
+    let spot = buttonsPlace(count, screen.width, css(layout.picture), css(layout.keyStrip).top);
+    if (!spot) {
+      const band = TOUCH + 2 * MARGIN;
+      layout = layOutAbove(screen.height - band);
+      const row = count * (TOUCH + GAP) + (count - 1) * GAP;
+      spot = { direction: "row", left: Math.max(0, (screen.width - row) / 2), top: screen.height - band + MARGIN,
+               width: row, height: TOUCH };
     }
     place(canvas, css(layout.picture));
     const strip = css(layout.keyStrip);
     place(keys, strip);
     fitKeyLine(keys, strip);
-    if (!spot) {
-      const row = count * (TOUCH + GAP) + (count - 1) * GAP;
-      spot = { direction: "row", left: Math.max(0, (screen.width - row) / 2), top: screen.height - band + MARGIN,
-               width: row, height: TOUCH };
-    }
     buttons.style.flexDirection = spot.direction;
     place(buttons, spot);
-    return layout;
   }
 
   function leaveFullScreen({ canvas, keys, buttons }) {
