@@ -22,5 +22,13 @@
         <source>Vollbild ist hier nicht möglich.</source>
         <translation>Full screen is not possible here.</translation>
     </message>
+    <message>
+        <source>Schritt zurück</source>
+        <translation>One step back</translation>
+    </message>
+    <message>
+        <source>Vollbild beenden</source>
+        <translation>Leave full screen</translation>
+    </message>
 </context>
 </TS>

@@ -125,6 +125,8 @@ function(lurenta_add_core_library name)
     core/picture/pixel_blocks.cpp
     core/picture/ppm.h
     core/picture/ppm.cpp
+    core/picture/screen_layout.h
+    core/picture/screen_layout.cpp
   )
   list(TRANSFORM sources PREPEND "${LURENTA_SOURCE_DIR}/")
   add_library(${name} STATIC ${sources})

@@ -3,17 +3,10 @@
 #include <QRect>
 #include <QSize>
 
-// Where the lesson's picture (map, panel and values, 650 x 522) and the
-// view's key line stand on a screen, in its device pixels.
-//
-// The picture is composed at a whole factor, so that every pixel of the
-// drawings is an exact square block. Where the largest whole factor would
-// leave more than a tenth of the screen empty both ways (1024 x 768, where
-// it is 1, or 1920 x 1200, where 2 fills 87 % of the height), the picture
-// is shown larger still, each of its pixels on the nearest screen pixels:
-// blocks of one or two screen pixels more or less, only the picture's own
-// colours, no blur. The key line takes the strip below the picture and
-// never covers it.
+// Where the lesson's picture and the view's key line stand on a screen, in
+// its device pixels, as Qt gives rectangles: the engine's rule
+// (core/picture/screen_layout.h), which the browser page's full screen
+// takes as well.
 struct PresentationLayout {
     int wholeScale = 1;  // the factor the picture is composed at
     QRect picture;       // where the picture stands

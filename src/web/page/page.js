@@ -150,9 +150,17 @@
   }
 
   // The engine's rules for the full-screen keys and for a drag, which are
-  // the window's too (src/core/input).
+  // the window's too (src/core/input), and its full-screen layout
+  // (src/core/picture/screen_layout.h).
   function bindInput(engine) {
     return {
+      // Where the picture and the key strip stand on a screen this large, in
+      // device pixels.
+      screenLayout: (width, height) => {
+        const part = (i) => engine._screen_layout(width, height, i);
+        const rect = (first) => ({ left: part(first), top: part(first + 1), width: part(first + 2), height: part(first + 3) });
+        return { wholeScale: part(0), picture: rect(1), keyStrip: rect(5) };
+      },
       // A key's action in full screen: its number and its name ("" for
       // none).
       keyAction: (event) => {
@@ -392,53 +400,87 @@
       show(changes);
     });
 
-    // The picture at the largest whole scale that fits beside the
-    // controls (or, full screen, the screen above the key line).
+    // The picture at the largest crisp scale that fits beside the controls
+    // (or, full screen, the window's full-screen layout, with the key line
+    // and the touch buttons); the map's keys lie over the map.
     const stage = $("stage");
-    function fitPicture() {
-      const full = document.fullscreenElement === stage;
-      const controls = $("controls").getBoundingClientRect();
-      const besideControls = window.innerWidth - controls.width - 48 >= canvas.width;
-      const width = full ? window.innerWidth : window.innerWidth - 24 - (besideControls ? controls.width + 12 : 0);
-      const height = full ? window.innerHeight - $("keys").offsetHeight : window.innerHeight - 60;
-      const scale = Math.max(1, Math.floor(Math.min(width / canvas.width, height / canvas.height)));
-      canvas.style.width = canvas.width * scale + "px";
-      canvas.style.height = canvas.height * scale + "px";
+    const layout = window.lurentaStageLayout;
+    const fullScreenParts = { canvas, keys: $("keys"), buttons: $("view-buttons"), layOut: input.screenLayout };
+    const keyLine = layout.keyLineFader($("keys"));
+    const fullScreen = () => document.fullscreenElement === stage;
+    function placeMapKeys() {
+      const scale = canvas.offsetWidth / canvas.width;
       Object.assign(mapKeys.style, { left: canvas.offsetLeft + "px", top: canvas.offsetTop + "px",
                                      width: MAP_SIZE * scale + "px", height: MAP_SIZE * scale + "px" });
     }
+    function fitPicture() {
+      if (fullScreen()) {
+        layout.fitFullScreen(fullScreenParts);
+        placeMapKeys();
+        return;
+      }
+      const controls = $("controls").getBoundingClientRect();
+      const besideControls = window.innerWidth - controls.width - 48 >= canvas.width;
+      layout.fitInColumn(canvas, {
+        width: window.innerWidth - 24 - (besideControls ? controls.width + 12 : 0),
+        height: window.innerHeight - 60,
+      });
+      placeMapKeys();
+    }
     window.addEventListener("resize", fitPicture);
 
-    // Full screen: the picture alone with the presentation keys.
+    // Full screen: the picture alone with the presentation keys and buttons.
     $("fullscreen").addEventListener("click", () => {
       if (stage.requestFullscreen) stage.requestFullscreen().catch(() => showMessage(tr("Vollbild ist hier nicht möglich.")));
     });
     document.addEventListener("fullscreenchange", () => {
-      const full = document.fullscreenElement === stage;
+      const full = fullScreen();
       $("keys").hidden = !full;
-      if (!full) $("blank").hidden = true;
+      $("view-buttons").hidden = !full;
+      if (full) keyLine.show();
+      else {
+        $("blank").hidden = true;
+        keyLine.stop();
+        layout.leaveFullScreen(fullScreenParts);
+      }
       fitPicture();
     });
     // The keys are the presentation view's (bindInput); each action is a
     // command to the lesson, as the window's control of the same name.
-    document.addEventListener("keydown", (event) => {
-      if (document.fullscreenElement !== stage || held()) return;
-      const action = input.keyAction(event);
-      // Browsers take Escape themselves; where one hands it on, it still
-      // leaves full screen.
+    // Whether the action was the page's.
+    function carry(action) {
       if (action.name === "leave") {
         document.exitFullscreen();
-        return;
+        return true;
       }
       if (action.name === "blank") {
         $("blank").hidden = !$("blank").hidden;
-        event.preventDefault();
-        return;
+        return true;
       }
-      if (action.name === "") return;
-      event.preventDefault();
+      if (action.name === "") return false;
       show(lesson.viewAction(action.id));
+      return true;
+    }
+    document.addEventListener("keydown", (event) => {
+      if (!fullScreen() || held()) return;
+      keyLine.show();
+      const action = input.keyAction(event);
+      // Browsers take Escape themselves; where one hands it on, it still
+      // leaves full screen.
+      if (carry(action) && action.name !== "leave") event.preventDefault();
     });
+    // A touch brings the key line back, as a key does.
+    stage.addEventListener("pointerdown", () => {
+      if (fullScreen()) keyLine.show();
+    });
+    // The touch buttons press their keys. They take no focus, so that a key
+    // pressed after a tap is not also a press of the button.
+    for (const button of $("view-buttons").children) {
+      button.addEventListener("mousedown", (event) => event.preventDefault());
+      button.addEventListener("click", () => {
+        if (fullScreen() && !held()) carry(input.keyAction({ key: button.dataset.key }));
+      });
+    }
 
     // Pictures to keep: PNG at the scale chosen, saved or copied.
     function pictureBlob() {

@@ -386,6 +386,196 @@ function makeChecks(site, { commandLinePicture, commandLineWords, nativePage }) 
     await page.close();
   });
 
+  // The boxes of the full screen's parts, in CSS pixels, and the
+  // screen's: [left, top, right, bottom].
+  async function fullScreenBoxes(page) {
+    return page.evaluate(() => {
+      const box = (e) => {
+        const r = e.getBoundingClientRect();
+        return [r.left, r.top, r.right, r.bottom];
+      };
+      const $ = (id) => document.getElementById(id);
+      return {
+        ratio: window.devicePixelRatio,
+        screen: [0, 0, window.innerWidth, window.innerHeight],
+        picture: box($("lesson")),
+        keys: box($("keys")),
+        keyLinesFit: [...$("keys").children].every((p) => p.scrollWidth <= $("keys").clientWidth) &&
+                     $("keys").scrollHeight <= $("keys").clientHeight,
+        buttons: [...$("view-buttons").children].map((b) => ({ id: b.id, box: box(b) })),
+      };
+    });
+  }
+  const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+  const inside = (a, outer) => a[0] >= outer[0] && a[1] >= outer[1] && a[2] <= outer[2] && a[3] <= outer[3];
+
+  // Full screen, once its layout stands still (WebKit grows the window to
+  // the screen after it says it is full screen).
+  async function enterFullScreen(page) {
+    await page.click("#fullscreen");
+    await page.waitForFunction(() => document.fullscreenElement === document.getElementById("stage") &&
+                                     !document.getElementById("keys").hidden, { timeout: 5000, polling: 50 });
+    for (let last = "", started = Date.now(); ; await sleep(150)) {
+      const now = JSON.stringify(await fullScreenBoxes(page));
+      if (now === last) break;
+      assert.ok(Date.now() - started < 5000, "the full screen's layout did not settle");
+      last = now;
+    }
+  }
+
+  // A tap with a finger where the engine has touch, else a click.
+  async function tap(engine, page, selector) {
+    if (!engine.touch) return page.click(selector);
+    const at = await page.$eval(selector, (e) => {
+      const r = e.getBoundingClientRect();
+      return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };
+    });
+    return page.touchscreen.tap(at.x, at.y);
+  }
+
+  // Screens of classrooms, at one device pixel per CSS pixel: where the
+  // window's full-screen view puts the picture (device pixels, its
+  // presentation test's table), which the page's full screen must match.
+  const CLASSROOM_SCREENS = [
+    { width: 1024, height: 768, picture: [51, 0, 921, 740] },
+    { width: 1366, height: 768, picture: [222, 0, 921, 740] },
+    { width: 1920, height: 1080, picture: [310, 4, 1300, 1044] },
+  ];
+  // Firefox's full screen takes its screen whatever the viewport, and
+  // WebKit's driver sets none: there, the screen each has, compared where
+  // the table has its size.
+  const viewportsOf = (engine) => (engine.name === "chromium" ? CLASSROOM_SCREENS : [null]);
+  const viewportOptions = (engine, width, height, deviceScaleFactor = 1) =>
+    ({ viewport: { width, height, deviceScaleFactor, ...(engine.touch ? { hasTouch: true, isMobile: true } : {}) } });
+
+  checkEverywhere("full screen at classroom sizes: the window's scale, the key line and the buttons beside the picture",
+                  async (engine) => {
+    for (const size of viewportsOf(engine)) {
+      const page = await engine.open("", size ? viewportOptions(engine, size.width, size.height) : {});
+      await enterFullScreen(page);
+      const boxes = await fullScreenBoxes(page);
+      const [, , width, height] = boxes.screen;
+      const what = `${width} x ${height}`;
+      if (size) assert.deepStrictEqual([width, height], [size.width, size.height], "the full screen's size");
+      const known = CLASSROOM_SCREENS.find((s) => s.width === width * boxes.ratio && s.height === height * boxes.ratio);
+      if (known) {
+        const [left, top, right, bottom] = boxes.picture.map((v) => v * boxes.ratio);
+        assert.deepStrictEqual([left, top, right - left, bottom - top], known.picture, `${what}: the picture`);
+      } else {
+        console.log(`  ${engine.name}: full screen of ${what}, not in the table: its layout only checked for overlaps`);
+      }
+      assert.ok(inside(boxes.picture, boxes.screen), `${what}: the picture leaves the screen`);
+      assert.ok(inside(boxes.keys, boxes.screen) && !overlap(boxes.keys, boxes.picture),
+                `${what}: the key line ${boxes.keys} over the picture ${boxes.picture}`);
+      assert.ok(boxes.keyLinesFit, `${what}: the key line does not fit its strip`);
+      for (const { id, box } of boxes.buttons) {
+        assert.ok(box[2] - box[0] >= 44 && box[3] - box[1] >= 44, `${what}: ${id} is smaller than 44 x 44: ${box}`);
+        assert.ok(inside(box, boxes.screen), `${what}: ${id} leaves the screen`);
+        for (const other of [boxes.picture, boxes.keys]) assert.ok(!overlap(box, other), `${what}: ${id} covers ${other}`);
+      }
+      const boxesOf = boxes.buttons.map((b) => b.box);
+      assert.ok(boxesOf.every((a, i) => boxesOf.every((b, j) => i === j || !overlap(a, b))), `${what}: buttons overlap`);
+      // The picture's pixels as the canvas holds them, sharp.
+      assert.ok(["pixelated", "crisp-edges"].includes(await page.$eval("#lesson", (e) => getComputedStyle(e).imageRendering)));
+      assertSamePicture(await canvasBytes(page), commandLinePicture([]), `${what}: the picture`);
+      await page.close();
+    }
+  });
+
+  checkEverywhere("full screen's touch buttons do what their keys do", async (engine) => {
+    const [size] = viewportsOf(engine);
+    const page = await engine.open("?steps=12", size ? viewportOptions(engine, size.width, size.height) : {});
+    await enterFullScreen(page);
+    for (let i = 0; i < 3; ++i) await tap(engine, page, "#view-step");
+    assertSamePicture(await canvasBytes(page), commandLinePicture(["--steps", "12", "--step", "3"]), "step three times");
+    await tap(engine, page, "#view-back");
+    assertSamePicture(await canvasBytes(page), commandLinePicture(["--steps", "12", "--step", "2"]), "one step back");
+    const before = await valuesLine(page);
+    await tap(engine, page, "#view-lauf");
+    const started = Date.now();
+    while ((await valuesLine(page)) === before) {
+      assert.ok(Date.now() - started < 5000, "lauf started no run");
+      await sleep(50);
+    }
+    await tap(engine, page, "#view-stop");
+    await sleep(600);
+    const stopped = await canvasBytes(page);
+    await sleep(500);
+    assertSamePicture(await canvasBytes(page), stopped, "after stop");
+    // A button takes no focus: a key pressed after a tap is the key's alone.
+    assert.ok(await page.evaluate(() => !document.activeElement || !document.activeElement.closest("#view-buttons")));
+    await tap(engine, page, "#view-leave");
+    await page.waitForFunction(() => !document.fullscreenElement, { timeout: 5000, polling: 50 });
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  });
+
+  checkEverywhere("full screen's key line fades, and comes back with a key or a touch", async (engine) => {
+    const page = await engine.open();
+    await enterFullScreen(page);
+    const opacity = () => page.$eval("#keys", (e) => Number(getComputedStyle(e).opacity));
+    const waitFor = (faded, what) => page.waitForFunction(
+      (faded) => (Number(getComputedStyle(document.getElementById("keys")).opacity) === 0) === faded,
+      { timeout: 9000, polling: 100 }, faded).catch(() => { throw new Error(what); });
+    assert.strictEqual(await opacity(), 1);
+    await waitFor(true, "the key line did not fade");
+    await page.keyboard.press("1");
+    await waitFor(false, "a key did not bring the key line back");
+    await waitFor(true, "the key line did not fade again");
+    // On the ground beside the picture, not on the map.
+    const boxes = await fullScreenBoxes(page);
+    const ground = { x: Math.floor(boxes.screen[2] - 2), y: 2 };
+    if (engine.touch) await page.touchscreen.tap(ground.x, ground.y);
+    else await page.mouse.click(ground.x, ground.y);
+    await waitFor(false, "a touch did not bring the key line back");
+    await page.keyboard.press("Escape");
+    await page.close();
+  });
+
+  // The iPads of a school, held either way, two device pixels per CSS
+  // pixel. WebKit's driver sets neither size nor ratio: Chromium and
+  // Firefox only.
+  const IPADS = [[1024, 768], [768, 1024], [820, 1180], [1180, 820], [1366, 1024]];
+  checks.push({
+    name: "on iPads: no sideways scrolling, the whole picture crisp on screen, every target 24 x 24 or larger",
+    engines: ["chromium", "firefox"],
+    run: async (engine) => {
+      for (const [width, height] of IPADS) {
+        const page = await engine.open("", viewportOptions(engine, width, height, 2));
+        const shown = await page.evaluate(() => {
+          const canvas = document.getElementById("lesson");
+          const r = canvas.getBoundingClientRect();
+          // A control's target: its label's box where the label holds it.
+          const targets = [...document.querySelectorAll("button, input, select, textarea, a[href], summary")]
+            .filter((e) => e.getClientRects().length > 0)
+            .map((e) => {
+              const r = (e.closest("label") || e).getBoundingClientRect();
+              return { id: e.id || e.value, width: r.width, height: r.height };
+            });
+          return {
+            ratio: window.devicePixelRatio,
+            scroll: [document.documentElement.scrollWidth, document.documentElement.clientWidth],
+            picture: [r.left, r.top, r.right, r.bottom],
+            screen: [0, 0, window.innerWidth, window.innerHeight],
+            targets,
+            rendering: getComputedStyle(canvas).imageRendering,
+          };
+        });
+        const what = `${width} x ${height}`;
+        assert.strictEqual(shown.ratio, 2, `${what}: the device pixel ratio`);
+        assert.ok(shown.scroll[0] <= shown.scroll[1], `${what}: scrolls sideways (${shown.scroll})`);
+        assert.ok(inside(shown.picture, shown.screen), `${what}: the picture ${shown.picture} is not all on screen`);
+        const across = ((shown.picture[2] - shown.picture[0]) * shown.ratio) / 650;
+        const down = ((shown.picture[3] - shown.picture[1]) * shown.ratio) / 522;
+        assert.ok(Number.isInteger(across) && across === down, `${what}: ${across} x ${down} device pixels per picture pixel`);
+        assert.ok(["pixelated", "crisp-edges"].includes(shown.rendering), `${what}: ${shown.rendering}`);
+        assert.ok(shown.targets.length > 20, `${what}: only ${shown.targets.length} targets found`);
+        for (const t of shown.targets) assert.ok(t.width >= 24 && t.height >= 24, `${what}: ${t.id} is ${t.width} x ${t.height}`);
+        await page.close();
+      }
+    },
+  });
+
   check('"Link kopieren" copies a link that opens the same picture (served)', async (engine) => {
     const server = await serveSite(site);
     const origin = server.origin;
