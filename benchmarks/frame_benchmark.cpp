@@ -92,6 +92,9 @@ Panel* panel = nullptr;
 void Prepare(double w, int n_steps = 8) {
     panel->Prepare(w, n_steps);
     window->controls().phasorPanel->setPicture(ImageOf(panel->pixels));
+    // The new picture shown whole before the frames: in the program the
+    // panel is on the screen before a run starts.
+    QCoreApplication::processEvents();
 }
 
 // What the window does with a frame drawn: the changed area shown, and the

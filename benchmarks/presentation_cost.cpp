@@ -9,7 +9,7 @@
 // waiting does not hide the drawing and the figures hold on a busy machine
 // too.
 //
-//   presentation_cost [frames]
+//   presentation_cost [frames] [--w D] [--short]
 // Meant for a real X screen, e.g. (one line)
 //   bash tests/e2e/on_virtual_screen.sh 1920x1080 bash -c
 //     'openbox --sm-disable & sleep 1; build/benchmarks/presentation_cost 2000'
@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
@@ -108,41 +109,66 @@ double FrameCost(MainWindow& form, int frames) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const int frames = argc > 1 ? std::max(100, std::atoi(argv[1])) : 1000;
+    const QStringList arguments = app.arguments();
+    const int frames = arguments.size() > 1 ? std::max(100, arguments[1].toInt()) : 1000;
+    // --w D: both distances D (as typed); --short: the three figures only,
+    // one line each, for benchmarks/side_by_side.sh.
+    const int wAt = arguments.indexOf("--w");
+    const QString w = wAt > 0 && wAt + 1 < arguments.size() ? arguments[wAt + 1] : QString("1,00");
+    const bool brief = arguments.contains("--short");
     const auto form = MakeProgramWindow();
     Pause(500);  // the window on the screen
-    form->lesson().Apply(lesson::command::ChooseSteps{16});
+    LessonController& lesson = form->lesson();
+    lesson.Apply(lesson::command::TypeEntry{1, w.toStdString()});
+    lesson.Apply(lesson::command::TypeEntry{2, w.toStdString()});
+    lesson.Apply(lesson::command::StartUpForTypedDistances{});
+    lesson.Apply(lesson::command::ChooseSteps{16});
 
     FrameCost(*form, 100);  // the curves of a period, once
     // Alternately, so that a change in the machine's load meets both.
-    std::vector<double> alone, withView, withField;
+    std::vector<double> alone, withView, withField, viewWithField;
     for (int round = 0; round < 3; ++round) {
         alone.push_back(FrameCost(*form, frames));
-        form->lesson().Apply(lesson::command::ShowField{true});
+        lesson.Apply(lesson::command::ShowField{true});
         withField.push_back(FrameCost(*form, frames));
-        form->lesson().Apply(lesson::command::ShowField{false});
-        PresentationView& view = OpenPresentationView(*form, form->lesson());
+        PresentationView& view = OpenPresentationView(*form, lesson);
         Pause(500);
+        viewWithField.push_back(FrameCost(*form, frames));
+        lesson.Apply(lesson::command::ShowField{false});
         withView.push_back(FrameCost(*form, frames));
         view.close();
         Pause(500);
     }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const QSize screen = form->screen()->size() * form->devicePixelRatio();
+    const std::string distances = w.toStdString();
+    if (brief) {
+        std::printf("window w=%s: frame %.1f us\n", distances.c_str(), median(alone));
+        std::printf("window w=%s field: frame %.1f us\n", distances.c_str(), median(withField));
+        std::printf("view w=%s: frame %.1f us\n", distances.c_str(), median(withView));
+        std::printf("view w=%s field: frame %.1f us\n", distances.c_str(), median(viewWithField));
+        return 0;
+    }
     alone.push_back(FrameCost(*form, frames));
     const int runAlone = RunFrames(*form);
-    OpenPresentationView(*form, form->lesson());
+    OpenPresentationView(*form, lesson);
     Pause(500);
     const int runWithView = RunFrames(*form);
 
-    const QSize screen = form->screen()->size() * form->devicePixelRatio();
-    std::printf("screen %dx%d, view scale %.3f\n", screen.width(), screen.height(),
-                LayOutPresentation(screen).scale());
-    std::printf("processor time per frame, window alone:");
-    for (double t : alone) std::printf(" %.0f", t);
-    std::printf(" us\nwith the view open:");
-    for (double t : withView) std::printf(" %.0f", t);
-    std::printf(" us\nwindow with the wave field:");
-    for (double t : withField) std::printf(" %.0f", t);
-    std::printf(" us\n");
+    std::printf("screen %dx%d, view scale %.3f, distances %s\n", screen.width(), screen.height(),
+                LayOutPresentation(screen).scale(), distances.c_str());
+    const auto print = [](const char* what, const std::vector<double>& times) {
+        std::printf("%s:", what);
+        for (double t : times) std::printf(" %.0f", t);
+        std::printf(" us\n");
+    };
+    print("processor time per frame, window alone", alone);
+    print("with the view open", withView);
+    print("window with the wave field", withField);
+    print("with the view open and the wave field", viewWithField);
     std::printf("frames of a run at 10 ms in 2 s: window alone %d, with the view open %d\n",
                 runAlone, runWithView);
     return 0;
