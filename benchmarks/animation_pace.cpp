@@ -5,7 +5,7 @@
 //
 //   animation_pace [periods]
 #include "window/main_window.h"
-#include "controls/button.h"
+#include "controls/enter_click_button.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

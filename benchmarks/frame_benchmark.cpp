@@ -19,7 +19,7 @@
 // beyond 1..3 (1e12 stands for a press far off the map).
 
 #include "window/main_window.h"
-#include "controls/paint_box.h"
+#include "controls/picture_box.h"
 #include "core/drawing/panel_drawing.h"
 #include "lesson_controller/lesson_controller.h"
 

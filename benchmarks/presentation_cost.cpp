@@ -14,7 +14,7 @@
 //   bash tests/e2e/on_virtual_screen.sh 1920x1080 bash -c
 //     'openbox --sm-disable & sleep 1; build/benchmarks/presentation_cost 2000'
 #include "app/program_window.h"
-#include "controls/button.h"
+#include "controls/enter_click_button.h"
 #include "presentation/presentation_command.h"
 #include "presentation/presentation_scale.h"
 #include "presentation/presentation_view.h"

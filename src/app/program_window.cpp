@@ -1,6 +1,6 @@
 #include "app/program_window.h"
 
-#include "controls/paint_box.h"
+#include "controls/picture_box.h"
 #include "pictures/picture_commands.h"
 #include "presentation/presentation_command.h"
 

@@ -1,7 +1,7 @@
 #include "window/accessible_interfaces.h"
 
-#include "controls/main_menu.h"
-#include "controls/up_down.h"
+#include "controls/main_menu_bar.h"
+#include "controls/arrow_buttons.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 #include "window/keyboard_access.h"
 
-#include "controls/main_menu.h"
-#include "controls/up_down.h"
+#include "controls/main_menu_bar.h"
+#include "controls/arrow_buttons.h"
 #include "core/input/map_keys.h"
 #include "lesson_controller/lesson_controller.h"
 #include "runtime/error_display.h"

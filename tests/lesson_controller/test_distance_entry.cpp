@@ -1,7 +1,7 @@
-#include "controls/button.h"
+#include "controls/enter_click_button.h"
 #include "runtime/error_display.h"
-#include "controls/paint_box.h"
-#include "controls/up_down.h"
+#include "controls/picture_box.h"
+#include "controls/arrow_buttons.h"
 #include "support/test_support.h"
 
 #include <QApplication>

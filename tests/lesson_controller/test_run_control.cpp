@@ -1,7 +1,7 @@
-#include "controls/button.h"
-#include "controls/paint_box.h"
-#include "controls/radio_group.h"
-#include "controls/up_down.h"
+#include "controls/enter_click_button.h"
+#include "controls/picture_box.h"
+#include "controls/choice_group.h"
+#include "controls/arrow_buttons.h"
 #include "run_probe.h"
 #include "support/test_support.h"
 

@@ -1,7 +1,7 @@
 #include "core/simulation_state.h"
-#include "controls/button.h"
-#include "controls/radio_group.h"
-#include "controls/up_down.h"
+#include "controls/enter_click_button.h"
+#include "controls/choice_group.h"
+#include "controls/arrow_buttons.h"
 #include "support/test_support.h"
 
 #include <QLabel>

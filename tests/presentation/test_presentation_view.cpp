@@ -3,9 +3,9 @@
 #include "presentation/presentation_scale.h"
 #include "presentation/presentation_view.h"
 #include "pictures/picture_layout.h"
-#include "controls/paint_box.h"
-#include "controls/radio_group.h"
-#include "controls/up_down.h"
+#include "controls/picture_box.h"
+#include "controls/choice_group.h"
+#include "controls/arrow_buttons.h"
 #include "support/test_support.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // Presses sent through the window, as the window system delivers them, to
 // controls whose press opens a modal box.
 #include "runtime/press_guard.h"
-#include "controls/up_down.h"
+#include "controls/arrow_buttons.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "window/about_box.h"
 #include "window/dialog_placement.h"
 #include "window/modal_driver.h"
-#include "controls/button.h"
+#include "controls/enter_click_button.h"
 #include "support/test_support.h"
 
 #include <QApplication>

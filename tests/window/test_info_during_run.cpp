@@ -1,8 +1,8 @@
 #include "window/about_box.h"
 #include "window/modal_driver.h"
 #include "core/simulation_state.h"
-#include "controls/button.h"
-#include "controls/paint_box.h"
+#include "controls/enter_click_button.h"
+#include "controls/picture_box.h"
 #include "support/test_support.h"
 
 #include <QApplication>

@@ -3,10 +3,10 @@
 // the choice remembered, and English texts fitting their fixed controls.
 #include "window/main_window.h"
 
-#include "controls/button.h"
-#include "controls/paint_box.h"
-#include "controls/radio_group.h"
-#include "controls/up_down.h"
+#include "controls/enter_click_button.h"
+#include "controls/picture_box.h"
+#include "controls/choice_group.h"
+#include "controls/arrow_buttons.h"
 #include "window/about_box.h"
 #include "runtime/error_display.h"
 #include "runtime/language.h"

@@ -1,8 +1,8 @@
-#include "controls/button.h"
-#include "controls/main_menu.h"
-#include "controls/paint_box.h"
-#include "controls/radio_group.h"
-#include "controls/up_down.h"
+#include "controls/enter_click_button.h"
+#include "controls/main_menu_bar.h"
+#include "controls/picture_box.h"
+#include "controls/choice_group.h"
+#include "controls/arrow_buttons.h"
 #include "support/test_support.h"
 #include "window/sources_dialog.h"
 

@@ -1,4 +1,4 @@
-#include "controls/up_down.h"
+#include "controls/arrow_buttons.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -60,4 +60,4 @@ private slots:
 };
 
 QTEST_MAIN(TestUpDown)
-#include "test_up_down.moc"
+#include "test_arrow_buttons.moc"

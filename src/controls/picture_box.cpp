@@ -1,4 +1,4 @@
-#include "controls/paint_box.h"
+#include "controls/picture_box.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

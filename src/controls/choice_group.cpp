@@ -1,4 +1,4 @@
-#include "controls/radio_group.h"
+#include "controls/choice_group.h"
 
 ChoiceGroup::ChoiceGroup(const QString& title, const QStringList& items, QWidget* parent)
     : QGroupBox(title, parent) {

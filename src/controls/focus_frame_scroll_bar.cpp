@@ -1,4 +1,4 @@
-#include "controls/scroll_bar.h"
+#include "controls/focus_frame_scroll_bar.h"
 
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>

@@ -1,4 +1,4 @@
-#include "controls/paint_box.h"
+#include "controls/picture_box.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -100,4 +100,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPaintBox)
-#include "test_paint_box.moc"
+#include "test_picture_box.moc"

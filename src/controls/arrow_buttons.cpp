@@ -1,4 +1,4 @@
-#include "controls/up_down.h"
+#include "controls/arrow_buttons.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "controls/main_menu.h"
+#include "controls/main_menu_bar.h"
 
 #include <QAccessible>
 #include <QAction>
