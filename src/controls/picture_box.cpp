@@ -59,9 +59,9 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     if (size() == image_.size()) {
         // Pixel for pixel: each part asked for is copied, nothing else.
         for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), image_, part);
-        return;
+    } else {
+        painter.drawImage(rect(), image_);
     }
-    painter.drawImage(rect(), image_);
     // A box the keyboard reaches shows when it has the focus: a frame in
     // the highlight colour over the picture's edge. (The style's focus
     // frame would tint the whole picture in some styles.)

@@ -10,7 +10,7 @@ const net = require("net");
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 // Puppeteer's key names as WebDriver's key codes.
 const KEYS = {
-  Control: "\uE009", Enter: "\uE007", Tab: "\uE004", Escape: "\uE00C", Backspace: "\uE003",
+  Shift: "\uE008", Control: "\uE009", Enter: "\uE007", Tab: "\uE004", Escape: "\uE00C", Backspace: "\uE003",
   ArrowLeft: "\uE012", ArrowUp: "\uE013", ArrowRight: "\uE014", ArrowDown: "\uE015",
   PageUp: "\uE00E", PageDown: "\uE00F", F11: "\uE03B",
 };
