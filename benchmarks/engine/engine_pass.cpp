@@ -21,10 +21,17 @@
 #include <vector>
 
 namespace {
+// Processor time of this thread; in WebAssembly, which has no such clock,
+// the time that passed (node runs the module on one thread).
 double CpuMicroseconds() {
+#ifdef __EMSCRIPTEN__
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+#else
     timespec t;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+#endif
 }
 
 // The lesson a link opens, as the page opens it.
