@@ -1,8 +1,9 @@
 # Everything of the program that needs no toolkit: the extended numbers,
 # the phasor panel's and the source map's figures, the decimal texts, the
-# distance rules, the lesson's state and the full-screen view's keys and
-# pointer rules. One list, used by the program's build and by the builds
-# for other processors that check these figures (tests/cross).
+# distance rules, the lesson's state, the full-screen view's keys and
+# pointer rules, and the slit arrangements' far screen. One list, used by
+# the program's build and by the builds for other processors that check
+# these figures (tests/cross).
 # Headers are named from src/ ("core/extended.h").
 get_filename_component(LURENTA_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 set(LURENTA_SOURCE_DIR ${LURENTA_SOURCE_DIR} CACHE INTERNAL "The program's sources")
@@ -117,6 +118,12 @@ function(lurenta_add_core_library name)
     core/picture/pixel_blocks.cpp
     core/picture/ppm.h
     core/picture/ppm.cpp
+    core/slits/far_screen.h
+    core/slits/far_screen.cpp
+    core/slits/screen_curve.h
+    core/slits/screen_curve.cpp
+    core/slits/slit_setup.h
+    core/slits/slit_setup.cpp
   )
   list(TRANSFORM sources PREPEND "${LURENTA_SOURCE_DIR}/")
   add_library(${name} STATIC ${sources})

@@ -25,6 +25,20 @@ const std::vector<MessageText> kMessageTexts = {
      false},
     {MessageKey::BadAmplitude2Entry,
      LURENTA_TRANSLATE_NOOP("WebPage", "„%1“: die Amplitude muss eine Zahl von 0 bis 2 sein"), false},
+    {MessageKey::BadGratingSlits,
+     LURENTA_TRANSLATE_NOOP("Slits", "„%1“: das Gitter muss eine ganze Zahl von 2 bis 20 Spalten haben"), true},
+    {MessageKey::BadSlitSpacing,
+     LURENTA_TRANSLATE_NOOP("Slits", "„%1“: der Spaltabstand muss eine Zahl von 0,50 bis 10,00 Wellenlängen sein"),
+     true},
+    {MessageKey::BadSlitWidth,
+     LURENTA_TRANSLATE_NOOP("Slits", "„%1“: die Spaltbreite muss eine Zahl von 0 bis zum Spaltabstand %2 sein"),
+     true},
+    {MessageKey::BadSingleSlitWidth,
+     LURENTA_TRANSLATE_NOOP("Slits",
+                            "„%1“: die Spaltbreite muss eine Zahl von 0,50 bis 10,00 Wellenlängen sein"),
+     true},
+    {MessageKey::BadDirection,
+     LURENTA_TRANSLATE_NOOP("Slits", "„%1“: die Richtung muss eine Zahl von -89 bis 89 Grad sein"), true},
 };
 }  // namespace
 

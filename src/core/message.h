@@ -23,6 +23,14 @@ enum class MessageKey {
     BadAmplitude2,
     BadPhase2Entry,      // %1 the text typed into the page's field
     BadAmplitude2Entry,
+    // The slit arrangements' settings: %1 the value refused, as a number
+    // with two decimals; the slit width's %2 the slit spacing it may not
+    // exceed.
+    BadGratingSlits,
+    BadSlitSpacing,
+    BadSlitWidth,
+    BadSingleSlitWidth,
+    BadDirection,
 };
 
 // A message: which one and what it is about. `option` names the option
