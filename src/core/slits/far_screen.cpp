@@ -8,18 +8,27 @@ namespace {
 Extended Fraction(const Extended& turns) { return turns - ext::Trunc(turns); }
 
 // |sum of count unit phasors, each `turns` further on than the one
-// before|^2 / count^2.
+// before|^2 / count^2. The turn's sine and cosine are worked out once and
+// each phasor is the one before turned by them, a complex product: a curve
+// needs this for every column, and a sine or cosine costs as much as some
+// thirty products. Each product adds at most a few units of the last of
+// 64 bits, far below anything a pixel shows.
 Extended EqualChainIntensity(int count, const Extended& turns) {
     if (count <= 1) return Extended(1);
+    const phasor::Direction turn = phasor::DirectionOf(Fraction(turns) * ext::kTwoPi);
     Extended s;
-    Extended c;
-    for (int m = 0; m < count; ++m) {
-        const phasor::Direction d = phasor::DirectionOf(Fraction(Extended(m) * turns) * ext::kTwoPi);
-        s = s + d.sin;
-        c = c + d.cos;
+    Extended c(1);
+    Extended sumS;
+    Extended sumC(1);
+    for (int m = 1; m < count; ++m) {
+        const Extended nextS = s * turn.cos + c * turn.sin;
+        c = c * turn.cos - s * turn.sin;
+        s = nextS;
+        sumS = sumS + s;
+        sumC = sumC + c;
     }
     const Extended n(count);
-    return (s * s + c * c) / (n * n);
+    return (sumS * sumS + sumC * sumC) / (n * n);
 }
 
 // The path difference of neighbouring strips of a slit, in wavelengths.

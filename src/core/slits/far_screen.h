@@ -61,8 +61,9 @@ PhasorChain ChainAt(const SlitGeometry& geometry, const Extended& alphaDegrees, 
 // are every slit's strips, so their sum is the sum over the slits (one
 // phasor each, d apart) times the sum over one slit's strips, and the
 // intensity the product of the two sums' squared lengths, each divided by
-// its count squared. Each sum is added phasor by phasor at
-// frac(m u) * 2pi (m = 0, 1, ...; u = d sin(alpha) or (b / K) sin(alpha)).
+// its count squared. Each sum is added phasor by phasor, the first at 0
+// and each further one the one before turned by frac(u) * 2pi
+// (u = d sin(alpha) or (b / K) sin(alpha)) as a complex product.
 Extended IntensityAt(const SlitGeometry& geometry, const Extended& alphaDegrees);
 // The single slit's factor alone: the envelope of a grating's curve. 1 for
 // point-like slits.
