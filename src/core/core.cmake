@@ -90,6 +90,8 @@ function(lurenta_add_core_library name)
     core/drawing/map_geometry.cpp
     core/drawing/panel_drawing.h
     core/drawing/frame_drawing.cpp
+    core/drawing/far_screen_drawing.h
+    core/drawing/far_screen_drawing.cpp
     core/drawing/panel_pen.h
     core/drawing/panel_pen.cpp
     core/drawing/superposition_row.cpp

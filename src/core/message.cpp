@@ -26,7 +26,7 @@ const std::vector<MessageText> kMessageTexts = {
     {MessageKey::BadAmplitude2Entry,
      LURENTA_TRANSLATE_NOOP("WebPage", "„%1“: die Amplitude muss eine Zahl von 0 bis 2 sein"), false},
     {MessageKey::BadGratingSlits,
-     LURENTA_TRANSLATE_NOOP("Slits", "„%1“: das Gitter muss eine ganze Zahl von 2 bis 20 Spalten haben"), true},
+     LURENTA_TRANSLATE_NOOP("Slits", "„%1“: die Spaltzahl des Gitters muss eine ganze Zahl von 2 bis 20 sein"), true},
     {MessageKey::BadSlitSpacing,
      LURENTA_TRANSLATE_NOOP("Slits", "„%1“: der Spaltabstand muss eine Zahl von 0,50 bis 10,00 Wellenlängen sein"),
      true},

@@ -1,0 +1,88 @@
+#include "core/drawing/far_screen_drawing.h"
+
+#include "core/drawing/panel_drawing.h"
+#include "core/slits/screen_curve.h"
+
+#include <vector>
+
+namespace slits {
+
+namespace {
+constexpr int kMargin = 10;
+
+// A polyline through the curve's rows, one a column from plot.left on.
+void DrawCurve(PanelPen& pen, const std::vector<std::int64_t>& rows, std::int64_t left) {
+    for (std::size_t x = 0; x < rows.size(); ++x) {
+        if (x == 0)
+            pen.MoveTo(left, rows[0]);
+        else
+            pen.LineTo(left + std::int64_t(x), rows[x]);
+    }
+}
+}  // namespace
+
+void DrawPhasorChain(const PanelTarget& target, const SlitGeometry& geometry, const PhasorChain& chain,
+                     std::int64_t x0, std::int64_t y0, int length) {
+    raster::Canvas& canvas = target.canvas;
+    PanelPen pen(target);
+    const std::vector<phasor::PixelPoint> corners = ChainCorners(chain, x0, y0, length);
+    const std::size_t strips = std::size_t(geometry.StripsPerSlit());
+    canvas.pen().width = 1;
+    pen.MoveTo(corners[0].x, corners[0].y);
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        canvas.pen().colour = ((i - 1) / strips) % 2 == 0 ? phasor::Red() : phasor::Blue();
+        pen.LineTo(corners[i].x, corners[i].y);
+    }
+    canvas.pen().colour = phasor::Green();
+    canvas.pen().width = 2;
+    pen.MoveTo(corners.front().x, corners.front().y);
+    pen.LineTo(corners.back().x, corners.back().y);
+}
+
+std::int64_t ColumnOfDirection(const raster::Rect& plot, double direction) {
+    const Extended column =
+        (Extended(direction) + Extended(90)) * Extended(plot.width - 1) / Extended(180);
+    return plot.left + phasor::RoundClamped(column);
+}
+
+void DrawIntensityCurve(const PanelTarget& target, const SlitGeometry& geometry, const raster::Rect& plot,
+                        double direction) {
+    if (plot.empty()) return;
+    raster::Canvas& canvas = target.canvas;
+    PanelPen pen(target);
+    canvas.pen().width = 1;
+
+    canvas.pen().colour = phasor::Gray();
+    const std::int64_t straightAhead = ColumnOfDirection(plot, 0.0);
+    pen.MoveTo(straightAhead, plot.top);
+    pen.LineTo(straightAhead, plot.bottom() + 1);
+    const std::vector<Extended> envelope = EnvelopeCurve(geometry, plot.width);
+    DrawCurve(pen, CurveRows(envelope, plot.top, plot.height), plot.left);
+
+    canvas.pen().colour = phasor::Black();
+    pen.MoveTo(plot.left, plot.bottom());
+    pen.LineTo(plot.right() + 1, plot.bottom());
+
+    canvas.pen().colour = phasor::Red();
+    const std::int64_t atP = ColumnOfDirection(plot, direction);
+    pen.MoveTo(atP, plot.top);
+    pen.LineTo(atP, plot.bottom() + 1);
+
+    canvas.pen().colour = phasor::Green();
+    DrawCurve(pen, CurveRows(IntensityCurve(geometry, plot.width), plot.top, plot.height), plot.left);
+}
+
+void DrawFarScreen(const PanelTarget& target, const SlitSetup& setup, int step, int n_steps) {
+    phasor::ClearPanel(target);
+    const SlitGeometry geometry = setup.Geometry();
+    const int side = target.size.height;
+    const PhasorChain chain = ChainAt(geometry, Extended(setup.Direction()), step, n_steps);
+    DrawPhasorChain(target, geometry, chain, side / 2, side / 2, side / 2 - kMargin);
+    // An odd width, so that straight ahead, where the curve is 1, has a
+    // column of its own.
+    const int plotWidth = target.size.width - side - 2 * kMargin;
+    const raster::Rect plot{side + kMargin, kMargin, plotWidth - (plotWidth + 1) % 2, side - 2 * kMargin};
+    DrawIntensityCurve(target, geometry, plot, setup.Direction());
+}
+
+}  // namespace slits
