@@ -133,7 +133,7 @@ TEST(SlitSetup, MessagesNameTheSettingAndItsRange) {
         Message message;
         const char* german;
     } cases[] = {
-        {{MessageKey::BadGratingSlits, {"21"}, {}}, "„21“: das Gitter muss eine ganze Zahl von 2 bis 20 Spalten haben"},
+        {{MessageKey::BadGratingSlits, {"21"}, {}}, "„21“: die Spaltzahl des Gitters muss eine ganze Zahl von 2 bis 20 sein"},
         {{MessageKey::BadSlitWidth, {"3,01", "3,00"}, {}},
          "„3,01“: die Spaltbreite muss eine Zahl von 0 bis zum Spaltabstand 3,00 sein"},
     };
