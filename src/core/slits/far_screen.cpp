@@ -11,8 +11,9 @@ Extended Fraction(const Extended& turns) { return turns - ext::Trunc(turns); }
 // before|^2 / count^2. The turn's sine and cosine are worked out once and
 // each phasor is the one before turned by them, a complex product: a curve
 // needs this for every column, and a sine or cosine costs as much as some
-// thirty products. Each product adds at most a few units of the last of
-// 64 bits, far below anything a pixel shows.
+// thirty products. Each product moves the phasor by a few units of its
+// 64th bit at most: even after the 19 products of a slit's strips, far
+// below anything a pixel shows.
 Extended EqualChainIntensity(int count, const Extended& turns) {
     if (count <= 1) return Extended(1);
     const phasor::Direction turn = phasor::DirectionOf(Fraction(turns) * ext::kTwoPi);
