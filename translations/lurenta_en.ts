@@ -557,4 +557,27 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <translation>"%1": the amplitude must be a number from 0 to 2</translation>
     </message>
   </context>
+  <context>
+    <name>Slits</name>
+    <message>
+      <source>„%1“: die Spaltzahl des Gitters muss eine ganze Zahl von 2 bis 20 sein</source>
+      <translation>"%1": the grating's number of slits must be a whole number from 2 to 20</translation>
+    </message>
+    <message>
+      <source>„%1“: der Spaltabstand muss eine Zahl von 0,50 bis 10,00 Wellenlängen sein</source>
+      <translation>"%1": the slit spacing must be a number from 0.50 to 10.00 wavelengths</translation>
+    </message>
+    <message>
+      <source>„%1“: die Spaltbreite muss eine Zahl von 0 bis zum Spaltabstand %2 sein</source>
+      <translation>"%1": the slit width must be a number from 0 up to the slit spacing %2</translation>
+    </message>
+    <message>
+      <source>„%1“: die Spaltbreite muss eine Zahl von 0,50 bis 10,00 Wellenlängen sein</source>
+      <translation>"%1": the slit width must be a number from 0.50 to 10.00 wavelengths</translation>
+    </message>
+    <message>
+      <source>„%1“: die Richtung muss eine Zahl von -89 bis 89 Grad sein</source>
+      <translation>"%1": the direction must be a number from -89 to 89 degrees</translation>
+    </message>
+  </context>
 </TS>
