@@ -579,5 +579,9 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <source>„%1“: die Richtung muss eine Zahl von -89 bis 89 Grad sein</source>
       <translation>"%1": the direction must be a number from -89 to 89 degrees</translation>
     </message>
+    <message>
+      <source>„%1“: die Spaltzahl muss eine ganze Zahl von 0 (zwei Quellen) bis 20 sein</source>
+      <translation>"%1": the number of slits must be a whole number from 0 (two sources) to 20</translation>
+    </message>
   </context>
 </TS>

@@ -92,6 +92,8 @@ function(lurenta_add_core_library name)
     core/drawing/frame_drawing.cpp
     core/drawing/far_screen_drawing.h
     core/drawing/far_screen_drawing.cpp
+    core/drawing/arrangement_drawing.h
+    core/drawing/arrangement_drawing.cpp
     core/drawing/panel_pen.h
     core/drawing/panel_pen.cpp
     core/drawing/superposition_row.cpp

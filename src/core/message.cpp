@@ -39,6 +39,9 @@ const std::vector<MessageText> kMessageTexts = {
      true},
     {MessageKey::BadDirection,
      LURENTA_TRANSLATE_NOOP("Slits", "„%1“: die Richtung muss eine Zahl von -89 bis 89 Grad sein"), true},
+    {MessageKey::BadSlitCount,
+     LURENTA_TRANSLATE_NOOP("Slits", "„%1“: die Spaltzahl muss eine ganze Zahl von 0 (zwei Quellen) bis 20 sein"),
+     true},
 };
 }  // namespace
 

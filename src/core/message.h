@@ -31,6 +31,7 @@ enum class MessageKey {
     BadSlitWidth,
     BadSingleSlitWidth,
     BadDirection,
+    BadSlitCount,        // %1 the value of --slits
 };
 
 // A message: which one and what it is about. `option` names the option

@@ -120,6 +120,9 @@ private slots:
              "\"12.00\": the slit width must be a number from 0.50 to 10.00 wavelengths"},
             {{MessageKey::BadDirection, {"-90,00"}, {}}, "„-90,00“: die Richtung muss eine Zahl von -89 bis 89 Grad sein",
              "\"-90.00\": the direction must be a number from -89 to 89 degrees"},
+            {{MessageKey::BadSlitCount, {"21"}, "slits"},
+             "--slits: „21“: die Spaltzahl muss eine ganze Zahl von 0 (zwei Quellen) bis 20 sein",
+             "--slits: \"21\": the number of slits must be a whole number from 0 (two sources) to 20"},
         };
         std::set<lesson::MessageKey> shown;
         for (const auto& c : cases) {

@@ -1,7 +1,12 @@
 #include "core/drawing/far_screen_drawing.h"
 
 #include "core/drawing/panel_drawing.h"
+#include "core/decimal_text.h"
+#include "core/raster/text.h"
 #include "core/slits/screen_curve.h"
+
+#include <algorithm>
+#include <string>
 
 #include <vector>
 
@@ -72,17 +77,44 @@ void DrawIntensityCurve(const PanelTarget& target, const SlitGeometry& geometry,
     DrawCurve(pen, CurveRows(IntensityCurve(geometry, plot.width), plot.top, plot.height), plot.left);
 }
 
+raster::Rect FarScreenPlot(raster::Size panel) {
+    const int side = panel.height;
+    // An odd width, so that straight ahead, where the curve is 1, has a
+    // column of its own.
+    const int plotWidth = panel.width - side - 2 * kMargin;
+    return {side + kMargin, kMargin, plotWidth - (plotWidth + 1) % 2, side - 2 * kMargin};
+}
+
 void DrawFarScreen(const PanelTarget& target, const SlitSetup& setup, int step, int n_steps) {
     phasor::ClearPanel(target);
     const SlitGeometry geometry = setup.Geometry();
     const int side = target.size.height;
     const PhasorChain chain = ChainAt(geometry, Extended(setup.Direction()), step, n_steps);
     DrawPhasorChain(target, geometry, chain, side / 2, side / 2, side / 2 - kMargin);
-    // An odd width, so that straight ahead, where the curve is 1, has a
-    // column of its own.
-    const int plotWidth = target.size.width - side - 2 * kMargin;
-    const raster::Rect plot{side + kMargin, kMargin, plotWidth - (plotWidth + 1) % 2, side - 2 * kMargin};
+    const raster::Rect plot = FarScreenPlot(target.size);
     DrawIntensityCurve(target, geometry, plot, setup.Direction());
+
+    // The value at P beside its line, on the side with room for it.
+    raster::Canvas& canvas = target.canvas;
+    canvas.state().fontPixelSize = phasor::kLabelPixelSize;
+    canvas.state().fontColour = phasor::Red();
+    canvas.brush().setStyle(raster::BrushStyle::Clear);
+    const std::string text =
+        "I = " + HundredthsText(double(IntensityAt(geometry, Extended(setup.Direction()))), ',');
+    const std::int64_t atP = ColumnOfDirection(plot, setup.Direction());
+    const int width = raster::TextWidth(text, phasor::kLabelPixelSize);
+    const std::int64_t x = atP + 4 + width < plot.right() ? atP + 4 : atP - 4 - width;
+    PanelPen(target).TextOut(x, plot.top, text);
+    canvas.state().fontColour = phasor::Black();
+}
+
+std::optional<double> DirectionAtPanelPixel(raster::Size panel, raster::Point pixel) {
+    const raster::Rect plot = FarScreenPlot(panel);
+    if (pixel.x < plot.left || pixel.x > plot.right() || pixel.y < 0 || pixel.y >= panel.height)
+        return std::nullopt;
+    const Extended degrees = ColumnDirection(pixel.x - plot.left, plot.width);
+    const double hundredths = double(phasor::RoundClamped(degrees * Extended(100)));
+    return std::clamp(hundredths / 100, kMinDirection, kMaxDirection);
 }
 
 }  // namespace slits

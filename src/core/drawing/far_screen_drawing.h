@@ -11,6 +11,7 @@
 #include "core/slits/slit_setup.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace slits {
 
@@ -35,7 +36,16 @@ std::int64_t ColumnOfDirection(const raster::Rect& plot, double direction);
 
 // The whole far screen on a cleared panel: the chain at the setup's
 // direction in a square as high as the panel at its left, its first tail
-// in the middle, and the curve in the rest, an odd number of columns wide.
+// in the middle, and the curve in the rest, an odd number of columns wide,
+// with the intensity at P written beside P's line ("I = 0,53").
 void DrawFarScreen(const PanelTarget& target, const SlitSetup& setup, int step, int n_steps);
+
+// Where DrawFarScreen puts the curve on a panel of that size.
+raster::Rect FarScreenPlot(raster::Size panel);
+
+// The direction a panel pixel's column stands for on the curve, held in
+// the directions P may have (-89..89), rounded to a hundredth of a degree;
+// nothing for a pixel beside the plot.
+std::optional<double> DirectionAtPanelPixel(raster::Size panel, raster::Point pixel);
 
 }  // namespace slits

@@ -67,6 +67,7 @@ public:
 
     // The grating's slit count, 2..20, also while another arrangement is
     // shown.
+    int GratingSlits() const { return gratingSlits_; }
     std::optional<lesson::Message> SetGratingSlits(int slits);
     // 0.5..10. A slit width beyond the new spacing is brought down to it.
     std::optional<lesson::Message> SetSpacing(double spacing);

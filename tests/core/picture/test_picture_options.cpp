@@ -100,9 +100,10 @@ TEST(OptionTable, EveryOptionIsOnTheCommandLineAndOnlyThePicturesScaleNotInALink
         EXPECT_EQ(picture::FindOption(option.name), &option);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"w1", "w2", "steps", "step", "scale", "phase2", "amplitude2",
-                                               "lines", "field"}));
+                                               "lines", "field", "slits", "grating", "spacing", "slit-width",
+                                               "angle"}));
     EXPECT_EQ(inLink, (std::vector<std::string>{"w1", "w2", "steps", "step", "phase2", "amplitude2", "lines",
-                                                "field"}));
+                                                "field", "slits", "grating", "spacing", "slit-width", "angle"}));
 }
 
 // A query read as a browser reads it.
