@@ -452,8 +452,9 @@ void Lesson::DrawLinesFrom(raster::Point p, raster::Colour colour) {
 // Places P from the distances in the fields. Where no triangle exists the
 // map keeps its last picture.
 bool Lesson::DrawSourceTriangle() {
-    if (ShowsSlits()) return true;
     if (!ReadDistances()) return false;
+    // The fields are read as ever; a slit arrangement has no P on its map.
+    if (ShowsSlits()) return true;
     const std::optional<raster::Point> p = ConstructPointP(sim_.w1, sim_.w2);
     if (!p) return true;
     DrawSourceMap();
