@@ -40,8 +40,12 @@ public:
     // The map coordinates of a pixel of the picture, wherever it lies: a
     // drag may leave the map.
     raster::Point MapPointAt(raster::Point picturePixel) const;
+    // The panel coordinates of a pixel of the picture, wherever it lies.
+    raster::Point PanelPointAt(raster::Point picturePixel) const;
 
 private:
+    // Rounded down, also left of and above the picture.
+    raster::Point DrawingPointAt(raster::Point picturePixel, raster::Point place) const;
     raster::Rect Scaled(const raster::Rect& area, raster::Point place) const;
     // Draws the part of a drawing placed at `place`; returns where.
     raster::Rect DrawPart(const raster::PixelBuffer& drawing, raster::Point place,

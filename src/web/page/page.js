@@ -352,6 +352,43 @@
       canvas.addEventListener(ending, endDrag);
     canvas.addEventListener("mousedown", (event) => event.preventDefault());
 
+    // In a slit arrangement a press on the far screen's curve (the panel,
+    // below the map) chooses P's direction, and moved with the button held
+    // it follows the pointer, once a frame; with the two sources the
+    // lesson does nothing with it.
+    const PANEL_TOP = 222;
+    let curve = null;
+    const pickDirection = (event) => {
+      const [x, y] = mapPixel(event);
+      curve.at = [x, y - PANEL_TOP];
+      if (curve.frame) return;
+      curve.frame = requestAnimationFrame(() => {
+        if (!curve) return;
+        curve.frame = 0;
+        if (!held()) show(lesson.pickDirection(...curve.at));
+      });
+    };
+    canvas.addEventListener("pointerdown", (event) => {
+      const [x, y] = mapPixel(event);
+      if (y < PANEL_TOP || x < 0 || held() || drag || curve) return;
+      curve = { pointer: event.pointerId, frame: 0, at: null };
+      canvas.setPointerCapture(event.pointerId);
+      show(lesson.pickDirection(x, y - PANEL_TOP));
+    });
+    canvas.addEventListener("pointermove", (event) => {
+      if (curve && event.pointerId === curve.pointer) pickDirection(event);
+    });
+    for (const ending of ["pointerup", "pointercancel", "lostpointercapture"]) {
+      canvas.addEventListener(ending, (event) => {
+        if (!curve || event.pointerId !== curve.pointer) return;
+        // A move not yet shown is.
+        const waiting = curve.frame ? curve.at : null;
+        cancelAnimationFrame(curve.frame);
+        curve = null;
+        if (waiting && !held()) show(lesson.pickDirection(...waiting));
+      });
+    }
+
     // The picture at the largest whole scale that fits beside the
     // controls (or, full screen, the screen above the key line).
     const stage = $("stage");
