@@ -66,6 +66,10 @@
                  [handle, tr("Entfernung 1: "), tr("Entfernung 2: "), tr("Schritte pro Periode: "),
                   tr("Schritt: "), tr("Phasenverschiebung der Quelle 2: "), tr("Amplitude der Quelle 2: "),
                   (english ? "." : ",").charCodeAt(0)]);
+    engine.ccall("lesson_set_slit_values_texts", null, ["number", ...Array(11).fill("string")],
+                 [handle, tr("Anordnung: "), tr("Doppelspalt"), tr("Gitter"), tr("Einzelspalt"),
+                  tr("Spaltzahl N: "), tr("Spaltabstand d: "), tr("Spaltbreite b: "), tr("Richtung von P: "),
+                  tr("Gangunterschied: "), tr("Phasendifferenz: "), tr("Intensität I: ")]);
     const text = (pointer) => engine.UTF8ToString(pointer);
     // Every command of the engine, by its name, with its arguments in their
     // order: lesson.pickPoint(x, y), lesson.typeEntry(source, text).
