@@ -160,7 +160,8 @@ struct PressArrow {
 
 // The arrangement shown, by its number in slits::Arrangement: 0 the two
 // sources, 1 the double slit, 2 the grating, 3 the single slit; others are
-// ignored. Map and panel are drawn anew at step 0; before start-up the
+// ignored. Map and panel are drawn anew at step 0 (the two sources with P
+// placed from the fields, as start-up places it); before start-up the
 // choice is only kept for it.
 struct ChooseArrangement {
     static constexpr const char* kName = "chooseArrangement";
