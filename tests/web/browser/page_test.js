@@ -153,6 +153,11 @@ check("a link opens the picture the command line makes", async (browser) => {
     // "lines=0" is off; "field" with no value is on.
     ["?w1=2,10&steps=16&step=5&phase2=-180&amplitude2=0&lines=0&field",
      ["--w1", "2,10", "--steps", "16", "--step", "5", "--phase2", "-180", "--amplitude2", "0", "--field"]],
+    // The slit arrangements: the far screen and the values in the page's words.
+    ["?slits=5&slit-width=0,5&angle=12.5&step=2",
+     ["--slits", "5", "--slit-width", "0,5", "--angle", "12.5", "--step", "2"]],
+    ["?slits=2&grating=1&spacing=3&angle=-33,33", ["--slits", "2", "--grating", "--spacing", "3", "--angle", "-33,33"]],
+    ["?slits=1&slit-width=3&angle=-20", ["--slits", "1", "--slit-width", "3", "--angle", "-20"]],
   ];
   for (const [query, options] of cases) {
     const page = await openPage(browser, query);
