@@ -535,6 +535,27 @@ check("on a tablet every control is labelled, 44 pixels large, and in a sensible
   await page.close();
 });
 
+// A slit arrangement's lines of values in the window's English words too,
+// and a press on the curve choosing P's direction as the command line's
+// --angle does.
+check("a slit arrangement in English, its direction chosen on the curve", async (browser) => {
+  const page = await openPage(browser, "?slits=5&slit-width=0,5&angle=12,5", { languages: ["en-GB", "en"] });
+  const options = ["--slits", "5", "--slit-width", "0,5"];
+  assertSamePicture(await canvasBytes(page), commandLinePicture([...options, "--angle", "12,5"], "en_US.UTF-8"),
+                    "the English slit picture");
+  // The curve is 329 columns from the panel's x = 310 on, -90° to 90°:
+  // column 219 stands for 180 * 219 / 328 - 90 = 30,18°.
+  const box = await page.$eval("#lesson", (c) => {
+    const r = c.getBoundingClientRect();
+    return { left: r.left, top: r.top, scale: r.width / c.width };
+  });
+  await page.mouse.click(box.left + (310 + 219 + 0.5) * box.scale, box.top + (222 + 150 + 0.5) * box.scale);
+  assertSamePicture(await canvasBytes(page), commandLinePicture([...options, "--angle", "30,18"], "en_US.UTF-8"),
+                    "P at the column pressed");
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
 check("in English where the browser asks for it, with the window's English texts", async (browser) => {
   const page = await openPage(browser, "?w1=1,50&steps=12&step=2&phase2=-45&amplitude2=1,5",
                              { languages: ["en-GB", "en"] });
