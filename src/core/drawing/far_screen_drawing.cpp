@@ -50,9 +50,26 @@ std::int64_t ColumnOfDirection(const raster::Rect& plot, double direction) {
     return plot.left + phasor::RoundClamped(column);
 }
 
+CurvePixels CurvePixelsOf(const SlitGeometry& geometry, const raster::Rect& plot) {
+    return {CurveRows(IntensityCurve(geometry, plot.width), plot.top, plot.height),
+            CurveRows(EnvelopeCurve(geometry, plot.width), plot.top, plot.height)};
+}
+
+const CurvePixels& CurveCache::For(const SlitGeometry& geometry, const raster::Rect& plot) {
+    if (!filled_ || !(geometry == geometry_) || !(plot == plot_)) {
+        pixels_ = CurvePixelsOf(geometry, plot);
+        geometry_ = geometry;
+        plot_ = plot;
+        filled_ = true;
+    }
+    return pixels_;
+}
+
 void DrawIntensityCurve(const PanelTarget& target, const SlitGeometry& geometry, const raster::Rect& plot,
-                        double direction) {
+                        double direction, CurveCache* cache) {
     if (plot.empty()) return;
+    CurvePixels own;
+    const CurvePixels& curve = cache ? cache->For(geometry, plot) : (own = CurvePixelsOf(geometry, plot));
     raster::Canvas& canvas = target.canvas;
     PanelPen pen(target);
     canvas.pen().width = 1;
@@ -61,8 +78,7 @@ void DrawIntensityCurve(const PanelTarget& target, const SlitGeometry& geometry,
     const std::int64_t straightAhead = ColumnOfDirection(plot, 0.0);
     pen.MoveTo(straightAhead, plot.top);
     pen.LineTo(straightAhead, plot.bottom() + 1);
-    const std::vector<Extended> envelope = EnvelopeCurve(geometry, plot.width);
-    DrawCurve(pen, CurveRows(envelope, plot.top, plot.height), plot.left);
+    DrawCurve(pen, curve.envelope, plot.left);
 
     canvas.pen().colour = phasor::Black();
     pen.MoveTo(plot.left, plot.bottom());
@@ -74,7 +90,7 @@ void DrawIntensityCurve(const PanelTarget& target, const SlitGeometry& geometry,
     pen.LineTo(atP, plot.bottom() + 1);
 
     canvas.pen().colour = phasor::Green();
-    DrawCurve(pen, CurveRows(IntensityCurve(geometry, plot.width), plot.top, plot.height), plot.left);
+    DrawCurve(pen, curve.intensity, plot.left);
 }
 
 raster::Rect FarScreenPlot(raster::Size panel) {
@@ -85,14 +101,15 @@ raster::Rect FarScreenPlot(raster::Size panel) {
     return {side + kMargin, kMargin, plotWidth - (plotWidth + 1) % 2, side - 2 * kMargin};
 }
 
-void DrawFarScreen(const PanelTarget& target, const SlitSetup& setup, int step, int n_steps) {
+void DrawFarScreen(const PanelTarget& target, const SlitSetup& setup, int step, int n_steps,
+                   CurveCache* cache) {
     phasor::ClearPanel(target);
     const SlitGeometry geometry = setup.Geometry();
     const int side = target.size.height;
     const PhasorChain chain = ChainAt(geometry, Extended(setup.Direction()), step, n_steps);
     DrawPhasorChain(target, geometry, chain, side / 2, side / 2, side / 2 - kMargin);
     const raster::Rect plot = FarScreenPlot(target.size);
-    DrawIntensityCurve(target, geometry, plot, setup.Direction());
+    DrawIntensityCurve(target, geometry, plot, setup.Direction(), cache);
 
     // The value at P beside its line, on the side with room for it.
     raster::Canvas& canvas = target.canvas;

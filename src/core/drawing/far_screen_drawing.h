@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace slits {
 
@@ -23,12 +24,35 @@ namespace slits {
 void DrawPhasorChain(const PanelTarget& target, const SlitGeometry& geometry, const PhasorChain& chain,
                      std::int64_t x0, std::int64_t y0, int length);
 
+// The curve's rows in a plot, a column each: the intensity's, and the
+// envelope's where there is one.
+struct CurvePixels {
+    std::vector<std::int64_t> intensity;
+    std::vector<std::int64_t> envelope;
+};
+CurvePixels CurvePixelsOf(const SlitGeometry& geometry, const raster::Rect& plot);
+
+// The rows of the last geometry and plot asked for, kept: the frames of a
+// run differ in the chain alone, and working out the curve costs more
+// than drawing all the rest.
+class CurveCache {
+public:
+    const CurvePixels& For(const SlitGeometry& geometry, const raster::Rect& plot);
+
+private:
+    bool filled_ = false;
+    SlitGeometry geometry_;
+    raster::Rect plot_;
+    CurvePixels pixels_;
+};
+
 // The curve over -90..90 degrees, a column of `plot` each: a black axis
 // along the plot's last row (intensity 0), a gray line at the direction 0,
 // the envelope gray where there is one, the intensity green, and P's
-// direction a red line at its nearest column.
+// direction a red line at its nearest column. The rows from the cache
+// where one is given.
 void DrawIntensityCurve(const PanelTarget& target, const SlitGeometry& geometry, const raster::Rect& plot,
-                        double direction);
+                        double direction, CurveCache* cache = nullptr);
 
 // The column of `plot` nearest to a direction:
 // plot.left + Round((direction + 90) * (plot.width - 1) / 180).
@@ -38,7 +62,8 @@ std::int64_t ColumnOfDirection(const raster::Rect& plot, double direction);
 // direction in a square as high as the panel at its left, its first tail
 // in the middle, and the curve in the rest, an odd number of columns wide,
 // with the intensity at P written beside P's line ("I = 0,53").
-void DrawFarScreen(const PanelTarget& target, const SlitSetup& setup, int step, int n_steps);
+void DrawFarScreen(const PanelTarget& target, const SlitSetup& setup, int step, int n_steps,
+                   CurveCache* cache = nullptr);
 
 // Where DrawFarScreen puts the curve on a panel of that size.
 raster::Rect FarScreenPlot(raster::Size panel);

@@ -476,7 +476,7 @@ void Lesson::DrawFrameSequence() {
     wholeFrameShown_ = true;
     if (ShowsSlits()) {
         slits::DrawFarScreen(PanelTarget{canvas, panel_.size(), panel_.rect(), nullptr}, slits_, sim_.step,
-                             sim_.n_steps);
+                             sim_.n_steps, &curve_);
         pending_.panelArea = pending_.panelArea.united(canvas.TakeChangedArea());
         return;
     }

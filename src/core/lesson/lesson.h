@@ -5,6 +5,7 @@
 #include "core/message.h"
 #include "core/raster/canvas.h"
 #include "core/raster/pixel_buffer.h"
+#include "core/drawing/far_screen_drawing.h"
 #include "core/simulation_state.h"
 #include "core/slits/slit_setup.h"
 
@@ -256,6 +257,7 @@ private:
     // the two sources' drawings go on from theirs as if none had been shown.
     raster::CanvasState slitMapState_;
     raster::CanvasState slitPanelState_;
+    slits::CurveCache curve_;
 };
 
 }  // namespace lesson

@@ -40,6 +40,9 @@ struct SlitGeometry {
     int Sources() const { return slits * StripsPerSlit(); }
     // Several slits of finite width: the curve has a single slit's envelope.
     bool HasEnvelope() const { return slits > 1 && width > 0; }
+    bool operator==(const SlitGeometry& o) const {
+        return slits == o.slits && spacing == o.spacing && width == o.width;
+    }
 };
 
 // The chosen arrangement, its settings and P's direction. Each arrangement

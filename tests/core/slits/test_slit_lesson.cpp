@@ -92,6 +92,10 @@ TEST(SlitLesson, MapAndPanelShowTheArrangementAndTheFarScreen) {
     EXPECT_EQ(lesson.Panel(), FarScreen(lesson.Slits(), 2, 8));
     EXPECT_NE(lesson.Panel(), FarScreen(lesson.Slits(), 0, 8));
     EXPECT_EQ(lesson.PanelDrawnWith().slits, lesson.Slits());
+    // The curve kept from frame to frame follows new settings.
+    lesson.Apply(command::SetSlits{4, 2.5, 0.5});
+    lesson.Apply(command::Step{});
+    EXPECT_EQ(lesson.Panel(), FarScreen(lesson.Slits(), 1, 8));
 
     // A press on the map chooses no P here.
     const raster::PixelBuffer map = lesson.Map();
