@@ -254,6 +254,26 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <source>--amplitude2 „%1“: die Amplitude muss eine Zahl von 0 bis 2 sein</source>
       <translation>--amplitude2 "%1": the amplitude must be a number from 0 to 2</translation>
     </message>
+    <message>
+      <source>Spaltzahl: 1 Einzelspalt, 2 Doppelspalt, 3 bis 20 Gitter (0: zwei Quellen).</source>
+      <translation>Number of slits: 1 single slit, 2 double slit, 3 to 20 grating (0: two sources).</translation>
+    </message>
+    <message>
+      <source>Die Spalte als Gitter, mit --slits 2 ein Gitter aus zwei Spalten.</source>
+      <translation>The slits as a grating; with --slits 2 a grating of two slits.</translation>
+    </message>
+    <message>
+      <source>Spaltabstand in Wellenlängen, 0,5 bis 10 (2,00).</source>
+      <translation>Slit spacing in wavelengths, 0.5 to 10 (2.00).</translation>
+    </message>
+    <message>
+      <source>Spaltbreite in Wellenlängen: 0 bis zum Spaltabstand (0: punktförmig), beim Einzelspalt 0,5 bis 10 (2,00).</source>
+      <translation>Slit width in wavelengths: 0 up to the slit spacing (0: point-like), for the single slit 0.5 to 10 (2.00).</translation>
+    </message>
+    <message>
+      <source>Richtung von P in Grad zur Normalen der Spalte, -89 bis 89 (0).</source>
+      <translation>Direction of P in degrees from the slits' normal, -89 to 89 (0).</translation>
+    </message>
   </context>
   <context>
     <name>ControlLayout</name>
@@ -377,6 +397,50 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     <message>
       <source>Amplitude der Quelle 2: </source>
       <translation>Amplitude of source 2: </translation>
+    </message>
+    <message>
+      <source>Anordnung: </source>
+      <translation>Arrangement: </translation>
+    </message>
+    <message>
+      <source>Doppelspalt</source>
+      <translation>double slit</translation>
+    </message>
+    <message>
+      <source>Gitter</source>
+      <translation>grating</translation>
+    </message>
+    <message>
+      <source>Einzelspalt</source>
+      <translation>single slit</translation>
+    </message>
+    <message>
+      <source>Spaltzahl N: </source>
+      <translation>Slits N: </translation>
+    </message>
+    <message>
+      <source>Spaltabstand d: </source>
+      <translation>Slit spacing d: </translation>
+    </message>
+    <message>
+      <source>Spaltbreite b: </source>
+      <translation>Slit width b: </translation>
+    </message>
+    <message>
+      <source>Richtung von P: </source>
+      <translation>Direction of P: </translation>
+    </message>
+    <message>
+      <source>Gangunterschied: </source>
+      <translation>Path difference: </translation>
+    </message>
+    <message>
+      <source>Phasendifferenz: </source>
+      <translation>Phase difference: </translation>
+    </message>
+    <message>
+      <source>Intensität I: </source>
+      <translation>Intensity I: </translation>
     </message>
   </context>
   <context>
@@ -618,6 +682,33 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     <message>
       <source>„%1“: die Amplitude muss eine Zahl von 0 bis 2 sein</source>
       <translation>"%1": the amplitude must be a number from 0 to 2</translation>
+    </message>
+  </context>
+  <context>
+    <name>Slits</name>
+    <message>
+      <source>„%1“: die Spaltzahl des Gitters muss eine ganze Zahl von 2 bis 20 sein</source>
+      <translation>"%1": the grating's number of slits must be a whole number from 2 to 20</translation>
+    </message>
+    <message>
+      <source>„%1“: der Spaltabstand muss eine Zahl von 0,50 bis 10,00 Wellenlängen sein</source>
+      <translation>"%1": the slit spacing must be a number from 0.50 to 10.00 wavelengths</translation>
+    </message>
+    <message>
+      <source>„%1“: die Spaltbreite muss eine Zahl von 0 bis zum Spaltabstand %2 sein</source>
+      <translation>"%1": the slit width must be a number from 0 up to the slit spacing %2</translation>
+    </message>
+    <message>
+      <source>„%1“: die Spaltbreite muss eine Zahl von 0,50 bis 10,00 Wellenlängen sein</source>
+      <translation>"%1": the slit width must be a number from 0.50 to 10.00 wavelengths</translation>
+    </message>
+    <message>
+      <source>„%1“: die Richtung muss eine Zahl von -89 bis 89 Grad sein</source>
+      <translation>"%1": the direction must be a number from -89 to 89 degrees</translation>
+    </message>
+    <message>
+      <source>„%1“: die Spaltzahl muss eine ganze Zahl von 0 (zwei Quellen) bis 20 sein</source>
+      <translation>"%1": the number of slits must be a whole number from 0 (two sources) to 20</translation>
     </message>
   </context>
 </TS>

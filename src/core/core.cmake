@@ -1,8 +1,9 @@
 # Everything of the program that needs no toolkit: the extended numbers,
 # the phasor panel's and the source map's figures, the decimal texts, the
-# distance rules, the lesson's state and the full-screen view's keys and
-# pointer rules. One list, used by the program's build and by the builds
-# for other processors that check these figures (tests/cross).
+# distance rules, the lesson's state, the full-screen view's keys and
+# pointer rules, and the slit arrangements' far screen. One list, used by
+# the program's build and by the builds for other processors that check
+# these figures (tests/cross).
 # Headers are named from src/ ("core/extended.h").
 get_filename_component(LURENTA_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 set(LURENTA_SOURCE_DIR ${LURENTA_SOURCE_DIR} CACHE INTERNAL "The program's sources")
@@ -93,6 +94,10 @@ function(lurenta_add_core_library name)
     core/drawing/map_geometry.cpp
     core/drawing/panel_drawing.h
     core/drawing/frame_drawing.cpp
+    core/drawing/far_screen_drawing.h
+    core/drawing/far_screen_drawing.cpp
+    core/drawing/arrangement_drawing.h
+    core/drawing/arrangement_drawing.cpp
     core/drawing/panel_pen.h
     core/drawing/panel_pen.cpp
     core/drawing/phasor_chain.h
@@ -127,6 +132,12 @@ function(lurenta_add_core_library name)
     core/picture/ppm.cpp
     core/picture/screen_layout.h
     core/picture/screen_layout.cpp
+    core/slits/far_screen.h
+    core/slits/far_screen.cpp
+    core/slits/screen_curve.h
+    core/slits/screen_curve.cpp
+    core/slits/slit_setup.h
+    core/slits/slit_setup.cpp
   )
   list(TRANSFORM sources PREPEND "${LURENTA_SOURCE_DIR}/")
   add_library(${name} STATIC ${sources})

@@ -50,6 +50,23 @@ const std::vector<MessageText> kMessageTexts = {
     {MessageKey::DescribeLines,
      LURENTA_TRANSLATE_NOOP("Description", "Die Karte zeigt die Linien der Maxima und Minima."), false},
     {MessageKey::DescribeField, LURENTA_TRANSLATE_NOOP("Description", "Die Karte zeigt das Wellenfeld."), false},
+    {MessageKey::BadGratingSlits,
+     LURENTA_TRANSLATE_NOOP("Slits", "„%1“: die Spaltzahl des Gitters muss eine ganze Zahl von 2 bis 20 sein"), true},
+    {MessageKey::BadSlitSpacing,
+     LURENTA_TRANSLATE_NOOP("Slits", "„%1“: der Spaltabstand muss eine Zahl von 0,50 bis 10,00 Wellenlängen sein"),
+     true},
+    {MessageKey::BadSlitWidth,
+     LURENTA_TRANSLATE_NOOP("Slits", "„%1“: die Spaltbreite muss eine Zahl von 0 bis zum Spaltabstand %2 sein"),
+     true},
+    {MessageKey::BadSingleSlitWidth,
+     LURENTA_TRANSLATE_NOOP("Slits",
+                            "„%1“: die Spaltbreite muss eine Zahl von 0,50 bis 10,00 Wellenlängen sein"),
+     true},
+    {MessageKey::BadDirection,
+     LURENTA_TRANSLATE_NOOP("Slits", "„%1“: die Richtung muss eine Zahl von -89 bis 89 Grad sein"), true},
+    {MessageKey::BadSlitCount,
+     LURENTA_TRANSLATE_NOOP("Slits", "„%1“: die Spaltzahl muss eine ganze Zahl von 0 (zwei Quellen) bis 20 sein"),
+     true},
 };
 }  // namespace
 

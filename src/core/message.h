@@ -37,6 +37,15 @@ enum class MessageKey {
     DescribeAmplitude2,    // %1 source 2's amplitude relative to source 1
     DescribeLines,
     DescribeField,
+    // The slit arrangements' settings: %1 the value refused, as a number
+    // with two decimals; the slit width's %2 the slit spacing it may not
+    // exceed.
+    BadGratingSlits,
+    BadSlitSpacing,
+    BadSlitWidth,
+    BadSingleSlitWidth,
+    BadDirection,
+    BadSlitCount,        // %1 the value of --slits
 };
 
 // A message: which one and what it is about. `option` names the option

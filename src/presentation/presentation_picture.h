@@ -33,6 +33,11 @@ public:
         const raster::Point p = kept_.MapPointAt({picturePixel.x(), picturePixel.y()});
         return QPoint(p.x, p.y);
     }
+    // The panel coordinates of a picture pixel, wherever it lies.
+    QPoint PanelPointAt(const QPoint& picturePixel) const {
+        const raster::Point p = kept_.PanelPointAt({picturePixel.x(), picturePixel.y()});
+        return QPoint(p.x, p.y);
+    }
 
 private:
     static raster::Boxes BoxesOf(const QRegion& area) {

@@ -267,19 +267,32 @@ void PresentationView::mousePressEvent(QMouseEvent* event) {
     if (!live_) return;
     const QPoint pixel = PicturePixelAt(event->position());
     const auto mapPixel = live_->MapPixelAt(pixel);
-    if (!mapPixel) return;
+    if (!mapPixel) {
+        // As a press on the window's panel: on a slit arrangement's curve
+        // it chooses P's direction.
+        panelPressed_ = event->button() == Qt::LeftButton;
+        if (panelPressed_) PickDirectionAt(pixel);
+        return;
+    }
     // As a press on the window's map at that pixel; moving on drags P.
     dragStart_.Press(event->position());
     mapDrag_.Begin(*mapPixel);
     RunHandler([&] { lesson_.Apply(lesson::command::PickPoint{PointOf(*mapPixel)}); });
 }
 
+void PresentationView::PickDirectionAt(QPoint picturePixel) {
+    const QPoint at = live_->PanelPointAt(picturePixel);
+    RunHandler([&] { lesson_.Apply(lesson::command::PickDirection{PointOf(at)}); });
+}
+
 void PresentationView::mouseMoveEvent(QMouseEvent* event) {
+    if (live_ && panelPressed_ && event->buttons() != Qt::NoButton) PickDirectionAt(PicturePixelAt(event->position()));
     if (!live_ || !mapDrag_.Dragging() || event->buttons() == Qt::NoButton) return;
     if (dragStart_.Moved(event->position())) mapDrag_.Move(MapPointAt(event->position()));
 }
 
 void PresentationView::mouseReleaseEvent(QMouseEvent* event) {
+    panelPressed_ = false;
     // A release within the drag distance of the press is a click's.
     if (live_ && mapDrag_.Dragging())
         mapDrag_.End(MapPointAt(dragStart_.Dragging() ? event->position() : dragStart_.PressedAt()));

@@ -68,6 +68,9 @@ private:
     QPoint PicturePixelAt(const QPointF& position) const;
     // The map coordinates under it.
     QPoint MapPointAt(const QPointF& position) const;
+    // A press or drag at a picture pixel, handed to the lesson at its panel
+    // point.
+    void PickDirectionAt(QPoint picturePixel);
 
     QWidget& window_;
     LessonController& lesson_;
@@ -87,6 +90,9 @@ private:
     // P dragged on the map, once a frame, from the platform's drag
     // distance on.
     MoveCoalescer mapDrag_;
+    // A press on the panel: a slit arrangement's direction follows the
+    // pointer over the far screen's curve until the release.
+    bool panelPressed_ = false;
     DragStart dragStart_;
     QVariantAnimation fade_;
 };

@@ -33,6 +33,29 @@ EMSCRIPTEN_KEEPALIVE void lesson_set_values_texts(PageLesson* l, const char* dis
     l->SetValuesTexts(std::move(texts));
 }
 
+// The words of a slit arrangement's lines of values, in the order of
+// picture::ValuesTexts; after lesson_set_values_texts.
+EMSCRIPTEN_KEEPALIVE void lesson_set_slit_values_texts(PageLesson* l, const char* arrangement,
+                                                       const char* doubleSlit, const char* grating,
+                                                       const char* singleSlit, const char* slitCount,
+                                                       const char* slitSpacing, const char* slitWidth,
+                                                       const char* direction, const char* pathDifference,
+                                                       const char* phaseDifference, const char* intensity) {
+    picture::ValuesTexts texts = l->ValuesTexts();
+    texts.arrangement = arrangement;
+    texts.doubleSlit = doubleSlit;
+    texts.grating = grating;
+    texts.singleSlit = singleSlit;
+    texts.slitCount = slitCount;
+    texts.slitSpacing = slitSpacing;
+    texts.slitWidth = slitWidth;
+    texts.direction = direction;
+    texts.pathDifference = pathDifference;
+    texts.phaseDifference = phaseDifference;
+    texts.intensity = intensity;
+    l->SetValuesTexts(std::move(texts));
+}
+
 // The query of the page's address as the browser has it ("?w1=1,50&step=3",
 // or empty), read as PageLesson::OpenLink says.
 EMSCRIPTEN_KEEPALIVE int lesson_open(PageLesson* l, const char* query) {

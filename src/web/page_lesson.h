@@ -39,6 +39,7 @@ public:
 
     // The words of the lines of values (German unless given); before Open.
     void SetValuesTexts(picture::ValuesTexts texts) { texts_ = std::move(texts); }
+    const picture::ValuesTexts& ValuesTexts() const { return texts_; }
 
     // Start-up as a link asks for it: the options of `--picture` (an
     // option not given is missing). A bad option is reported in Message()

@@ -250,6 +250,24 @@ void MainWindow::ConnectHandlers() {
        });
     on(controls_.sourceMap, &PictureBox::mouseDragged, [this](int x, int y) { mapDrag_->Move(QPoint(x, y)); });
     on(controls_.sourceMap, &PictureBox::mouseReleased, [this](int x, int y) { mapDrag_->End(QPoint(x, y)); });
+    // In a slit arrangement a left press on the far screen's curve, or a
+    // drag over it, chooses P's direction; with the two sources the lesson
+    // does nothing with it.
+    panelDrag_ = new MoveCoalescer([&lesson](QPoint p) { RunHandler([&] { lesson.Apply(lesson::command::PickDirection{PointOf(p)}); }); }, this);
+    on(controls_.phasorPanel, &PictureBox::mousePressed,
+       [this, &lesson](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+           if (button != Qt::LeftButton) return;
+           panelDrag_->Begin(QPoint(x, y));
+           lesson.Apply(lesson::command::PickDirection{{x, y}});
+       });
+    // Only a drag that began with the left button (the right one opens the
+    // panel's menu).
+    on(controls_.phasorPanel, &PictureBox::mouseDragged, [this](int x, int y) {
+        if (panelDrag_->Dragging()) panelDrag_->Move(QPoint(x, y));
+    });
+    on(controls_.phasorPanel, &PictureBox::mouseReleased, [this](int x, int y) {
+        if (panelDrag_->Dragging()) panelDrag_->End(QPoint(x, y));
+    });
     on(controls_.distanceArrows1, &ArrowButtons::clicked, [&lesson](int button) { lesson.Apply(lesson::command::PressArrow{1, button}); });
     on(controls_.distanceArrows2, &ArrowButtons::clicked, [&lesson](int button) { lesson.Apply(lesson::command::PressArrow{2, button}); });
     on(controls_.distanceField1, &QLineEdit::textChanged, [&lesson](const QString& text) { lesson.Apply(lesson::command::TypeEntry{1, EngineNumberText(text).toStdString()}); });

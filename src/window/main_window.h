@@ -117,6 +117,8 @@ private:
     QScrollArea* scroller_ = nullptr;
     // P dragged on the map, once a frame.
     MoveCoalescer* mapDrag_ = nullptr;
+    // A slit arrangement's direction dragged over the far screen's curve.
+    MoveCoalescer* panelDrag_ = nullptr;
     bool shownOnce_ = false;
     bool restoredOnce_ = false;
     bool ended_ = false;

@@ -46,7 +46,8 @@ private slots:
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("Aufruf: "));
         for (const char* option : {"--picture <DATEI>", "--describe", "--w1 <TEXT>", "--w2 <TEXT>",
-                                   "--steps <N>", "--step <K>", "--scale <S>"})
+                                   "--steps <N>", "--step <K>", "--scale <S>", "--slits <N>", "--grating",
+                                   "--spacing <D>", "--slit-width <B>", "--angle <GRAD>"})
             QVERIFY2(help.out.contains(option), option);
         const Outcome version = Run({"--version"});
         QCOMPARE(version.status, 0);
@@ -88,6 +89,23 @@ private slots:
             QTest::addRow("scale %s", scale)
                 << QStringList{"--picture", png, "--scale", scale}
                 << QStringLiteral("--scale „%1“: der Maßstab muss 1, 2, 3 oder 4 sein.").arg(scale);
+        // The slit options: out of range with the option and its range,
+        // a slit width checked against the spacing given with it.
+        QTest::newRow("slits 21") << QStringList{"--picture", png, "--slits", "21"}
+                                  << "--slits: „21“: die Spaltzahl muss eine ganze Zahl von 0 (zwei Quellen) bis 20 sein.";
+        QTest::newRow("spacing 0.4") << QStringList{"--picture", png, "--slits", "3", "--spacing", "0.4"}
+                                     << "--spacing: „0,40“: der Spaltabstand muss eine Zahl von 0,50 bis 10,00 "
+                                        "Wellenlängen sein.";
+        QTest::newRow("slit width beyond spacing")
+            << QStringList{"--picture", png, "--slits", "2", "--spacing", "1,5", "--slit-width", "2"}
+            << "--slit-width: „2,00“: die Spaltbreite muss eine Zahl von 0 bis zum Spaltabstand 1,50 sein.";
+        QTest::newRow("angle 90") << QStringList{"--picture", png, "--slits", "1", "--angle", "90"}
+                                  << "--angle: „90,00“: die Richtung muss eine Zahl von -89 bis 89 Grad sein.";
+        QTest::newRow("angle no number") << QStringList{"--picture", png, "--angle", "steil"}
+                                         << "--angle: 'steil' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("single slit grating") << QStringList{"--picture", png, "--slits", "1", "--grating"}
+                                             << "--grating: „1“: die Spaltzahl des Gitters muss eine ganze Zahl "
+                                                "von 2 bis 20 sein.";
         QTest::newRow("unknown ending") << QStringList{"--picture", "bild.jpg"}
                                         << "„bild.jpg“: die Endung der Datei muss .png, .pdf oder .gif sein.";
         QTest::newRow("no ending") << QStringList{"--picture", "bild"}

@@ -85,7 +85,7 @@ private slots:
         for (int line = 0; line < picture::kValuesLineCount; ++line)
             lines << QString::fromStdString(picture::ValuesLine(values, line));
         QCOMPARE(lines, (QStringList{"Entfernung 1: 1,50 λ", "Entfernung 2: 4,14 λ",
-                                     "Schritte pro Periode: 16", "Schritt: 3", "", ""}));
+                                     "Schritte pro Periode: 16", "Schritt: 3", "", "", "", "", "", ""}));
         // Source 2's settings, where they are not the defaults.
         const lesson::DrawnValues shifted{1.5, 4.1433, 16, 3, -90, 0.5};
         QCOMPARE(QString::fromStdString(picture::ValuesLine(shifted, 4)),

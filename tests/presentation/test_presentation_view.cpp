@@ -295,6 +295,33 @@ private slots:
         QCOMPARE(form->controls().distanceField1->text(), other->controls().distanceField1->text());
     }
 
+    // In a slit arrangement a press on the panel chooses P's direction on
+    // the far screen's curve, as a press on the window's panel does, and
+    // moved with the button held the direction follows; with the two
+    // sources it changes nothing.
+    void pressOnTheCurveChoosesTheDirection() {
+        PresentationView& view = OpenOnProjector();
+        const auto other = StartMainWindow();
+        const auto onView = [](QPoint panelPixel) { return kOrigin + 2 * (QPoint(0, 222) + panelPixel); };
+        QTest::mouseClick(&view, Qt::LeftButton, {}, onView({529, 150}));
+        QCOMPARE(form->lesson().lesson().Slits(), slits::SlitSetup());
+        for (LessonController* each : {&form->lesson(), &other->lesson()})
+            each->Apply(lesson::command::ChooseArrangement{int(slits::Arrangement::Grating)});
+        // Column 219 of the curve, 329 columns from x = 310 on: 30,18°.
+        QTest::mouseClick(&view, Qt::LeftButton, {}, onView({529, 150}));
+        emit other->controls().phasorPanel->mousePressed(Qt::LeftButton, {}, 529, 150);
+        emit other->controls().phasorPanel->mouseReleased(529, 150);
+        QCOMPARE(form->lesson().lesson().Slits().Direction(), 30.18);
+        QCOMPARE(other->lesson().lesson().Slits().Direction(), 30.18);
+        QCOMPARE(form->controls().phasorPanel->picture(), other->controls().phasorPanel->picture());
+        QTest::mousePress(&view, Qt::LeftButton, {}, onView({529, 150}));
+        QMouseEvent move(QEvent::MouseMove, QPointF(onView({310, 20})), view.mapToGlobal(QPointF(onView({310, 20}))),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&view, &move);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, onView({310, 20}));
+        QCOMPARE(form->lesson().lesson().Slits().Direction(), -89.0);
+    }
+
     // Pressed and moved with the button held, the pointer drags P: each
     // move is the window's drag to the map pixel under it, also beyond the
     // map, where P stays within the fields' range. L and W show and hide

@@ -132,6 +132,25 @@ private slots:
             {{MessageKey::DescribeLines, {}, {}}, "Die Karte zeigt die Linien der Maxima und Minima.",
              "The map shows the lines of maxima and minima."},
             {{MessageKey::DescribeField, {}, {}}, "Die Karte zeigt das Wellenfeld.", "The map shows the wave field."},
+            // The slit settings' values with two decimals, shown with the
+            // language's decimal point; the grating's count a whole number.
+            {{MessageKey::BadGratingSlits, {"25"}, {}},
+             "„25“: die Spaltzahl des Gitters muss eine ganze Zahl von 2 bis 20 sein",
+             "\"25\": the grating's number of slits must be a whole number from 2 to 20"},
+            {{MessageKey::BadSlitSpacing, {"0,25"}, "spacing"},
+             "--spacing: „0,25“: der Spaltabstand muss eine Zahl von 0,50 bis 10,00 Wellenlängen sein",
+             "--spacing: \"0.25\": the slit spacing must be a number from 0.50 to 10.00 wavelengths"},
+            {{MessageKey::BadSlitWidth, {"3,00", "2,00"}, {}},
+             "„3,00“: die Spaltbreite muss eine Zahl von 0 bis zum Spaltabstand 2,00 sein",
+             "\"3.00\": the slit width must be a number from 0 up to the slit spacing 2.00"},
+            {{MessageKey::BadSingleSlitWidth, {"12,00"}, {}},
+             "„12,00“: die Spaltbreite muss eine Zahl von 0,50 bis 10,00 Wellenlängen sein",
+             "\"12.00\": the slit width must be a number from 0.50 to 10.00 wavelengths"},
+            {{MessageKey::BadDirection, {"-90,00"}, {}}, "„-90,00“: die Richtung muss eine Zahl von -89 bis 89 Grad sein",
+             "\"-90.00\": the direction must be a number from -89 to 89 degrees"},
+            {{MessageKey::BadSlitCount, {"21"}, "slits"},
+             "--slits: „21“: die Spaltzahl muss eine ganze Zahl von 0 (zwei Quellen) bis 20 sein",
+             "--slits: \"21\": the number of slits must be a whole number from 0 (two sources) to 20"},
         };
         std::set<lesson::MessageKey> shown;
         for (const auto& c : cases) {

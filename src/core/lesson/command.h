@@ -165,6 +165,47 @@ struct PressArrow {
     static auto Arguments(Self& c) { return std::tie(c.source, c.button); }
 };
 
+// The arrangement shown, by its number in slits::Arrangement: 0 the two
+// sources, 1 the double slit, 2 the grating, 3 the single slit; others are
+// ignored. Map and panel are drawn anew at step 0 (the two sources with P
+// placed from the fields, as start-up places it); before start-up the
+// choice is only kept for it.
+struct ChooseArrangement {
+    static constexpr const char* kName = "chooseArrangement";
+    int kind = 0;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.kind); }
+};
+// The slits' settings: the grating's slit count (kept while another
+// arrangement is shown), the spacing and the width of the arrangement
+// shown, in wavelengths. A value out of its range is refused with its
+// message and nothing changes.
+struct SetSlits {
+    static constexpr const char* kName = "setSlits";
+    int count = 5;
+    double spacing = 2.0;
+    double width = 0.0;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.count, c.spacing, c.width); }
+};
+// P's direction on the far screen, in degrees from the slits' normal,
+// -89..89; else refused with its message.
+struct SetDirection {
+    static constexpr const char* kName = "setDirection";
+    double degrees = 0.0;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.degrees); }
+};
+// A press on the far screen's curve, or a drag over it, at a panel pixel:
+// P's direction becomes that column's, held in -89..89. Nothing beside the
+// curve or while the two sources are shown.
+struct PickDirection {
+    static constexpr const char* kName = "pickDirection";
+    raster::Point at;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.at); }
+};
+
 }  // namespace lesson::command
 
 namespace lesson {
@@ -175,7 +216,9 @@ using Command = std::variant<command::StartUp, command::StartUpForTypedDistances
                              command::ChooseSteps, command::PickPoint, command::DragPoint,
                              command::ShowLines, command::ShowField, command::ShowChain,
                              command::SetSources,
-                             command::TypeEntry, command::LeaveEntry, command::PressArrow>;
+                             command::TypeEntry, command::LeaveEntry, command::PressArrow,
+                             command::ChooseArrangement, command::SetSlits, command::SetDirection,
+                             command::PickDirection>;
 
 // The command's name and arguments, as a trace shows it:
 // "pickPoint(30, 90)", "typeEntry(1, '2,5')" (a long text cut short).

@@ -1,6 +1,8 @@
 #include "core/lesson/lesson.h"
 
 #include "core/distance_rules.h"
+#include "core/drawing/arrangement_drawing.h"
+#include "core/drawing/far_screen_drawing.h"
 #include "core/drawing/interference_lines.h"
 #include "core/drawing/map_drawing.h"
 #include "core/drawing/map_geometry.h"
@@ -170,6 +172,8 @@ Changes Lesson::Do(const command::ChooseSteps& c) {
 // range; the fields show them rounded, and the next reading of the fields
 // brings them into range.
 Changes Lesson::Do(const command::PickPoint& c) {
+    // A slit arrangement's map has no P to choose: P is a direction.
+    if (ShowsSlits()) return Finish();
     const raster::Point p = c.at;
     DrawSourceMap();
     DrawLinesFrom(p, MapColour::ClickedLines);
@@ -184,6 +188,7 @@ Changes Lesson::Do(const command::PickPoint& c) {
 }
 
 Changes Lesson::Do(const command::DragPoint& c) {
+    if (ShowsSlits()) return Finish();
     return Do(command::PickPoint{NearestPointInWorkingRange(c.at)});
 }
 
@@ -271,7 +276,62 @@ Changes Lesson::Do(const command::PressArrow& c) {
     return Finish();
 }
 
+Changes Lesson::Do(const command::ChooseArrangement& c) {
+    if (c.kind < int(slits::Arrangement::TwoSources) || c.kind > int(slits::Arrangement::SingleSlit))
+        return Finish();
+    const auto arrangement = slits::Arrangement(c.kind);
+    if (arrangement == slits_.arrangement()) return Finish();
+    slits_.Choose(arrangement);
+    pending_.settings = true;
+    RedrawArrangement();
+    return Finish();
+}
+
+Changes Lesson::Do(const command::SetSlits& c) {
+    // Set on a copy, so that a value refused leaves all as it was.
+    slits::SlitSetup next = slits_;
+    std::optional<Message> refused = next.SetGratingSlits(c.count);
+    if (!refused) refused = next.SetSpacing(c.spacing);
+    if (!refused) refused = next.SetWidth(c.width);
+    if (refused) {
+        pending_.error = refused;
+        return Finish();
+    }
+    if (next == slits_) return Finish();
+    slits_ = next;
+    pending_.settings = true;
+    if (ShowsSlits()) RedrawArrangement();
+    return Finish();
+}
+
+Changes Lesson::Do(const command::SetDirection& c) {
+    slits::SlitSetup next = slits_;
+    if (auto refused = next.SetDirection(c.degrees)) {
+        pending_.error = refused;
+        return Finish();
+    }
+    if (next == slits_) return Finish();
+    slits_ = next;
+    pending_.settings = true;
+    if (ShowsSlits()) RedrawArrangement();
+    return Finish();
+}
+
+Changes Lesson::Do(const command::PickDirection& c) {
+    if (!ShowsSlits()) return Finish();
+    const std::optional<double> degrees = slits::DirectionAtPanelPixel(panel_.size(), c.at);
+    if (!degrees) return Finish();
+    return Do(command::SetDirection{*degrees});
+}
+
 // ---- Steps of the commands ------------------------------------------------
+
+void Lesson::RedrawArrangement() {
+    if (sim_.n_steps == 0) return;
+    DrawSourceMap();
+    if (!DrawSourceTriangle()) return;
+    RedrawAll();
+}
 
 // Reads the fields first, so that a value typed and not yet confirmed by
 // leaving the field is stepped from, not lost. The panel is drawn with the
@@ -312,18 +372,25 @@ bool Lesson::ReadDistance(int source) {
 bool Lesson::ReadDistances() { return ReadDistance(1) && ReadDistance(2); }
 
 raster::Canvas Lesson::MapCanvas() {
-    raster::Canvas canvas(DrawnMap(), mapState_);
+    raster::Canvas canvas(DrawnMap(), ShowsSlits() ? slitMapState_ : mapState_);
     canvas.setRecorder(mapLog_.ops);
     return canvas;
 }
 
 raster::Canvas Lesson::PanelCanvas() {
-    raster::Canvas canvas(panel_, panelState_);
+    raster::Canvas canvas(panel_, ShowsSlits() ? slitPanelState_ : panelState_);
     canvas.setRecorder(panelLog_.ops);
     return canvas;
 }
 
 void Lesson::DrawSourceMap() {
+    if (ShowsSlits()) {
+        scene_ = {};  // no scene of the two sources to draw again
+        raster::Canvas canvas = MapCanvas();
+        slits::DrawArrangement(canvas, slits_);
+        pending_.mapArea = pending_.mapArea.united(canvas.TakeChangedArea());
+        return;
+    }
     raster::PixelBuffer& map = DrawnMap();
     scene_ = {true, mapState_, std::nullopt, 0};
     const int phase2 = layers_.lines ? sim_.phase2 : 0;
@@ -371,6 +438,13 @@ void Lesson::RedrawMapScene() {
 
 void Lesson::PaintField() {
     if (!layers_.field) return;
+    // The wave field is the two sources': a slit arrangement is shown
+    // without it.
+    if (ShowsSlits()) {
+        if (!pending_.mapArea.empty()) map_ = mapDrawn_;
+        fieldStep_ = -1;
+        return;
+    }
     if (!field_ || field_->Phase2() != sim_.phase2 || field_->Amplitude2() != sim_.amplitude2)
         field_ = std::make_shared<const source_map::WaveField>(map_.size(), sim_.phase2,
                                                               sim_.amplitude2);
@@ -396,6 +470,8 @@ void Lesson::DrawLinesFrom(raster::Point p, raster::Colour colour) {
 // map keeps its last picture.
 bool Lesson::DrawSourceTriangle() {
     if (!ReadDistances()) return false;
+    // The fields are read as ever; a slit arrangement has no P on its map.
+    if (ShowsSlits()) return true;
     const std::optional<raster::Point> p = ConstructPointP(sim_.w1, sim_.w2);
     if (!p) return true;
     DrawSourceMap();
@@ -413,6 +489,14 @@ void Lesson::ClearPhasorPanel() {
 // One complete picture for the current step.
 void Lesson::DrawFrameSequence() {
     raster::Canvas canvas = PanelCanvas();
+    drawnWith_ = {sim_.w1, sim_.w2, sim_.n_steps, sim_.step, sim_.phase2, sim_.amplitude2, slits_};
+    wholeFrameShown_ = true;
+    if (ShowsSlits()) {
+        slits::DrawFarScreen(PanelTarget{canvas, panel_.size(), panel_.rect(), nullptr}, slits_, sim_.step,
+                             sim_.n_steps, &curve_);
+        pending_.panelArea = pending_.panelArea.united(canvas.TakeChangedArea());
+        return;
+    }
     const PanelTarget target{canvas, panel_.size(), panel_.rect(), &curves_};
     const phasor::RowWaves waves = phasor::WavesOf(sim_.phase2, sim_.amplitude2);
     phasor::DrawWaveRow(target, sim_, phasor::kRedRowY, phasor::kRowRadius, sim_.w1,
@@ -422,8 +506,6 @@ void Lesson::DrawFrameSequence() {
     phasor::DrawSuperposition(target, sim_, phasor::kSumRowY, phasor::kRowRadius, sim_.w1,
                               sim_.w2, waves, chainShown_);
     pending_.panelArea = pending_.panelArea.united(canvas.TakeChangedArea());
-    wholeFrameShown_ = true;
-    drawnWith_ = {sim_.w1, sim_.w2, sim_.n_steps, sim_.step, sim_.phase2, sim_.amplitude2};
 }
 
 void Lesson::RedrawAll() {

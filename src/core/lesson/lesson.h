@@ -6,7 +6,9 @@
 #include "core/message.h"
 #include "core/raster/canvas.h"
 #include "core/raster/pixel_buffer.h"
+#include "core/drawing/far_screen_drawing.h"
 #include "core/simulation_state.h"
+#include "core/slits/slit_setup.h"
 
 #include <memory>
 #include <optional>
@@ -37,7 +39,8 @@ struct Changes {
     // The run's state or its schedule: the pass timer is to follow
     // Lesson::Schedule() (started anew where a pass is due).
     bool run = false;
-    // The message for a text that is no number, where one ended the command.
+    // The message for a text that is no number, where one ended the command,
+    // or for a slit setting refused.
     std::optional<Message> error;
 
     bool map() const { return !mapArea.empty(); }
@@ -56,9 +59,11 @@ struct DrawnValues {
     int step = 0;
     int phase2 = 0;
     double amplitude2 = 1.0;
+    // The arrangement and its settings.
+    slits::SlitSetup slits = {};
     bool operator==(const DrawnValues& o) const {
         return w1 == o.w1 && w2 == o.w2 && n_steps == o.n_steps && step == o.step &&
-               phase2 == o.phase2 && amplitude2 == o.amplitude2;
+               phase2 == o.phase2 && amplitude2 == o.amplitude2 && slits == o.slits;
     }
 };
 
@@ -112,6 +117,11 @@ public:
     const MapLayers& Layers() const { return layers_; }
     // Whether the sum row shows the phasor chain; off at start.
     bool ChainShown() const { return chainShown_; }
+    // The arrangement shown and the slits' settings. In a slit arrangement
+    // the map shows the arrangement (core/drawing/arrangement_drawing.h)
+    // and the panel the far screen (core/drawing/far_screen_drawing.h).
+    const slits::SlitSetup& Slits() const { return slits_; }
+    bool ShowsSlits() const { return slits_.arrangement() != slits::Arrangement::TwoSources; }
     const DrawnValues& PanelDrawnWith() const { return drawnWith_; }
     const raster::PixelBuffer& Map() const { return map_; }
     // The map pixel P stands on, as the map shows it; none before the map
@@ -147,6 +157,10 @@ private:
     Changes Do(const command::TypeEntry&);
     Changes Do(const command::LeaveEntry&);
     Changes Do(const command::PressArrow&);
+    Changes Do(const command::ChooseArrangement&);
+    Changes Do(const command::SetSlits&);
+    Changes Do(const command::SetDirection&);
+    Changes Do(const command::PickDirection&);
 
     static int index(int source) { return source == 2 ? 1 : 0; }
     double& distance(int source) { return source == 2 ? sim_.w2 : sim_.w1; }
@@ -187,6 +201,9 @@ private:
     Changes ShowStep(bool back);
     Changes Start(bool panelForStartDistances);
     Changes Fail(int source);
+    // Map and panel anew at step 0 for the arrangement; nothing before
+    // start-up.
+    void RedrawArrangement();
 
     SimulationState sim_;
     DistanceEntry entries_[2];
@@ -245,6 +262,12 @@ private:
     };
     Log mapLog_;
     Log panelLog_;
+    slits::SlitSetup slits_;
+    // The slit arrangements draw with canvas settings of their own, so that
+    // the two sources' drawings go on from theirs as if none had been shown.
+    raster::CanvasState slitMapState_;
+    raster::CanvasState slitPanelState_;
+    slits::CurveCache curve_;
 };
 
 }  // namespace lesson

@@ -27,6 +27,10 @@ std::optional<lesson::Message> PictureForOptions(lesson::Lesson& lesson, const L
     lesson.Apply(lesson::command::ShowLines{options.lines});
     lesson.Apply(lesson::command::ShowField{options.field});
     lesson.Apply(lesson::command::ShowChain{options.chain});
+    const slits::SlitSetup& slits = options.slits;
+    lesson.Apply(lesson::command::ChooseArrangement{int(slits.arrangement())});
+    lesson.Apply(lesson::command::SetSlits{slits.GratingSlits(), slits.Spacing(), slits.Width()});
+    lesson.Apply(lesson::command::SetDirection{slits.Direction()});
     if (options.presses > 0) {
         if (auto error = ShowAfterPresses(lesson, options.w1, options.w2, options.steps,
                                           options.presses))

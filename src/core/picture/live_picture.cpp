@@ -44,9 +44,16 @@ std::optional<raster::Point> LivePicture::MapPixelAt(raster::Point picturePixel)
 }
 
 raster::Point LivePicture::MapPointAt(raster::Point picturePixel) const {
-    // Rounded down, also left of and above the picture.
+    return DrawingPointAt(picturePixel, kMapPlace);
+}
+
+raster::Point LivePicture::PanelPointAt(raster::Point picturePixel) const {
+    return DrawingPointAt(picturePixel, kPanelPlace);
+}
+
+raster::Point LivePicture::DrawingPointAt(raster::Point picturePixel, raster::Point place) const {
     const auto along = [this](int v) { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); };
-    return {along(picturePixel.x) - kMapPlace.x, along(picturePixel.y) - kMapPlace.y};
+    return {along(picturePixel.x) - place.x, along(picturePixel.y) - place.y};
 }
 
 }  // namespace picture

@@ -44,12 +44,16 @@ public:
     // The map coordinates of a pixel of the picture, wherever it lies: a
     // drag may leave the map.
     raster::Point MapPointAt(raster::Point picturePixel) const;
+    // The panel coordinates of a pixel of the picture, wherever it lies.
+    raster::Point PanelPointAt(raster::Point picturePixel) const;
 
 private:
     // Draws the parts of a drawing placed at `place` that changed; adds the
     // boxes of what differed.
     void DrawParts(const raster::PixelBuffer& drawing, raster::Point place,
                    const raster::Boxes& parts, std::vector<raster::Rect>& changed);
+    // Rounded down, also left of and above the picture.
+    raster::Point DrawingPointAt(raster::Point picturePixel, raster::Point place) const;
 
     const lesson::Lesson& lesson_;
     int scale_;

@@ -3,6 +3,7 @@
 #include "core/decimal_text.h"
 #include "core/picture/pixel_blocks.h"
 #include "core/raster/text.h"
+#include "core/slits/far_screen.h"
 
 namespace picture {
 
@@ -28,7 +29,50 @@ raster::Size PictureSize() {
     return {whole.width, whole.height};
 }
 
+namespace {
+std::string ArrangementName(slits::Arrangement arrangement, const ValuesTexts& texts) {
+    switch (arrangement) {
+    case slits::Arrangement::DoubleSlit: return texts.doubleSlit;
+    case slits::Arrangement::Grating: return texts.grating;
+    case slits::Arrangement::SingleSlit: return texts.singleSlit;
+    case slits::Arrangement::TwoSources: break;
+    }
+    return {};
+}
+
+std::string SlitValuesLine(const lesson::DrawnValues& values, int line, const ValuesTexts& texts) {
+    const slits::SlitSetup& setup = values.slits;
+    const slits::SlitGeometry geometry = setup.Geometry();
+    const char separator = texts.decimalSeparator;
+    // Neighbouring slits are d apart, the single slit's edges b.
+    const double apart = geometry.slits == 1 ? geometry.width : geometry.spacing;
+    const ext::Extended pathDifference =
+        ext::Extended(apart) * slits::SinOfDegrees(ext::Extended(setup.Direction()));
+    switch (line) {
+    case 0: return texts.arrangement + ArrangementName(setup.arrangement(), texts);
+    case 1: return texts.slitCount + std::to_string(geometry.slits);
+    case 2:
+        return geometry.slits == 1 ? std::string()
+                                   : texts.slitSpacing + HundredthsText(geometry.spacing, separator) + " λ";
+    case 3: return texts.slitWidth + HundredthsText(geometry.width, separator) + " λ";
+    case 4: return texts.direction + HundredthsText(setup.Direction(), separator) + "°";
+    case 5: return texts.pathDifference + HundredthsText(double(pathDifference), separator) + " λ";
+    case 6:
+        return texts.phaseDifference +
+               HundredthsText(double(ext::Extended(360) * pathDifference), separator) + "°";
+    case 7:
+        return texts.intensity +
+               HundredthsText(double(slits::IntensityAt(geometry, ext::Extended(setup.Direction()))),
+                              separator);
+    case 8: return texts.stepsPerPeriod + std::to_string(values.n_steps);
+    default: return texts.step + std::to_string(values.step);
+    }
+}
+}  // namespace
+
 std::string ValuesLine(const lesson::DrawnValues& values, int line, const ValuesTexts& texts) {
+    if (values.slits.arrangement() != slits::Arrangement::TwoSources)
+        return SlitValuesLine(values, line, texts);
     switch (line) {
     case 0:
         return texts.distance1 + HundredthsText(values.w1, texts.decimalSeparator) + " λ";
@@ -40,10 +84,12 @@ std::string ValuesLine(const lesson::DrawnValues& values, int line, const Values
         return texts.step + std::to_string(values.step);
     case 4:
         return values.phase2 == 0 ? std::string() : texts.phase2 + std::to_string(values.phase2) + "°";
-    default:
+    case 5:
         return values.amplitude2 == 1.0
                    ? std::string()
                    : texts.amplitude2 + HundredthsText(values.amplitude2, texts.decimalSeparator);
+    default:
+        return {};
     }
 }
 
@@ -53,11 +99,15 @@ std::vector<int> ChangedValuesLines(const lesson::DrawnValues& before,
     // Compared as the lines show them (two distances may read the same),
     // which is only worked out where the numbers differ at all: the
     // full-screen view asks this at every frame of a run.
-    const bool differs[kValuesLineCount] = {before.w1 != after.w1, before.w2 != after.w2,
-                                            before.n_steps != after.n_steps,
-                                            before.step != after.step,
-                                            before.phase2 != after.phase2,
-                                            before.amplitude2 != after.amplitude2};
+    // A slit arrangement's lines depend on more than one value each.
+    const bool slitsDiffer = !(before.slits == after.slits);
+    const bool slitLines = slitsDiffer || before.slits.arrangement() != slits::Arrangement::TwoSources;
+    const bool differs[kValuesLineCount] = {
+        slitLines || before.w1 != after.w1, slitLines || before.w2 != after.w2,
+        slitLines || before.n_steps != after.n_steps, slitLines || before.step != after.step,
+        slitLines || before.phase2 != after.phase2, slitLines || before.amplitude2 != after.amplitude2,
+        slitLines, slitLines, slitLines || before.n_steps != after.n_steps,
+        slitLines || before.step != after.step};
     std::vector<int> changed;
     for (int line = 0; line < kValuesLineCount; ++line)
         if (differs[line] && ValuesLine(before, line, texts) != ValuesLine(after, line, texts))

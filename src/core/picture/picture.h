@@ -41,12 +41,28 @@ struct ValuesTexts {
     std::string phase2 = "Phasenverschiebung der Quelle 2: ";
     std::string amplitude2 = "Amplitude der Quelle 2: ";
     char decimalSeparator = ',';
+    // A slit arrangement's lines.
+    std::string arrangement = "Anordnung: ";
+    std::string doubleSlit = "Doppelspalt";
+    std::string grating = "Gitter";
+    std::string singleSlit = "Einzelspalt";
+    std::string slitCount = "Spaltzahl N: ";
+    std::string slitSpacing = "Spaltabstand d: ";
+    std::string slitWidth = "Spaltbreite b: ";
+    std::string direction = "Richtung von P: ";
+    std::string pathDifference = "Gangunterschied: ";
+    std::string phaseDifference = "Phasendifferenz: ";
+    std::string intensity = "Intensität I: ";
 };
 
 // The values as the picture writes them, one line each; the lines that
-// differ between two sets of values. The lines of source 2's phase shift
-// and amplitude are empty while they have their defaults.
-inline constexpr int kValuesLineCount = 6;
+// differ between two sets of values. The two sources have six lines, those
+// of source 2's phase shift and amplitude empty while they have their
+// defaults. A slit arrangement has ten: the arrangement, N, d (none for
+// the single slit), b, P's direction, the path difference between
+// neighbouring slits (the single slit's edges) in wavelengths and as a
+// phase difference, the intensity at P, the steps per period and the step.
+inline constexpr int kValuesLineCount = 10;
 std::string ValuesLine(const lesson::DrawnValues& values, int line,
                        const ValuesTexts& texts = {});
 std::vector<int> ChangedValuesLines(const lesson::DrawnValues& before,

@@ -71,6 +71,63 @@ Read ReadFlag(const std::string&, OptionValues& into) {
 
 std::optional<std::string> Always(std::string text) { return text; }
 
+// The slit options. --slits N: 0 the two sources, 1 the single slit, 2 the
+// double slit, 3..20 a grating; --grating makes the slits a grating (of 2
+// with --slits 2, of its 5 without --slits). --spacing, --slit-width and
+// --angle take decimals with a comma or a full stop; the slit width is that
+// of the arrangement chosen, at most the spacing but for the single slit.
+// The table reads them in this order, so each is checked against the ones
+// before. A link writes them only for a slit arrangement, and only where
+// they differ from what it opens without them.
+Read Refused(std::optional<lesson::Message> message, const char* name) {
+    if (message) message->option = name;
+    return message;
+}
+
+Read ReadSlits(const std::string& text, OptionValues& into) {
+    const auto count = WholeNumber(text, 0, slits::kMaxGratingSlits);
+    if (!count) return lesson::Message{lesson::MessageKey::BadSlitCount, {text}, "slits"};
+    slits::SlitSetup& setup = into.lesson.slits;
+    if (*count >= 3) setup.SetGratingSlits(int(*count));
+    setup.Choose(*count == 0   ? slits::Arrangement::TwoSources
+                 : *count == 1 ? slits::Arrangement::SingleSlit
+                 : *count == 2 ? slits::Arrangement::DoubleSlit
+                               : slits::Arrangement::Grating);
+    return std::nullopt;
+}
+
+Read ReadGrating(const std::string&, OptionValues& into) {
+    slits::SlitSetup& setup = into.lesson.slits;
+    switch (setup.arrangement()) {
+    case slits::Arrangement::SingleSlit:
+        return lesson::Message{lesson::MessageKey::BadGratingSlits, {"1"}, "grating"};
+    case slits::Arrangement::DoubleSlit: setup.SetGratingSlits(2); break;
+    case slits::Arrangement::TwoSources:
+    case slits::Arrangement::Grating: break;
+    }
+    setup.Choose(slits::Arrangement::Grating);
+    return std::nullopt;
+}
+
+template <std::optional<lesson::Message> (slits::SlitSetup::*set)(double)>
+Read ReadSlitValue(const std::string& given, OptionValues& into, const char* name) {
+    const std::string text = lesson::WithCommaForFullStop(given);
+    const std::optional<double> value = lesson::ReadDistanceText(text);
+    if (!value) return lesson::Message{lesson::MessageKey::NotANumber, {text}, name};
+    return Refused((into.lesson.slits.*set)(*value), name);
+}
+
+// A slit setting for a link: only in a slit arrangement, and only where it
+// is not what the arrangement opens with.
+std::optional<std::string> SlitValue(const lesson::Lesson& l, double (slits::SlitSetup::*value)() const) {
+    if (!l.ShowsSlits()) return std::nullopt;
+    slits::SlitSetup opened;
+    opened.Choose(l.Slits().arrangement());
+    const double shown = (l.Slits().*value)();
+    if (shown == (opened.*value)()) return std::nullopt;
+    return AmplitudeText(shown);
+}
+
 const std::vector<Option> kOptions = {
     {"w1", false, 1, 3, lesson::kStartDistanceText, true, "TEXT",
      LURENTA_TRANSLATE_NOOP("CommandLine", "Entfernung von Quelle 1 in Wellenlängen, 1 bis 3 (1,00)."),
@@ -155,6 +212,41 @@ const std::vector<Option> kOptions = {
          if (!l.ChainShown()) return std::nullopt;
          return "1";
      }},
+    {"slits", false, 0, slits::kMaxGratingSlits, "0", false, "N",
+     LURENTA_TRANSLATE_NOOP("CommandLine",
+                            "Spaltzahl: 1 Einzelspalt, 2 Doppelspalt, 3 bis 20 Gitter (0: zwei Quellen)."),
+     ReadSlits,
+     [](const lesson::Lesson& l) -> std::optional<std::string> {
+         if (!l.ShowsSlits()) return std::nullopt;
+         return std::to_string(l.Slits().Slits());
+     }},
+    {"grating", true, 0, 1, "0", false, "",
+     LURENTA_TRANSLATE_NOOP("CommandLine", "Die Spalte als Gitter, mit --slits 2 ein Gitter aus zwei Spalten."),
+     ReadGrating,
+     [](const lesson::Lesson& l) -> std::optional<std::string> {
+         if (l.Slits().arrangement() != slits::Arrangement::Grating || l.Slits().Slits() != 2) return std::nullopt;
+         return "1";
+     }},
+    {"spacing", false, slits::kMinSpacing, slits::kMaxSpacing, "2,00", true, "D",
+     LURENTA_TRANSLATE_NOOP("CommandLine", "Spaltabstand in Wellenlängen, 0,5 bis 10 (2,00)."),
+     [](const std::string& text, OptionValues& into) {
+         return ReadSlitValue<&slits::SlitSetup::SetSpacing>(text, into, "spacing");
+     },
+     [](const lesson::Lesson& l) { return SlitValue(l, &slits::SlitSetup::Spacing); }},
+    {"slit-width", false, 0, slits::kMaxSingleSlitWidth, "0,00", true, "B",
+     LURENTA_TRANSLATE_NOOP("CommandLine",
+                            "Spaltbreite in Wellenlängen: 0 bis zum Spaltabstand (0: punktförmig), "
+                            "beim Einzelspalt 0,5 bis 10 (2,00)."),
+     [](const std::string& text, OptionValues& into) {
+         return ReadSlitValue<&slits::SlitSetup::SetWidth>(text, into, "slit-width");
+     },
+     [](const lesson::Lesson& l) { return SlitValue(l, &slits::SlitSetup::Width); }},
+    {"angle", false, slits::kMinDirection, slits::kMaxDirection, "0,00", true, "GRAD",
+     LURENTA_TRANSLATE_NOOP("CommandLine", "Richtung von P in Grad zur Normalen der Spalte, -89 bis 89 (0)."),
+     [](const std::string& text, OptionValues& into) {
+         return ReadSlitValue<&slits::SlitSetup::SetDirection>(text, into, "angle");
+     },
+     [](const lesson::Lesson& l) { return SlitValue(l, &slits::SlitSetup::Direction); }},
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/lesson/start_values.h"
 #include "core/message.h"
+#include "core/slits/slit_setup.h"
 
 #include <map>
 #include <optional>
@@ -33,10 +34,13 @@ struct LessonOptions {
     bool lines = false;
     bool field = false;
     bool chain = false;  // the phasor chain in the sum row
+    // The arrangement, its settings and P's direction; the two sources
+    // unless --slits or --grating is given.
+    slits::SlitSetup slits = {};
     bool operator==(const LessonOptions& o) const {
         return w1 == o.w1 && w2 == o.w2 && steps == o.steps && presses == o.presses &&
                phase2 == o.phase2 && amplitude2 == o.amplitude2 && lines == o.lines &&
-               field == o.field && chain == o.chain;
+               field == o.field && chain == o.chain && slits == o.slits;
     }
 };
 

@@ -66,6 +66,10 @@
                  [handle, tr("Entfernung 1: "), tr("Entfernung 2: "), tr("Schritte pro Periode: "),
                   tr("Schritt: "), tr("Phasenverschiebung der Quelle 2: "), tr("Amplitude der Quelle 2: "),
                   (english ? "." : ",").charCodeAt(0)]);
+    engine.ccall("lesson_set_slit_values_texts", null, ["number", ...Array(11).fill("string")],
+                 [handle, tr("Anordnung: "), tr("Doppelspalt"), tr("Gitter"), tr("Einzelspalt"),
+                  tr("Spaltzahl N: "), tr("Spaltabstand d: "), tr("Spaltbreite b: "), tr("Richtung von P: "),
+                  tr("Gangunterschied: "), tr("Phasendifferenz: "), tr("Intensität I: ")]);
     const text = (pointer) => engine.UTF8ToString(pointer);
     // Every command of the engine, by its name, with its arguments in their
     // order: lesson.pickPoint(x, y), lesson.typeEntry(source, text).
@@ -399,6 +403,43 @@
       event.preventDefault();
       show(changes);
     });
+
+    // In a slit arrangement a press on the far screen's curve (the panel,
+    // below the map) chooses P's direction, and moved with the button held
+    // it follows the pointer, once a frame; with the two sources the
+    // lesson does nothing with it.
+    const PANEL_TOP = 222;
+    let curve = null;
+    const pickDirection = (event) => {
+      const [x, y] = mapPixel(event);
+      curve.at = [x, y - PANEL_TOP];
+      if (curve.frame) return;
+      curve.frame = requestAnimationFrame(() => {
+        if (!curve) return;
+        curve.frame = 0;
+        if (!held()) show(lesson.pickDirection(...curve.at));
+      });
+    };
+    canvas.addEventListener("pointerdown", (event) => {
+      const [x, y] = mapPixel(event);
+      if (y < PANEL_TOP || x < 0 || held() || drag || curve) return;
+      curve = { pointer: event.pointerId, frame: 0, at: null };
+      canvas.setPointerCapture(event.pointerId);
+      show(lesson.pickDirection(x, y - PANEL_TOP));
+    });
+    canvas.addEventListener("pointermove", (event) => {
+      if (curve && event.pointerId === curve.pointer) pickDirection(event);
+    });
+    for (const ending of ["pointerup", "pointercancel", "lostpointercapture"]) {
+      canvas.addEventListener(ending, (event) => {
+        if (!curve || event.pointerId !== curve.pointer) return;
+        // A move not yet shown is.
+        const waiting = curve.frame ? curve.at : null;
+        cancelAnimationFrame(curve.frame);
+        curve = null;
+        if (waiting && !held()) show(lesson.pickDirection(...waiting));
+      });
+    }
 
     // The picture at the largest crisp scale that fits beside the controls
     // (or, full screen, the window's full-screen layout, with the key line

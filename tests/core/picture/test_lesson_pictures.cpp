@@ -141,7 +141,7 @@ TEST_P(StartPictureForDistances, ShowsPAndThePanelForThem) {
     const std::string lines[] = {std::string("Entfernung 1: ") + c.line1 + " λ",
                                  std::string("Entfernung 2: ") + c.line2 + " λ",
                                  "Schritte pro Periode: " + std::to_string(c.steps), "Schritt: 0",
-                                 "", ""};
+                                 "", "", "", "", "", ""};
     for (int line = 0; line < picture::kValuesLineCount; ++line)
         picture::DrawValuesLine(captioned, line, lines[line], 1);
     EXPECT_EQ(composed, captioned);

@@ -100,9 +100,11 @@ TEST(OptionTable, EveryOptionIsOnTheCommandLineAndOnlyThePicturesScaleNotInALink
         EXPECT_EQ(picture::FindOption(option.name), &option);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"w1", "w2", "steps", "step", "scale", "phase2", "amplitude2",
-                                               "lines", "field", "chain"}));
+                                               "lines", "field", "chain", "slits", "grating", "spacing",
+                                               "slit-width", "angle"}));
     EXPECT_EQ(inLink, (std::vector<std::string>{"w1", "w2", "steps", "step", "phase2", "amplitude2", "lines",
-                                                "field", "chain"}));
+                                                "field", "chain", "slits", "grating", "spacing", "slit-width",
+                                                "angle"}));
 }
 
 // A query read as a browser reads it.
@@ -138,9 +140,52 @@ TEST(OptionTable, FirstBadValueIsReported) {
         {{{"scale", "9"}, {"phase2", "181"}}, {MessageKey::BadPhase2, {"181"}, {}}},
         {{{"scale", "9"}, {"amplitude2", "2"}}, {MessageKey::BadScale, {"9"}, {}}},
         {{{"amplitude2", "2,01"}}, {MessageKey::BadAmplitude2, {"2,01"}, {}}},
+        // The slit options, each checked against those before it in the
+        // table, naming itself.
+        {{{"slits", "2,5"}}, {MessageKey::BadSlitCount, {"2,5"}, "slits"}},
+        {{{"slits", "1"}, {"grating", ""}}, {MessageKey::BadGratingSlits, {"1"}, "grating"}},
+        {{{"spacing", "0.49"}}, {MessageKey::BadSlitSpacing, {"0,49"}, "spacing"}},
+        {{{"spacing", "abc"}}, {MessageKey::NotANumber, {"abc"}, "spacing"}},
+        {{{"slits", "2"}, {"spacing", "1.5"}, {"slit-width", "1.6"}},
+         {MessageKey::BadSlitWidth, {"1,60", "1,50"}, "slit-width"}},
+        {{{"slits", "1"}, {"slit-width", "0.4"}}, {MessageKey::BadSingleSlitWidth, {"0,40"}, "slit-width"}},
+        {{{"angle", "-89.5"}, {"slits", "21"}}, {MessageKey::BadSlitCount, {"21"}, "slits"}},
+        {{{"angle", "89,01"}}, {MessageKey::BadDirection, {"89,01"}, "angle"}},
     };
     for (const auto& c : cases) {
         picture::OptionValues values;
         EXPECT_EQ(picture::CheckOptions(c.given, values), c.message) << lesson::GermanText(c.message);
+    }
+}
+
+// --slits chooses the arrangement, --grating makes a grating of two, and a
+// slit lesson's link holds what differs from the arrangement's start.
+TEST(OptionTable, SlitOptionsChooseTheArrangementAndTheLinkKeepsThem) {
+    using slits::Arrangement;
+    const struct {
+        GivenOptions given;
+        Arrangement arrangement;
+        int slits;
+        const char* link;
+    } cases[] = {
+        {{}, Arrangement::TwoSources, 2, "w1=1,00&w2=1,00&steps=8&step=0"},
+        {{{"slits", "0"}, {"angle", "10"}}, Arrangement::TwoSources, 2, "w1=1,00&w2=1,00&steps=8&step=0"},
+        {{{"slits", "1"}}, Arrangement::SingleSlit, 1, "w1=1,00&w2=1,00&steps=8&step=0&slits=1"},
+        {{{"slits", "2"}, {"angle", "-12.5"}}, Arrangement::DoubleSlit, 2,
+         "w1=1,00&w2=1,00&steps=8&step=0&slits=2&angle=-12,50"},
+        {{{"slits", "2"}, {"grating", ""}, {"spacing", "3"}, {"slit-width", "1,25"}}, Arrangement::Grating, 2,
+         "w1=1,00&w2=1,00&steps=8&step=0&slits=2&grating=1&spacing=3,00&slit-width=1,25"},
+        {{{"grating", ""}}, Arrangement::Grating, 5, "w1=1,00&w2=1,00&steps=8&step=0&slits=5"},
+        {{{"slits", "20"}, {"step", "3"}}, Arrangement::Grating, 20, "w1=1,00&w2=1,00&steps=8&step=3&slits=20"},
+    };
+    for (const auto& c : cases) {
+        picture::OptionValues values;
+        ASSERT_FALSE(picture::CheckOptions(c.given, values));
+        EXPECT_EQ(values.lesson.slits.arrangement(), c.arrangement);
+        EXPECT_EQ(values.lesson.slits.Slits(), c.slits);
+        const Opened opened = Open(c.given);
+        EXPECT_EQ(opened.link, c.link);
+        const Opened again = Open(picture::ReadLinkQuery(opened.link));
+        EXPECT_EQ(again.picture.pixels(), opened.picture.pixels()) << c.link;
     }
 }

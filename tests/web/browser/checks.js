@@ -98,9 +98,14 @@ function makeChecks(site, { commandLinePicture, commandLineWords, nativePage }) 
       // "lines=0" is off; "field" with no value is on.
       ["?w1=2,10&steps=16&step=5&phase2=-180&amplitude2=0&lines=0&field",
        ["--w1", "2,10", "--steps", "16", "--step", "5", "--phase2", "-180", "--amplitude2", "0", "--field"]],
+      // The slit arrangements: the far screen and the values in the page's words.
+      ["?slits=5&slit-width=0,5&angle=12.5&step=2",
+       ["--slits", "5", "--slit-width", "0,5", "--angle", "12.5", "--step", "2"]],
+      ["?slits=2&grating=1&spacing=3&angle=-33,33", ["--slits", "2", "--grating", "--spacing", "3", "--angle", "-33,33"]],
+      ["?slits=1&slit-width=3&angle=-20", ["--slits", "1", "--slit-width", "3", "--angle", "-20"]],
     ];
     // Chromium opens them all, the other engines a link of each kind.
-    const opened = engine.name === "chromium" ? cases : [cases[1], cases[3], cases[7]];
+    const opened = engine.name === "chromium" ? cases : [cases[1], cases[3], cases[7], cases[9], cases[11]];
     for (const [query, options] of opened) {
       const page = await engine.open(query);
       assertSamePicture(await canvasBytes(page), commandLinePicture(options), `link "${query}"`);
@@ -768,6 +773,24 @@ function makeChecks(site, { commandLinePicture, commandLineWords, nativePage }) 
       "button:Info",
     ];
     assert.deepStrictEqual(names.slice(0, expected.length), expected);
+    await page.close();
+  });
+
+  // A slit arrangement's lines of values in English words too, and a
+  // press on the curve choosing P's direction as the command line's
+  // --angle does.
+  checkEverywhere("a slit arrangement in English, its direction chosen on the curve", async (engine) => {
+    const page = await engine.open("?slits=5&slit-width=0,5&angle=12,5", { languages: ["en-GB", "en"] });
+    const options = ["--slits", "5", "--slit-width", "0,5"];
+    assertSamePicture(await canvasBytes(page), commandLinePicture([...options, "--angle", "12,5"], "en_US.UTF-8"),
+                      "the English slit picture");
+    // The curve is 329 columns from the panel's x = 310 on, -90° to 90°:
+    // column 219 stands for 180 * 219 / 328 - 90 = 30,18°.
+    const at = await screenPointOf(page, 310 + 219, 222 + 150);
+    await page.mouse.click(at.x, at.y);
+    assertSamePicture(await canvasBytes(page), commandLinePicture([...options, "--angle", "30,18"], "en_US.UTF-8"),
+                      "P at the column pressed");
+    assert.deepStrictEqual(page.errors, []);
     await page.close();
   });
 
