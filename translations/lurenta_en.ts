@@ -649,6 +649,34 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <source>Die Karte zeigt das Wellenfeld.</source>
       <translation>The map shows the wave field.</translation>
     </message>
+    <message>
+      <source>Ein Doppelspalt: Spaltabstand %1 Wellenlängen, Spaltbreite %2 Wellenlängen.</source>
+      <translation>A double slit: slit spacing %1 wavelengths, slit width %2 wavelengths.</translation>
+    </message>
+    <message>
+      <source>Ein Gitter aus %1 Spalten: Spaltabstand %2 Wellenlängen, Spaltbreite %3 Wellenlängen.</source>
+      <translation>A grating of %1 slits: slit spacing %2 wavelengths, slit width %3 wavelengths.</translation>
+    </message>
+    <message>
+      <source>Ein Einzelspalt: Spaltbreite %1 Wellenlängen.</source>
+      <translation>A single slit: slit width %1 wavelengths.</translation>
+    </message>
+    <message>
+      <source>P liegt auf einem fernen Schirm in der Richtung %1° zur Normalen der Spalte.</source>
+      <translation>P lies on a distant screen in the direction %1° from the slits&apos; normal.</translation>
+    </message>
+    <message>
+      <source>Benachbarte Spalte haben den Gangunterschied %1 Wellenlängen, die Phasendifferenz %2°.</source>
+      <translation>Neighbouring slits have a path difference of %1 wavelengths, a phase difference of %2°.</translation>
+    </message>
+    <message>
+      <source>Die Ränder des Spalts haben den Gangunterschied %1 Wellenlängen, die Phasendifferenz %2°.</source>
+      <translation>The slit&apos;s edges have a path difference of %1 wavelengths, a phase difference of %2°.</translation>
+    </message>
+    <message>
+      <source>Die Intensität in P beträgt %1 der größten.</source>
+      <translation>The intensity at P is %1 of the largest.</translation>
+    </message>
   </context>
   <context>
     <name>InformationDialog</name>

@@ -37,6 +37,14 @@ enum class MessageKey {
     DescribeAmplitude2,    // %1 source 2's amplitude relative to source 1
     DescribeLines,
     DescribeField,
+    // A slit arrangement's sentences, in their order there.
+    DescribeDoubleSlit,          // %1 the spacing d, %2 the width b, in wavelengths
+    DescribeGrating,             // %1 N, %2 d, %3 b
+    DescribeSingleSlit,          // %1 b
+    DescribeDirection,           // %1 P's direction in degrees
+    DescribeSlitsPathDifference, // %1 neighbouring slits' path difference, %2 as a phase difference
+    DescribeEdgesPathDifference, // %1, %2 the same for the single slit's edges
+    DescribeIntensity,           // %1 the intensity at P relative to the largest
     // The slit arrangements' settings: %1 the value refused, as a number
     // with two decimals; the slit width's %2 the slit spacing it may not
     // exceed.

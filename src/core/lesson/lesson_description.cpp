@@ -1,6 +1,7 @@
 #include "core/lesson/lesson_description.h"
 
 #include "core/decimal_text.h"
+#include "core/slits/far_screen.h"
 
 #include <cmath>
 #include <string>
@@ -66,7 +67,37 @@ Interference InterferenceAt(double w1, double w2, int phase2, double amplitude2)
     return at;
 }
 
+namespace {
+// A slit arrangement: the slits, P's direction, the path and phase
+// difference and the intensity, then the step; the map's layers belong to
+// the two sources.
+std::vector<Message> SlitDescription(const DrawnValues& values) {
+    const slits::SlitSetup& setup = values.slits;
+    const slits::SlitGeometry geometry = setup.Geometry();
+    const slits::ValuesAtP at = slits::ValuesAt(setup);
+    std::vector<Message> sentences;
+    auto say = [&sentences](MessageKey key, std::vector<std::string> args) {
+        sentences.push_back({key, std::move(args), {}});
+    };
+    const std::string spacing = Number(geometry.spacing), width = Number(geometry.width);
+    switch (setup.arrangement()) {
+    case slits::Arrangement::DoubleSlit: say(MessageKey::DescribeDoubleSlit, {spacing, width}); break;
+    case slits::Arrangement::Grating:
+        say(MessageKey::DescribeGrating, {std::to_string(geometry.slits), spacing, width});
+        break;
+    default: say(MessageKey::DescribeSingleSlit, {width}); break;
+    }
+    say(MessageKey::DescribeDirection, {Number(setup.Direction())});
+    say(geometry.slits == 1 ? MessageKey::DescribeEdgesPathDifference : MessageKey::DescribeSlitsPathDifference,
+        {Number(double(at.pathDifference)), Number(double(at.phaseDifference))});
+    say(MessageKey::DescribeIntensity, {Number(double(at.intensity))});
+    say(MessageKey::DescribeStep, {std::to_string(values.step), std::to_string(values.n_steps)});
+    return sentences;
+}
+}  // namespace
+
 std::vector<Message> Description(const DrawnValues& values, const MapLayers& layers) {
+    if (values.slits.arrangement() != slits::Arrangement::TwoSources) return SlitDescription(values);
     const Interference at = InterferenceAt(values.w1, values.w2, values.phase2, values.amplitude2);
     std::vector<Message> sentences;
     auto say = [&sentences](MessageKey key, std::vector<std::string> args = {}) {

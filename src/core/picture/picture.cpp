@@ -44,10 +44,7 @@ std::string SlitValuesLine(const lesson::DrawnValues& values, int line, const Va
     const slits::SlitSetup& setup = values.slits;
     const slits::SlitGeometry geometry = setup.Geometry();
     const char separator = texts.decimalSeparator;
-    // Neighbouring slits are d apart, the single slit's edges b.
-    const double apart = geometry.slits == 1 ? geometry.width : geometry.spacing;
-    const ext::Extended pathDifference =
-        ext::Extended(apart) * slits::SinOfDegrees(ext::Extended(setup.Direction()));
+    const slits::ValuesAtP at = slits::ValuesAt(setup);
     switch (line) {
     case 0: return texts.arrangement + ArrangementName(setup.arrangement(), texts);
     case 1: return texts.slitCount + std::to_string(geometry.slits);
@@ -56,14 +53,11 @@ std::string SlitValuesLine(const lesson::DrawnValues& values, int line, const Va
                                    : texts.slitSpacing + HundredthsText(geometry.spacing, separator) + " λ";
     case 3: return texts.slitWidth + HundredthsText(geometry.width, separator) + " λ";
     case 4: return texts.direction + HundredthsText(setup.Direction(), separator) + "°";
-    case 5: return texts.pathDifference + HundredthsText(double(pathDifference), separator) + " λ";
+    case 5: return texts.pathDifference + HundredthsText(double(at.pathDifference), separator) + " λ";
     case 6:
-        return texts.phaseDifference +
-               HundredthsText(double(ext::Extended(360) * pathDifference), separator) + "°";
+        return texts.phaseDifference + HundredthsText(double(at.phaseDifference), separator) + "°";
     case 7:
-        return texts.intensity +
-               HundredthsText(double(slits::IntensityAt(geometry, ext::Extended(setup.Direction()))),
-                              separator);
+        return texts.intensity + HundredthsText(double(at.intensity), separator);
     case 8: return texts.stepsPerPeriod + std::to_string(values.n_steps);
     default: return texts.step + std::to_string(values.step);
     }

@@ -84,4 +84,16 @@ Extended EnvelopeAt(const SlitGeometry& geometry, const Extended& alphaDegrees) 
     return EqualChainIntensity(geometry.StripsPerSlit(), StripTurns(geometry, SinOfDegrees(alphaDegrees)));
 }
 
+ValuesAtP ValuesAt(const SlitSetup& setup) {
+    const SlitGeometry geometry = setup.Geometry();
+    // Neighbouring slits are d apart, the single slit's edges b.
+    const double apart = geometry.slits == 1 ? geometry.width : geometry.spacing;
+    const Extended alpha(setup.Direction());
+    ValuesAtP at;
+    at.pathDifference = Extended(apart) * SinOfDegrees(alpha);
+    at.phaseDifference = Extended(360) * at.pathDifference;
+    at.intensity = IntensityAt(geometry, alpha);
+    return at;
+}
+
 }  // namespace slits

@@ -69,4 +69,15 @@ Extended IntensityAt(const SlitGeometry& geometry, const Extended& alphaDegrees)
 // point-like slits.
 Extended EnvelopeAt(const SlitGeometry& geometry, const Extended& alphaDegrees);
 
+// What the values and the description state about P in an arrangement:
+// the path difference between neighbouring slits (the single slit's edges)
+// in wavelengths, as a phase difference in degrees (not reduced to a
+// turn), and the intensity at P.
+struct ValuesAtP {
+    Extended pathDifference;
+    Extended phaseDifference;
+    Extended intensity;
+};
+ValuesAtP ValuesAt(const SlitSetup& setup);
+
 }  // namespace slits

@@ -3,6 +3,10 @@
 #include "core/lesson/lesson_description.h"
 
 #include "core/lesson/lesson.h"
+#include "core/slits/slit_setup.h"
+
+#include <cmath>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +123,61 @@ TEST(LessonDescription, FollowsTheLesson) {
     EXPECT_NE(stepped.find("Schritt 1 "), std::string::npos) << stepped;
     lesson.Apply(command::ShowLines{true});
     EXPECT_NE(German(lesson::Description(lesson)).find("Maxima und Minima"), std::string::npos);
+}
+
+// A slit arrangement says what the far screen shows: the slits, P's
+// direction, the path and phase difference of neighbouring slits and the
+// intensity, here from the closed forms of optics for point slits
+// (sin^2(N pi ds) / (N sin(pi ds))^2) and the single slit (sinc^2).
+TEST(LessonDescription, SlitArrangements) {
+    constexpr double kPi = 3.14159265358979323846;
+    const auto sinDeg = [kPi](double degrees) { return std::sin(degrees * kPi / 180); };
+    const auto grating = [kPi](int n, double ds) {
+        const double s = std::sin(kPi * ds);
+        return std::fabs(s) < 1e-12 ? 1.0 : std::pow(std::sin(n * kPi * ds) / (n * s), 2);
+    };
+    const auto hundredths = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", v);
+        std::string s = text;
+        s[s.find('.')] = ',';
+        return s;
+    };
+    struct Case {
+        slits::Arrangement arrangement;
+        int count;
+        double spacing, width, alpha;
+        const char* opening;
+        const char* difference;
+        double ds;         // from the geometry, not the engine
+        double intensity;  // likewise
+    };
+    const Case cases[] = {
+        {slits::Arrangement::Grating, 5, 2.0, 0.0, 30.0,
+         "Ein Gitter aus 5 Spalten: Spaltabstand 2,00 Wellenlängen, Spaltbreite 0,00 Wellenlängen.",
+         "Benachbarte Spalte", 2.0 * sinDeg(30), grating(5, 2.0 * sinDeg(30))},
+        {slits::Arrangement::DoubleSlit, 2, 3.0, 0.0, -7.5,
+         "Ein Doppelspalt: Spaltabstand 3,00 Wellenlängen, Spaltbreite 0,00 Wellenlängen.", "Benachbarte Spalte",
+         3.0 * sinDeg(-7.5), grating(2, 3.0 * sinDeg(-7.5))},
+        // Dark where b sin(alpha) is a whole wavelength.
+        {slits::Arrangement::SingleSlit, 1, 2.0, 2.0, 30.0, "Ein Einzelspalt: Spaltbreite 2,00 Wellenlängen.",
+         "Die Ränder des Spalts", 1.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        lesson::Lesson lesson;
+        lesson.Apply(command::StartUp{});
+        lesson.Apply(command::ChooseArrangement{int(c.arrangement)});
+        lesson.Apply(command::SetSlits{c.count, c.spacing, c.width});
+        lesson.Apply(command::SetDirection{c.alpha});
+        lesson.Apply(command::ShowLines{true});  // the two sources' layer: not said here
+        lesson.Apply(command::Step{});
+        const std::string expected = std::string(c.opening) + " P liegt auf einem fernen Schirm in der Richtung " +
+                                     hundredths(c.alpha) + "° zur Normalen der Spalte. " + c.difference +
+                                     " haben den Gangunterschied " + hundredths(c.ds) + " Wellenlängen, die Phasendifferenz " +
+                                     hundredths(360 * c.ds) + "°. Die Intensität in P beträgt " +
+                                     hundredths(c.intensity) + " der größten. Schritt 1 einer Periode von 8 Schritten.";
+        EXPECT_EQ(German(lesson::Description(lesson)), expected);
+    }
 }
 
 }  // namespace
