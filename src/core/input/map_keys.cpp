@@ -1,5 +1,7 @@
 #include "core/input/map_keys.h"
 
+#include <algorithm>
+
 namespace input {
 
 namespace {
@@ -14,12 +16,27 @@ constexpr ArrowKey kArrowKeys[] = {
     {"ArrowUp", 0, -1},
     {"ArrowDown", 0, 1},
 };
+
+// A slit arrangement's direction: up the slider with Right and Up.
+std::optional<lesson::Command> DirectionKeyCommand(std::string_view key, bool shift, const lesson::Lesson& now) {
+    const double step = shift ? kDirectionKeyShiftStep : kDirectionKeyStep;
+    for (const ArrowKey& arrow : kArrowKeys) {
+        if (arrow.key != key) continue;
+        const int towards = arrow.dx - arrow.dy;
+        const double to = std::clamp(now.Slits().Direction() + towards * step, slits::kMinDirection,
+                                     slits::kMaxDirection);
+        return lesson::command::SetDirection{to};
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 std::optional<lesson::Command> MapKeyCommand(std::string_view key, bool shift, ShortcutModifiers held,
                                              const lesson::Lesson& now) {
+    if (held.Any()) return std::nullopt;
+    if (now.ShowsSlits()) return DirectionKeyCommand(key, shift, now);
     const std::optional<raster::Point> p = now.PointOnMap();
-    if (held.Any() || !p) return std::nullopt;
+    if (!p) return std::nullopt;
     if (key == "Enter" || key == " ") return lesson::command::PickPoint{*p};
     const int step = shift ? kMapKeyShiftStep : kMapKeyStep;
     for (const ArrowKey& arrow : kArrowKeys)

@@ -92,4 +92,36 @@ TEST(MapKeys, KeysLeaveTheLessonAsAClickThere) {
     }
 }
 
+// With slits on the map P is a direction: the arrows turn it a degree, ten
+// with Shift, up as a slider goes, and no further than the range allows.
+TEST(MapKeys, InASlitArrangementArrowsTurnTheDirection) {
+    struct Case {
+        double from;
+        const char* key;
+        bool shift;
+        double to;
+    };
+    const Case cases[] = {
+        {30, "ArrowRight", false, 31},  {30, "ArrowUp", false, 31},  {30, "ArrowLeft", false, 29},
+        {30, "ArrowDown", false, 29},   {30, "ArrowRight", true, 40}, {-12.5, "ArrowLeft", true, -22.5},
+        {85, "ArrowUp", true, 89},      {-88.5, "ArrowDown", false, -89},
+    };
+    for (const Case& c : cases) {
+        lesson::Lesson lesson;
+        lesson.Apply(command::StartUp{});
+        lesson.Apply(command::ChooseArrangement{int(slits::Arrangement::Grating)});
+        lesson.Apply(command::SetDirection{c.from});
+        const auto made = MapKeyCommand(c.key, c.shift, kNone, lesson);
+        const auto* turn = made ? std::get_if<command::SetDirection>(&*made) : nullptr;
+        ASSERT_TRUE(turn) << c.key;
+        EXPECT_EQ(turn->degrees, c.to) << c.from << " " << c.key << (c.shift ? " with Shift" : "");
+        lesson.Apply(*made);
+        EXPECT_EQ(lesson.Slits().Direction(), c.to);
+    }
+    lesson::Lesson lesson;
+    lesson.Apply(command::StartUp{});
+    lesson.Apply(command::ChooseArrangement{int(slits::Arrangement::SingleSlit)});
+    for (const char* key : {"Enter", " ", "a"}) EXPECT_FALSE(MapKeyCommand(key, false, kNone, lesson)) << key;
+}
+
 }  // namespace
