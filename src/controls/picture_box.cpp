@@ -1,5 +1,7 @@
 #include "controls/picture_box.h"
 
+#include "controls/region_parts.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -57,8 +59,9 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // screens with a device pixel ratio above 1.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (size() == image_.size()) {
-        // Pixel for pixel: each part asked for is copied, nothing else.
-        for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), image_, part);
+        // Pixel for pixel: each part asked for is copied, nothing else,
+        // in as few pieces as cover it.
+        for (const QRect& part : RegionParts(event->region())) painter.drawImage(part.topLeft(), image_, part);
     } else {
         painter.drawImage(rect(), image_);
     }

@@ -1,10 +1,14 @@
 #include "controls/picture_box.h"
 
+#include "controls/region_parts.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,6 +74,32 @@ private slots:
     // With a button held, moves are reported once the pointer has gone the
     // platform's drag distance, in pixels, also beyond the box; a release
     // before that reports the pressed pixel, a click with a shaky hand.
+    // A region made of boxes is painted box by box, not in Qt's bands;
+    // where boxes overlap, the parts still cover the region exactly once.
+    void regionPartsAreTheBoxesAdded() {
+        const QVector<QRect> sideBySide = {QRect(0, 10, 30, 50), QRect(40, 0, 20, 20), QRect(70, 30, 10, 100)};
+        QRegion region;
+        for (const QRect& box : sideBySide) region += box;
+        QVERIFY(region.rectCount() > sideBySide.size());
+        QVector<QRect> parts = RegionParts(region);
+        const auto byPlace = [](const QRect& a, const QRect& b) {
+            return std::make_pair(a.x(), a.y()) < std::make_pair(b.x(), b.y());
+        };
+        std::sort(parts.begin(), parts.end(), byPlace);
+        QCOMPARE(parts, sideBySide);
+
+        const QRegion overlapping = QRegion(0, 0, 50, 50) + QRegion(30, 30, 50, 50) + QRegion(10, 90, 5, 5);
+        QRegion covered;
+        int pixels = 0;
+        for (const QRect& part : RegionParts(overlapping)) {
+            QVERIFY(!covered.intersects(part));
+            covered += part;
+            pixels += part.width() * part.height();
+        }
+        QCOMPARE(covered, overlapping);
+        QCOMPARE(pixels, 50 * 50 * 2 - 20 * 20 + 25);
+    }
+
     void dragsCountFromTheDragDistance() {
         PictureBox box(nullptr, 200, 200);
         box.show();

@@ -171,11 +171,11 @@ TEST(LessonDescription, SlitArrangements) {
         lesson.Apply(command::SetDirection{c.alpha});
         lesson.Apply(command::ShowLines{true});  // the two sources' layer: not said here
         lesson.Apply(command::Step{});
-        const std::string expected = std::string(c.opening) + " P liegt auf einem fernen Schirm in der Richtung " +
-                                     hundredths(c.alpha) + "° zur Normalen der Spalte. " + c.difference +
-                                     " haben den Gangunterschied " + hundredths(c.ds) + " Wellenlängen, die Phasendifferenz " +
-                                     hundredths(360 * c.ds) + "°. Die Intensität in P beträgt " +
-                                     hundredths(c.intensity) + " der größten. Schritt 1 einer Periode von 8 Schritten.";
+        const std::string expected =
+            std::string(c.opening) + " P liegt auf einem fernen Schirm in der Richtung " + hundredths(c.alpha) +
+            "° zur Normalen der Spalte. " + c.difference + " haben den Gangunterschied " + hundredths(c.ds) +
+            " Wellenlängen, die Phasendifferenz " + hundredths(360 * c.ds) + "°. Die Intensität in P beträgt " +
+            hundredths(c.intensity) + " der größten. Schritt 1 einer Periode von 8 Schritten.";
         EXPECT_EQ(German(lesson::Description(lesson)), expected);
     }
 }
