@@ -20,16 +20,15 @@ constexpr ArrowKey kArrowKeys[] = {
 // A slit arrangement's direction: up the slider with Right and Up.
 std::optional<lesson::Command> DirectionKeyCommand(std::string_view key, bool shift, const lesson::Lesson& now) {
     const double step = shift ? kDirectionKeyShiftStep : kDirectionKeyStep;
-    for (const ArrowKey& arrow : kArrowKeys) {
-        if (arrow.key != key) continue;
-        const int towards = arrow.dx - arrow.dy;
-        const double to = std::clamp(now.Slits().Direction() + towards * step, slits::kMinDirection,
-                                     slits::kMaxDirection);
-        return lesson::command::SetDirection{to};
-    }
+    for (const ArrowKey& arrow : kArrowKeys)
+        if (arrow.key == key) return DirectionTurned(now, (arrow.dx - arrow.dy) * step);
     return std::nullopt;
 }
 }  // namespace
+
+lesson::command::SetDirection DirectionTurned(const lesson::Lesson& now, double degrees) {
+    return {std::clamp(now.Slits().Direction() + degrees, slits::kMinDirection, slits::kMaxDirection)};
+}
 
 std::optional<lesson::Command> MapKeyCommand(std::string_view key, bool shift, ShortcutModifiers held,
                                              const lesson::Lesson& now) {

@@ -24,6 +24,9 @@ inline constexpr int kMapKeyShiftStep = 10;
 inline constexpr double kDirectionKeyStep = 1;
 inline constexpr double kDirectionKeyShiftStep = 10;
 
+// A slit arrangement's direction turned by `degrees`, held in its range.
+lesson::command::SetDirection DirectionTurned(const lesson::Lesson& now, double degrees);
+
 // The lesson's command for a key on the map, as the lesson stands; nothing
 // for other keys, for keys held with a shortcut's modifier, and while the
 // map shows no P.

@@ -1,5 +1,7 @@
 #include "core/input/view_commands.h"
 
+#include "core/input/map_keys.h"
+
 namespace input {
 
 std::optional<lesson::Command> LessonCommandFor(ViewAction action, const lesson::Lesson& now) {
@@ -10,8 +12,13 @@ std::optional<lesson::Command> LessonCommandFor(ViewAction action, const lesson:
     case ViewAction::StepBack: return command::StepBack{};
     case ViewAction::Lauf: return command::StartRun{};
     case ViewAction::Stop: return command::Stop{};
-    case ViewAction::DistanceUp: return command::PressArrow{kSecondDistance, command::PressArrow::kUp};
-    case ViewAction::DistanceDown: return command::PressArrow{kSecondDistance, command::PressArrow::kDown};
+    // In a slit arrangement P is a direction, which the arrows turn.
+    case ViewAction::DistanceUp:
+        if (now.ShowsSlits()) return DirectionTurned(now, kDirectionKeyStep);
+        return command::PressArrow{kSecondDistance, command::PressArrow::kUp};
+    case ViewAction::DistanceDown:
+        if (now.ShowsSlits()) return DirectionTurned(now, -kDirectionKeyStep);
+        return command::PressArrow{kSecondDistance, command::PressArrow::kDown};
     case ViewAction::Steps4:
     case ViewAction::Steps8:
     case ViewAction::Steps12:

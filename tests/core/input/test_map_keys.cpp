@@ -2,6 +2,8 @@
 // arrows move P as a drag does, Enter and Space choose it as a click does.
 #include "core/input/map_keys.h"
 
+#include "core/input/view_commands.h"
+
 #include "core/lesson/lesson.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +124,11 @@ TEST(MapKeys, InASlitArrangementArrowsTurnTheDirection) {
     lesson.Apply(command::StartUp{});
     lesson.Apply(command::ChooseArrangement{int(slits::Arrangement::SingleSlit)});
     for (const char* key : {"Enter", " ", "a"}) EXPECT_FALSE(MapKeyCommand(key, false, kNone, lesson)) << key;
+    // The full-screen view's up and down arrows turn it too.
+    lesson.Apply(*input::LessonCommandFor(input::ViewAction::DistanceUp, lesson));
+    lesson.Apply(*input::LessonCommandFor(input::ViewAction::DistanceUp, lesson));
+    lesson.Apply(*input::LessonCommandFor(input::ViewAction::DistanceDown, lesson));
+    EXPECT_EQ(lesson.Slits().Direction(), 1.0);
 }
 
 }  // namespace
