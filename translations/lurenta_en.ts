@@ -404,15 +404,15 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     </message>
     <message>
       <source>Doppelspalt</source>
-      <translation>double slit</translation>
+      <translation>Double slit</translation>
     </message>
     <message>
       <source>Gitter</source>
-      <translation>grating</translation>
+      <translation>Grating</translation>
     </message>
     <message>
       <source>Einzelspalt</source>
-      <translation>single slit</translation>
+      <translation>Single slit</translation>
     </message>
     <message>
       <source>Spaltzahl N: </source>
@@ -710,6 +710,38 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     <message>
       <source>„%1“: die Amplitude muss eine Zahl von 0 bis 2 sein</source>
       <translation>"%1": the amplitude must be a number from 0 to 2</translation>
+    </message>
+    <message>
+      <source>Anordnung</source>
+      <translation>Arrangement</translation>
+    </message>
+    <message>
+      <source>Zwei Quellen</source>
+      <translation>Two sources</translation>
+    </message>
+    <message>
+      <source>Spalte …</source>
+      <translation>Slits …</translation>
+    </message>
+    <message>
+      <source>Spalte</source>
+      <translation>Slits</translation>
+    </message>
+    <message>
+      <source>Spaltzahl N</source>
+      <translation>Number of slits N</translation>
+    </message>
+    <message>
+      <source>Spaltabstand d</source>
+      <translation>Slit spacing d</translation>
+    </message>
+    <message>
+      <source>Spaltbreite b</source>
+      <translation>Slit width b</translation>
+    </message>
+    <message>
+      <source>Wellenlängen</source>
+      <translation>wavelengths</translation>
     </message>
   </context>
   <context>

@@ -93,6 +93,16 @@ EMSCRIPTEN_KEEPALIVE int lesson_apply_map_key(PageLesson* l, const char* key, in
 EMSCRIPTEN_KEEPALIVE int lesson_set_sources(PageLesson* l, const char* phase2, const char* amplitude2) {
     return l->SetSources(phase2 ? phase2 : "", amplitude2 ? amplitude2 : "");
 }
+EMSCRIPTEN_KEEPALIVE int lesson_set_slit_texts(PageLesson* l, const char* count, const char* spacing,
+                                              const char* width) {
+    return l->SetSlitTexts(count ? count : "", spacing ? spacing : "", width ? width : "");
+}
+// The arrangement shown (0 two sources, 1 double slit, 2 grating, 3 single
+// slit) and the settings the slit dialog opens with.
+EMSCRIPTEN_KEEPALIVE int lesson_arrangement(PageLesson* l) { return int(l->lesson().Slits().arrangement()); }
+EMSCRIPTEN_KEEPALIVE int lesson_grating_slits(PageLesson* l) { return l->lesson().Slits().GratingSlits(); }
+EMSCRIPTEN_KEEPALIVE double lesson_slit_spacing(PageLesson* l) { return l->lesson().Slits().Spacing(); }
+EMSCRIPTEN_KEEPALIVE double lesson_slit_width(PageLesson* l) { return l->lesson().Slits().Width(); }
 EMSCRIPTEN_KEEPALIVE const char* lesson_entry_text(PageLesson* l, int source) {
     return l->lesson().Entry(source).text.c_str();
 }

@@ -9,6 +9,7 @@
 #include "core/picture/picture_options.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -91,6 +92,24 @@ int PageLesson::SetSources(const std::string& phase2, const std::string& amplitu
         refused.error = lesson::Message{lesson::MessageKey::BadAmplitude2Entry, {amplitude2}, {}};
     if (refused.error) return Shown(refused);
     return Apply(lesson::command::SetSources{*shift, *amplitude});
+}
+
+int PageLesson::SetSlitTexts(const std::string& count, const std::string& spacing, const std::string& width) {
+    lesson::Changes refused;
+    double values[3] = {};
+    const std::string* texts[3] = {&count, &spacing, &width};
+    for (int i = 0; i < 3 && !refused.error; ++i) {
+        const std::string text = lesson::WithCommaForFullStop(*texts[i]);
+        const std::optional<double> value = lesson::ReadDistanceText(text);
+        if (!value) refused.error = lesson::Message{lesson::MessageKey::NotANumber, {text}, {}};
+        else values[i] = *value;
+    }
+    // The lesson takes the count as a whole number; one that is none is
+    // refused here with the lesson's words for a count out of range.
+    if (!refused.error && !(values[0] == std::floor(values[0]) && std::fabs(values[0]) <= slits::kMaxGratingSlits))
+        refused.error = lesson::Message{lesson::MessageKey::BadGratingSlits, {lesson::WithCommaForFullStop(count)}, {}};
+    if (refused.error) return Shown(refused);
+    return Apply(lesson::command::SetSlits{int(values[0]), values[1], values[2]});
 }
 
 const std::vector<std::uint8_t>& PageLesson::Composed(int scale) {

@@ -58,6 +58,11 @@ public:
     // is no such number in its range is reported in Message() (the first
     // of the two that is) and nothing changes.
     int SetSources(const std::string& phase2, const std::string& amplitude2);
+    // The slit settings' dialog: the grating's count, the spacing and the
+    // width as typed (a comma or a full stop), taken together as one
+    // SetSlits; a text that is no number is refused with the distance
+    // fields' message, a value out of range with the lesson's.
+    int SetSlitTexts(const std::string& count, const std::string& spacing, const std::string& width);
     const lesson::Lesson& lesson() const { return lesson_; }
 
     // The canvas: 650 x 522 pixels of four bytes.

@@ -356,6 +356,50 @@ TEST(PageLesson, SourcesTypedInTheFieldsAreTheCommandLinesOrRefused) {
     }
 }
 
+// The slit dialog's texts: read with a comma or a full stop and taken
+// together, or refused with a message that leaves the lesson as it was.
+TEST(PageLesson, SlitTextsTypedInTheDialogAreTakenOrRefused) {
+    const struct {
+        const char* count;
+        const char* spacing;
+        const char* width;
+        const char* message;  // nullptr where taken
+    } cases[] = {
+        {"7", "2,5", "0.5", nullptr},
+        {" 20 ", "10", "10,00", nullptr},
+        {"abc", "2", "0", "'abc' ist kein gültiger Gleitkommawert"},
+        {"5", "1.x", "0", "'1,x' ist kein gültiger Gleitkommawert"},
+        {"2.5", "2", "0", "„2,5“: die Spaltzahl des Gitters muss eine ganze Zahl von 2 bis 20 sein"},
+        {"1e300", "2", "0", "„1e300“: die Spaltzahl des Gitters muss eine ganze Zahl von 2 bis 20 sein"},
+        {"21", "2", "0", "„21“: die Spaltzahl des Gitters muss eine ganze Zahl von 2 bis 20 sein"},
+        {"5", "0,25", "0", "„0,25“: der Spaltabstand muss eine Zahl von 0,50 bis 10,00 Wellenlängen sein"},
+        {"5", "2", "3", "„3,00“: die Spaltbreite muss eine Zahl von 0 bis zum Spaltabstand 2,00 sein"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " / " + c.spacing + " / " + c.width);
+        PageLesson page;
+        page.Open({{"slits", "5"}, {"angle", "12,5"}});
+        const std::vector<std::uint8_t> before = CanvasOf(page);
+        const slits::SlitSetup setup = page.lesson().Slits();
+        const int changes = page.SetSlitTexts(c.count, c.spacing, c.width);
+        if (c.message) {
+            EXPECT_EQ(changes, PageLesson::kError);
+            EXPECT_EQ(lesson::GermanText(page.Message()), c.message);
+            EXPECT_TRUE(SamePixels(CanvasOf(page), before));
+            EXPECT_TRUE(page.lesson().Slits() == setup);
+            continue;
+        }
+        EXPECT_FALSE(changes & PageLesson::kError);
+        const auto number = [](std::string text) {
+            std::replace(text.begin(), text.end(), ',', '.');
+            return std::stod(text);
+        };
+        EXPECT_EQ(page.lesson().Slits().GratingSlits(), std::stoi(c.count));
+        EXPECT_EQ(page.lesson().Slits().Spacing(), number(c.spacing));
+        EXPECT_EQ(page.lesson().Slits().Width(), number(c.width));
+    }
+}
+
 TEST(PageLesson, SavedPictureIsTheCommandLinesAtEveryScale) {
     PageLesson page;
     page.Open({{"w1", "2,00"}, {"w2", "1,75"}, {"steps", "12"}, {"step", "5"}});

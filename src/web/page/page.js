@@ -57,6 +57,7 @@
   const messageBox = $("message");
   const informationBox = $("information");
   const sourcesBox = $("sources-dialog");
+  const slitsBox = $("slits-dialog");
 
   // The engine's functions, bound to one lesson.
   function bindEngine(engine) {
@@ -113,6 +114,13 @@
       open: (query) => engine.ccall("lesson_open", "number", ["number", "string"], [handle, query]),
       setSources: (phase2, amplitude2) =>
         engine.ccall("lesson_set_sources", "number", ["number", "string", "string"], [handle, phase2, amplitude2]),
+      setSlitTexts: (count, spacing, width) =>
+        engine.ccall("lesson_set_slit_texts", "number", ["number", "string", "string", "string"],
+                     [handle, count, spacing, width]),
+      arrangement: () => engine._lesson_arrangement(handle),
+      gratingSlits: () => engine._lesson_grating_slits(handle),
+      slitSpacing: () => engine._lesson_slit_spacing(handle),
+      slitWidth: () => engine._lesson_slit_width(handle),
       entryText: (source) => text(engine._lesson_entry_text(handle, source)),
       steps: () => engine._lesson_steps(handle),
       pause: () => engine._lesson_pause(handle),
@@ -196,7 +204,7 @@
     let passTimer = null;
     let passWaitsForView = false;
 
-    const held = () => messageBox.open || informationBox.open || sourcesBox.open;
+    const held = () => messageBox.open || informationBox.open || sourcesBox.open || slitsBox.open;
 
     // What a command changed, shown; then the run's next pass planned.
     function show(changes) {
@@ -335,6 +343,39 @@
       show(changes);
     });
     $("sources-cancel").addEventListener("click", () => sourcesBox.close());
+
+    // The arrangement: the choice shows the lesson's, and the slits'
+    // settings open only for slits. The dialog opens with the settings of
+    // the arrangement shown, a grating's count only for a grating and no
+    // spacing for the single slit; it closes once the lesson took them.
+    const GRATING = 2, SINGLE_SLIT = 3;
+    function showArrangement() {
+      const arrangement = lesson.arrangement();
+      $("arrangement").value = String(arrangement);
+      $("slits").disabled = arrangement === 0;
+    }
+    $("arrangement").addEventListener("change", () => {
+      command(() => lesson.chooseArrangement(Number($("arrangement").value)));
+      showArrangement();
+    });
+    const hundredths = (value) => shownNumber(value.toFixed(2).replace(".", ","));
+    $("slits").addEventListener("click", () => {
+      leaveField();
+      if (held() || lesson.arrangement() === 0) return;
+      $("slit-count").value = String(lesson.gratingSlits());
+      $("slit-count").disabled = lesson.arrangement() !== GRATING;
+      $("slit-spacing").value = hundredths(lesson.slitSpacing());
+      $("slit-spacing").disabled = lesson.arrangement() === SINGLE_SLIT;
+      $("slit-width").value = hundredths(lesson.slitWidth());
+      slitsBox.showModal();
+    });
+    $("slits-form").addEventListener("submit", (event) => {
+      event.preventDefault();
+      const changes = lesson.setSlitTexts($("slit-count").value, $("slit-spacing").value, $("slit-width").value);
+      if (!(changes & CHANGE.error)) slitsBox.close();
+      show(changes);
+    });
+    $("slits-cancel").addEventListener("click", () => slitsBox.close());
 
     // A press on the map, with a mouse, a pen or a finger, chooses P; moved
     // with the button held or the finger down, it drags P along (the
@@ -562,6 +603,7 @@
 
     // Start-up as the address asks.
     show(lesson.open(location.search));
+    showArrangement();
     fitPicture();
     document.body.dataset.ready = "true";
     // For measuring (benchmarks/web_frame.sh): when the first picture

@@ -682,6 +682,16 @@ function makeChecks(site, { commandLinePicture, commandLineWords, nativePage }) 
     };
     const dialogOpen = (id) => page.waitForFunction((id) => document.getElementById(id).open, { timeout: 5000, polling: 50 }, id);
     await audit("the page");
+    // A grating, and its slits' dialog.
+    await page.focus("#arrangement");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    await page.waitForFunction(() => !document.getElementById("slits").disabled, { timeout: 5000, polling: 50 });
+    await audit("a grating");
+    await page.click("#slits");
+    await dialogOpen("slits-dialog");
+    await audit("the dialog slits-dialog");
+    await page.keyboard.press("Escape");
     await typeInto(page, "#w1", "abc");
     await page.keyboard.press("Tab");
     await dialogOpen("message");
@@ -757,7 +767,7 @@ function makeChecks(site, { commandLinePicture, commandLineWords, nativePage }) 
     assert.strictEqual(await page.$eval("#sources-dialog", (e) => e.open), false);
     const names = [];
     await page.focus("#w1");
-    for (let i = 0; i < 21; ++i) {
+    for (let i = 0; i < 22; ++i) {
       const focused = await page.evaluateHandle(() => document.activeElement);
       const node = await page.accessibility.snapshot({ root: focused, interestingOnly: false });
       names.push(node ? `${node.role}:${node.name}` : "?");
@@ -770,9 +780,45 @@ function makeChecks(site, { commandLinePicture, commandLineWords, nativePage }) 
       "slider:Pause zwischen zwei Bildern in Millisekunden.",
       "button:Vollbild", "combobox:Maßstab:", "button:Bild speichern", "button:Bild kopieren", "button:Link kopieren",
       "checkbox:Maxima und Minima", "checkbox:Wellenfeld", "checkbox:Zeigerkette", "button:Quellen …",
-      "button:Info",
+      "combobox:Anordnung", "button:Info",
     ];
     assert.deepStrictEqual(names.slice(0, expected.length), expected);
+    await page.close();
+  });
+
+  checkEverywhere("an arrangement chosen with the keys and the slits set in their dialog draw what the command line draws", async (engine) => {
+    const page = await engine.open("");
+    assert.strictEqual(await page.$eval("#slits", (e) => e.disabled), true, "no slits with two sources");
+    await page.focus("#arrangement");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    await page.waitForFunction(() => document.getElementById("arrangement").value === "2" &&
+                               !document.getElementById("slits").disabled);
+    await page.click("#slits");
+    assert.deepStrictEqual(await page.evaluate(() => ["slit-count", "slit-spacing", "slit-width"].map((id) => {
+      const field = document.getElementById(id);
+      return [field.value, field.disabled];
+    })), [["5", false], ["2,00", false], ["0,00", false]]);
+    await typeInto(page, "#slit-count", "4");
+    await typeInto(page, "#slit-spacing", "3.5");
+    await page.keyboard.press("Enter");
+    assert.strictEqual(await page.$eval("#slits-dialog", (e) => e.open), false);
+    await page.click("#step");
+    assertSamePicture(await canvasBytes(page), commandLinePicture(["--slits", "4", "--spacing", "3,5", "--step", "1"]),
+                      "a grating of 4, 3,5 apart");
+    // A width beyond the spacing is named, and the dialog stays to correct it.
+    const before = await canvasBytes(page);
+    await page.click("#slits");
+    await typeInto(page, "#slit-width", "5");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("message").open);
+    assert.strictEqual(await page.$eval("#message-text", (e) => e.textContent),
+                       "„5,00“: die Spaltbreite muss eine Zahl von 0 bis zum Spaltabstand 3,50 sein");
+    await page.click("#message-ok");
+    assert.strictEqual(await page.$eval("#slits-dialog", (e) => e.open), true);
+    await page.click("#slits-cancel");
+    assertSamePicture(await canvasBytes(page), before, "after the refusal");
+    assert.deepStrictEqual(page.errors, []);
     await page.close();
   });
 
