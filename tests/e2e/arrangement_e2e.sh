@@ -3,7 +3,8 @@
 # opens "Anordnung", the keys choose "Gitter" and open "Spalte …", whose
 # N and d are typed; then the real mouse drags P's direction along the
 # intensity curve to the first principal maximum. Each time map and panel
-# are what the command line draws for the same settings. "step", "lauf"
+# are what the command line draws for the same settings; a spacing out of
+# range is refused with the dialog left open. "step", "lauf"
 # and "stop" go on with the grating, and the full-screen view shows it.
 if [ -z "${DISPLAY:-}" ]; then
   exec bash "$(dirname "$0")/on_virtual_screen.sh" 1024x768 bash "$0" "$@"
@@ -61,6 +62,21 @@ shot_until grating_8 "N = 8, d = 3,5 typed: the window is not --slits 8 --spacin
 set_slits 5 2,00
 shot_until grating_5 "N = 5, d = 2,00 typed: the window is not --slits 5" screen_is_picture grating_5 grating_5
 echo "the dialog's N and d, typed, draw the grating as the command line does"
+
+# A spacing out of range: the lesson's message in an error box; after its
+# OK the dialog is still open, and Escape leaves the grating as it was.
+open_slits_dialog
+xdotool key Tab ctrl+a type 12
+xdotool key Return
+wait_for_error_box
+wait_until "the error box stays open after its OK" closed_all_boxes
+wait_until "the dialog 'Spalte' closed with the refusal" window_titled "Spalte"
+wmctrl -i -a "$TITLED"
+wait_for_dialog "Spalte"
+xdotool key Escape
+wait_until "the dialog 'Spalte' stays open after Escape" no_window_titled "Spalte"
+shot_until refused "the refused spacing changed the window" screen_is_picture refused grating_5
+echo "a spacing of 12 refused, the dialog kept open, Escape changes nothing"
 
 # The curve's 329 columns start at panel x = 310, from -90° to 90°; the
 # first principal maximum, d sin α = 1, is at α = 30°, nearest the column
