@@ -58,7 +58,7 @@ struct MainWindowControls {
     QMenu* arrangementMenu = nullptr;
     std::array<QAction*, 4> arrangementActions{};
     QAction* slitsAction = nullptr;
-    // "Quellen …", after "Ansicht": the dialog of source 2's settings.
+    // "Quellen …", after "Anordnung": the dialog of source 2's settings.
     QAction* sourcesAction = nullptr;
     // "Sprache" / "Language", after "Info": German and English, each in
     // its own words.
