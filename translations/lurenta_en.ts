@@ -147,6 +147,10 @@
       <source>Phasenverschiebung und Amplitude der Quelle 2.</source>
       <translation>Phase shift and amplitude of source 2.</translation>
     </message>
+    <message>
+      <source>Zwei Quellen, Doppelspalt, Gitter oder Einzelspalt; die Spalte einstellen.</source>
+      <translation>Two sources, double slit, grating or single slit; the slits’ settings.</translation>
+    </message>
   </context>
   <context>
     <name>CommandLine</name>
@@ -363,6 +367,30 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     <message>
       <source>Quellen …</source>
       <translation>Sources …</translation>
+    </message>
+    <message>
+      <source>A&amp;nordnung</source>
+      <translation>&amp;Arrangement</translation>
+    </message>
+    <message>
+      <source>Zwei Quellen</source>
+      <translation>Two sources</translation>
+    </message>
+    <message>
+      <source>Doppelspalt</source>
+      <translation>Double slit</translation>
+    </message>
+    <message>
+      <source>Gitter</source>
+      <translation>Grating</translation>
+    </message>
+    <message>
+      <source>Einzelspalt</source>
+      <translation>Single slit</translation>
+    </message>
+    <message>
+      <source>Spalte …</source>
+      <translation>Slits …</translation>
     </message>
   </context>
   <context>
@@ -597,6 +625,37 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     <message>
       <source>im Verhältnis zu Quelle 1</source>
       <translation>relative to source 1</translation>
+    </message>
+  </context>
+  <context>
+    <name>SlitsDialog</name>
+    <message>
+      <source>Spalte</source>
+      <translation>Slits</translation>
+    </message>
+    <message>
+      <source>Spaltzahl N des Gitters</source>
+      <translation>Number of slits N of the grating</translation>
+    </message>
+    <message>
+      <source>in Wellenlängen</source>
+      <translation>in wavelengths</translation>
+    </message>
+    <message>
+      <source>Spaltabstand d</source>
+      <translation>Slit spacing d</translation>
+    </message>
+    <message>
+      <source>Spaltbreite b</source>
+      <translation>Slit width b</translation>
+    </message>
+    <message>
+      <source>Spaltabstand d in Wellenlängen</source>
+      <translation>Slit spacing d in wavelengths</translation>
+    </message>
+    <message>
+      <source>Spaltbreite b in Wellenlängen</source>
+      <translation>Slit width b in wavelengths</translation>
     </message>
   </context>
   <context>

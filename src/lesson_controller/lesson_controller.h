@@ -57,7 +57,8 @@ signals:
     // The map's lines or field shown or hidden.
     void layersChanged();
     void runChanged();
-    // A command met a text that is no number and ended there.
+    // A command met a text that is no number and ended there, or a slit
+    // setting was refused.
     void conversionFailed(const lesson::Message& message);
 
 private:

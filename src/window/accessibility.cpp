@@ -125,6 +125,9 @@ void DescribeControls(MainWindow& form) {
     SetMenuItemDescription(form.controls().viewMenu->menuAction(),
                            QCoreApplication::translate("Accessibility", "Zeigt in der Karte die Linien der Maxima und Minima "
                                           "oder das Wellenfeld, in der Summenzeile die Zeigerkette."));
+    SetMenuItemDescription(form.controls().arrangementMenu->menuAction(),
+                           QCoreApplication::translate("Accessibility", "Zwei Quellen, Doppelspalt, Gitter oder "
+                                          "Einzelspalt; die Spalte einstellen."));
     SetMenuItemDescription(form.controls().sourcesAction,
                            QCoreApplication::translate("Accessibility", "Phasenverschiebung und Amplitude der Quelle 2."));
     SetMenuItemDescription(form.controls().languageMenu->menuAction(),

@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include "window/about_box.h"
+#include "window/slits_dialog.h"
 #include "window/sources_dialog.h"
 #include "window/accessibility.h"
 #include "window/control_layout.h"
@@ -191,6 +192,22 @@ void MainWindow::CreateControls() {
     controls_.chainAction->setObjectName(QStringLiteral("chainAction"));
     for (QAction* layer : {controls_.linesAction, controls_.fieldAction, controls_.chainAction})
         layer->setCheckable(true);
+    controls_.arrangementMenu = controls_.mainMenu->addMenu(QString());
+    controls_.arrangementMenu->setObjectName(QStringLiteral("arrangementMenu"));
+    controls_.arrangementMenu->menuAction()->setObjectName(QStringLiteral("arrangementMenuItem"));
+    auto* arrangements = new QActionGroup(this);
+    const char* arrangementNames[] = {"twoSourcesAction", "doubleSlitAction", "gratingAction", "singleSlitAction"};
+    for (size_t kind = 0; kind < controls_.arrangementActions.size(); ++kind) {
+        QAction* arrangement = controls_.arrangementMenu->addAction(QString());
+        arrangement->setObjectName(QString::fromLatin1(arrangementNames[kind]));
+        arrangement->setCheckable(true);
+        arrangements->addAction(arrangement);
+        controls_.arrangementActions[kind] = arrangement;
+    }
+    controls_.arrangementMenu->addSeparator();
+    controls_.slitsAction = controls_.arrangementMenu->addAction(QString());
+    controls_.slitsAction->setObjectName(QStringLiteral("slitsAction"));
+    ShowArrangement();
     controls_.sourcesAction = controls_.mainMenu->addAction(QString());
     controls_.sourcesAction->setObjectName(QStringLiteral("sourcesAction"));
     controls_.infoAction = controls_.mainMenu->addAction(QString());
@@ -241,6 +258,10 @@ void MainWindow::ConnectHandlers() {
     on(controls_.fieldAction, &QAction::triggered, [&lesson](bool shown) { lesson.Apply(lesson::command::ShowField{shown}); });
     on(controls_.chainAction, &QAction::triggered, [&lesson](bool shown) { lesson.Apply(lesson::command::ShowChain{shown}); });
     on(controls_.sourcesAction, &QAction::triggered, [this](bool) { EditSources(); });
+    for (size_t kind = 0; kind < controls_.arrangementActions.size(); ++kind)
+        on(controls_.arrangementActions[kind], &QAction::triggered,
+           [&lesson, kind](bool) { lesson.Apply(lesson::command::ChooseArrangement{int(kind)}); });
+    on(controls_.slitsAction, &QAction::triggered, [this](bool) { EditSlits(); });
     // Any mouse button, any modifier chooses P; moving with it held drags P.
     mapDrag_ = new MoveCoalescer([&lesson](QPoint p) { RunHandler([&] { lesson.Apply(lesson::command::DragPoint{PointOf(p)}); }); }, this);
     on(controls_.sourceMap, &PictureBox::mousePressed,
@@ -317,6 +338,13 @@ void MainWindow::ShowSettings() {
     controls_.pauseSlider->setValue(state.delay_ms);
     controls_.pauseLabel->setText(QString::number(state.delay_ms));
     controls_.pauseLabel->adjustSize();
+    ShowArrangement();
+}
+
+void MainWindow::ShowArrangement() {
+    const auto shown = size_t(lesson_->lesson().Slits().arrangement());
+    controls_.arrangementActions[shown]->setChecked(true);
+    controls_.slitsAction->setEnabled(shown != size_t(slits::Arrangement::TwoSources));
 }
 
 void MainWindow::ShowTexts() {
@@ -338,6 +366,11 @@ void MainWindow::ShowTexts() {
     controls_.fieldAction->setText(tr("Wellenfeld"));
     controls_.chainAction->setText(tr("Zeigerkette"));
     controls_.sourcesAction->setText(tr("Quellen …"));
+    controls_.arrangementMenu->setTitle(tr("A&nordnung"));
+    const QString arrangementTexts[] = {tr("Zwei Quellen"), tr("Doppelspalt"), tr("Gitter"), tr("Einzelspalt")};
+    for (size_t kind = 0; kind < controls_.arrangementActions.size(); ++kind)
+        controls_.arrangementActions[kind]->setText(arrangementTexts[kind]);
+    controls_.slitsAction->setText(tr("Spalte …"));
     controls_.infoAction->setText(tr("Info"));
     controls_.languageMenu->setTitle(tr("&Sprache"));
     // Each language by its own name, whatever the program speaks.
@@ -371,6 +404,24 @@ void MainWindow::EditSources() {
     const SimulationState& state = lesson_->lesson().State();
     SourcesDialog dialog(state.phase2, state.amplitude2, this);
     if (dialog.exec() == QDialog::Accepted) lesson_->Apply(lesson::command::SetSources{dialog.Phase2(), dialog.Amplitude2()});
+}
+
+void MainWindow::EditSlits() {
+    // Modal too. OK applies the settings at once, so that a value the
+    // lesson refuses, with its message shown, leaves the dialog open.
+    SlitsDialog dialog(lesson_->lesson().Slits(), [this](const lesson::command::SetSlits& settings) {
+        bool applied = false;
+        bool refused = false;
+        const QMetaObject::Connection watch =
+            connect(lesson_, &LessonController::conversionFailed, this, [&refused] { refused = true; });
+        RunHandler([&] {
+            lesson_->Apply(settings);
+            applied = true;
+        });
+        disconnect(watch);
+        return applied && !refused;
+    }, this);
+    dialog.exec();
 }
 
 void MainWindow::ShowLayers() {

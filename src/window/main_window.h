@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -51,7 +52,13 @@ struct MainWindowControls {
     QAction* linesAction = nullptr;
     QAction* fieldAction = nullptr;
     QAction* chainAction = nullptr;
-    // "Quellen …", after "Ansicht": the dialog of source 2's settings.
+    // "Anordnung", after "Ansicht": the two sources or a slit arrangement,
+    // one checked, by their number in slits::Arrangement; below them
+    // "Spalte …", the dialog of the slits' settings.
+    QMenu* arrangementMenu = nullptr;
+    std::array<QAction*, 4> arrangementActions{};
+    QAction* slitsAction = nullptr;
+    // "Quellen …", after "Anordnung": the dialog of source 2's settings.
     QAction* sourcesAction = nullptr;
     // "Sprache" / "Language", after "Info": German and English, each in
     // its own words.
@@ -101,6 +108,7 @@ private:
     void EndProgram();
     void ShowInformation();
     void EditSources();
+    void EditSlits();
     // The view menu's checks as the lesson shows its layers.
     void ShowLayers();
 
@@ -109,6 +117,8 @@ private:
     // pause likewise.
     void ShowEntries();
     void ShowSettings();
+    // The arrangement menu's check and "Spalte …" as the lesson's arrangement.
+    void ShowArrangement();
     // Every text of the window in the application's language.
     void ShowTexts();
 

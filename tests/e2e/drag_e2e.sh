@@ -76,7 +76,7 @@ xdotool mousemove $((PB2_X + px)) $((PB2_Y + py)) click 1
 shot_until clicked "the click changed the window" both_equal released clicked
 echo "the release equals a click at ($px, $py)"
 
-# "Quellen …" from the keyboard (after "Ende", "Bild", "Ansicht"): one
+# "Quellen …" from the keyboard (after "Ende", "Bild", "Ansicht", "Anordnung"): one
 # dialog, modal; a drag on the map while it is open changes nothing. The
 # amplitude typed with a full stop and Return closes it, and the second
 # row's source hand then reaches half as far: its tip 115 (130 - 29 / 2,
@@ -96,7 +96,7 @@ blue_hand_to() {  # blue_hand_to <shot> <y>: the column x = 50 of row 2 is blue 
     [ "$("$PROBE" pixel "$WORK/$1.png" $((PB1_X + 50)) $((PB1_Y + $2 - 2)))" = "255 255 255" ]
 }
 blue_hand_to clicked 101 || fail "the second row's hand does not reach y = 101 before"
-xdotool key --delay 150 F10 Right Right Right Return
+xdotool key --delay 150 F10 Right Right Right Right Return
 wait_for_dialog "Quellen"
 [ "$(sources_dialogs)" -eq 1 ] || fail "$(sources_dialogs) dialogs 'Quellen' open"
 shot dialog_open

@@ -64,9 +64,9 @@ wait_until "neither the field nor a dialog shows the keys" field_changed_or_info
 alive
 info_open && fail "an item ran that was not chosen"
 
-# "Info" (after "Ende", "Bild", "Ansicht" and "Quellen …") highlighted and
-# chosen opens the dialog; Enter closes it.
-xdotool key alt Right Right Right Right Return
+# "Info" (after "Ende", "Bild", "Ansicht", "Anordnung" and "Quellen …")
+# highlighted and chosen opens the dialog; Enter closes it.
+xdotool key alt Right Right Right Right Right Return
 wait_for_dialog "Information zum Programm"
 xdotool key Return
 wait_until "the information dialog is still open" no_window_titled "Information zum Programm"

@@ -30,18 +30,19 @@ expect_texts() {
     shift 2
   done
 }
-MENU_BAR="0 -22 300 22"
+MENU_BAR="0 -22 460 22"
 expect_window() {  # expect_window <shot> <what> <language>
   OCR=eng; [ "$3" = de ] && OCR=deu
   if [ "$3" = en ]; then
     expect_texts "$1" "$2" "700 355 67 19" step "700 411 67 19" run "700 443 67 19" stop \
       "700 499 67 19" quit "258 10 124 26" distances "396 10 154 26" steps \
-      "563 10 203 26" speed "428 46 100 24" "4 steps" "$MENU_BAR" picture "$MENU_BAR" language
+      "563 10 203 26" speed "428 46 100 24" "4 steps" "$MENU_BAR" picture "$MENU_BAR" arrangement \
+      "$MENU_BAR" language
   else
     expect_texts "$1" "$2" "700 355 67 19" step "700 411 67 19" lauf "700 443 67 19" stop \
       "700 499 67 19" ende "258 10 124 26" entfernungen "396 10 154 26" schrittzahl \
       "563 10 203 26" schwind "428 46 100 24" "4 schritte" "$MENU_BAR" bild \
-      "$MENU_BAR" sprache
+      "$MENU_BAR" anordnung "$MENU_BAR" sprache
   fi
 }
 # The field's text as the clipboard gets it from the field.
@@ -70,10 +71,10 @@ error_box_text() {
   wait_until "error box still open" no_error_box
 }
 # The information dialog through the menu bar's "Info" (after "Ende",
-# "Bild", "Ansicht" and "Quellen …"), its text read, then OK.
+# "Bild", "Ansicht", "Anordnung" and "Quellen …"), its text read, then OK.
 expect_information() {  # expect_information <title> <word>
   OCR=eng; [[ "$1" == Info* ]] && OCR=deu
-  xdotool key --delay 150 F10 Right Right Right Right Return
+  xdotool key --delay 150 F10 Right Right Right Right Right Return
   wait_until "no active window '$1'" active_titled "$1"
   DIALOG=$ACTIVE
   read_window "$DIALOG" >"$WORK/info.txt"
@@ -81,10 +82,10 @@ expect_information() {  # expect_information <title> <word>
   xdotool key Return
   wait_until "information dialog still open" no_window_titled "$1"
 }
-# The menu "Sprache" / "Language" (the bar's sixth item) opened from the
+# The menu "Sprache" / "Language" (the bar's seventh item) opened from the
 # keyboard, and the language chosen by its mnemonic.
 choose_language() {  # choose_language <d|e>
-  xdotool key --delay 150 F10 Right Right Right Right Right Return
+  xdotool key --delay 150 F10 Right Right Right Right Right Right Return
   wait_until "the language menu does not open" menu_open
   xdotool key "$1"
 }

@@ -62,9 +62,9 @@ shows sixteen "step 0 after choosing 16 steps" panel_pixel_is 50 30 "$RED"
 click_control 696 352 75 25
 shows sixteen1 "hand at 22.5 degrees" some_panel_colour 43 36 3 3 255 0 0
 
-# "Info" (beyond "Ende", "Bild", "Ansicht" and "Quellen …") opens the
-# dialog; Enter closes it again.
-xdotool mousemove $((PB1_X - 24 + 224)) $((PB1_Y - 230 - 11)) click 1
+# "Info" (beyond "Ende", "Bild", "Ansicht", "Anordnung" and "Quellen …")
+# opens the dialog; Enter closes it again.
+xdotool mousemove $((PB1_X - 24 + 299)) $((PB1_Y - 230 - 11)) click 1
 wait_for_dialog "Information zum Programm"
 xdotool key Return
 wait_until "the information dialog is still open after Enter" no_window_titled "Information zum Programm"

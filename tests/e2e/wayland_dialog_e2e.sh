@@ -73,7 +73,7 @@ dialog_gone() { ! window_shown "Information zum Programm"; }
 QT_QPA_PLATFORM=wayland "$LURENTA" >"$WORK/stdout" 2>"$WORK/stderr" &
 PID=$!
 wait_until "no window 'Lurenta' with the keyboard" window_focused Lurenta
-keys Alt_L Right Right Right Right Return   # "Info", after "Ende", "Bild", "Ansicht", "Quellen …"
+keys Alt_L Right Right Right Right Right Return   # "Info", after "Ende", "Bild", "Ansicht", "Anordnung", "Quellen …"
 wait_until "no information dialog with the keyboard" window_focused "Information zum Programm"
 if ! poll dialog_whole; then
   measure_dialog

@@ -82,7 +82,7 @@ private slots:
     void menuBarOffersTheCommandsUnderBildAndTheyHaveTheirKeys() {
         QStringList bar;
         for (QAction* item : form->controls().mainMenu->actions()) bar << item->text();
-        QCOMPARE(bar, (QStringList{"Ende", "&Bild", "&Ansicht", "Quellen …", "Info", "&Sprache"}));
+        QCOMPARE(bar, (QStringList{"Ende", "&Bild", "&Ansicht", "A&nordnung", "Quellen …", "Info", "&Sprache"}));
         // "Bild" holds the panel's commands, then one step back.
         QStringList bild;
         for (QAction* entry : form->controls().pictureMenu->actions()) bild << entry->text();

@@ -114,7 +114,7 @@ private slots:
     void menuItemsHaveNamesAndDescriptions() {
         QAccessibleInterface* bar = accessibleOf(form->controls().mainMenu);
         QVERIFY(bar);
-        const QStringList names{"Ende", "Bild", "Ansicht", "Quellen …", "Info", "Sprache"};
+        const QStringList names{"Ende", "Bild", "Ansicht", "Anordnung", "Quellen …", "Info", "Sprache"};
         QCOMPARE(bar->childCount(), names.size());
         for (int i = 0; i < names.size(); ++i) {
             QAccessibleInterface* item = bar->child(i);
@@ -343,6 +343,8 @@ private slots:
         QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().pictureMenu->menuAction());
         press(Qt::Key_Right);
         QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().viewMenu->menuAction());
+        press(Qt::Key_Right);
+        QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().arrangementMenu->menuAction());
         press(Qt::Key_Right);
         QCOMPARE(form->controls().mainMenu->keyboardItem(), form->controls().sourcesAction);
         press(Qt::Key_Right);

@@ -8,6 +8,7 @@
 #include "controls/choice_group.h"
 #include "controls/arrow_buttons.h"
 #include "window/about_box.h"
+#include "window/slits_dialog.h"
 #include "runtime/error_display.h"
 #include "runtime/language.h"
 
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
@@ -209,6 +211,18 @@ private slots:
         QCOMPARE(c.fieldAction->text(), QStringLiteral("Wave field"));
         QCOMPARE(c.chainAction->text(), QStringLiteral("Phasor chain"));
         QCOMPARE(c.sourcesAction->text(), QStringLiteral("Sources …"));
+        QCOMPARE(c.arrangementMenu->title(), QStringLiteral("&Arrangement"));
+        QStringList arrangements;
+        for (QAction* item : c.arrangementMenu->actions()) arrangements << item->text();
+        QCOMPARE(arrangements, QStringList({"Two sources", "Double slit", "Grating", "Single slit", "", "Slits …"}));
+        {
+            const SlitsDialog slitsDialog(slits::SlitSetup{}, {});
+            QCOMPARE(slitsDialog.windowTitle(), QStringLiteral("Slits"));
+            QCOMPARE(slitsDialog.spacingField->text(), QStringLiteral("2.00"));
+            QCOMPARE(slitsDialog.countField->accessibleName(), QStringLiteral("Number of slits N of the grating"));
+            QCOMPARE(slitsDialog.widthField->accessibleName(), QStringLiteral("Slit width b"));
+            QCOMPARE(slitsDialog.widthField->accessibleDescription(), QStringLiteral("in wavelengths"));
+        }
         QVERIFY(c.englishAction->isChecked());
         QCOMPARE(c.endButton->accessibleName(), QStringLiteral("Quit"));
         QCOMPARE(c.distanceField1->accessibleName(), QStringLiteral("Distance 1"));

@@ -115,14 +115,15 @@ private slots:
         QVERIFY(form->windowState() & Qt::WindowMaximized);
         QVERIFY(!form->windowIcon().isNull());
         const auto actions = form->controls().mainMenu->actions();
-        QCOMPARE(actions.size(), 6);
+        QCOMPARE(actions.size(), 7);
         QCOMPARE(actions[0]->text(), QStringLiteral("Ende"));
         QCOMPARE(actions[1]->text(), QStringLiteral("&Bild"));
         QCOMPARE(actions[2]->text(), QStringLiteral("&Ansicht"));
-        QCOMPARE(actions[3]->text(), QStringLiteral("Quellen …"));
-        QCOMPARE(actions[4]->text(), QStringLiteral("Info"));
-        QCOMPARE(actions[5]->text(), QStringLiteral("&Sprache"));
-        QVERIFY(!actions[0]->menu() && !actions[3]->menu() && !actions[4]->menu());
+        QCOMPARE(actions[3]->text(), QStringLiteral("A&nordnung"));
+        QCOMPARE(actions[4]->text(), QStringLiteral("Quellen …"));
+        QCOMPARE(actions[5]->text(), QStringLiteral("Info"));
+        QCOMPARE(actions[6]->text(), QStringLiteral("&Sprache"));
+        QVERIFY(!actions[0]->menu() && !actions[4]->menu() && !actions[5]->menu());
         // "Bild" ends with the step back, the one entry the window itself
         // puts there.
         const QMenu* pictureMenu = actions[1]->menu();
