@@ -99,9 +99,9 @@ int PageLesson::SetSlitTexts(const std::string& count, const std::string& spacin
     double values[3] = {};
     const std::string* texts[3] = {&count, &spacing, &width};
     for (int i = 0; i < 3 && !refused.error; ++i) {
-        const std::string text = lesson::WithCommaForFullStop(*texts[i]);
-        const std::optional<double> value = lesson::ReadDistanceText(text);
-        if (!value) refused.error = lesson::Message{lesson::MessageKey::NotANumber, {text}, {}};
+        const std::optional<double> value = lesson::ReadTypedNumber(*texts[i]);
+        if (!value)
+            refused.error = lesson::Message{lesson::MessageKey::NotANumber, {lesson::WithCommaForFullStop(*texts[i])}, {}};
         else values[i] = *value;
     }
     // The lesson takes the count as a whole number; one that is none is

@@ -1,6 +1,7 @@
 #include "window/slits_dialog.h"
 
 #include "core/decimal_text.h"
+#include "core/lesson/distance_text.h"
 #include "runtime/error_display.h"
 #include "runtime/language.h"
 
@@ -19,10 +20,9 @@ QString Hundredths(double value) {
 // A field's number, a full stop read as the comma; where the text is no
 // number its message is shown and nothing is given.
 std::optional<double> NumberIn(const QLineEdit& field) {
-    const QString text = field.text();
-    const QString engineText = QString(text).replace(u'.', u',');
-    const std::optional<double> number = ReadDecimal(engineText.toStdU16String(), u',');
-    if (!number) ShowDefaultError(MessageText(lesson::NotANumber(text.toStdString())));
+    const std::string text = field.text().toStdString();
+    const std::optional<double> number = lesson::ReadTypedNumber(text);
+    if (!number) ShowDefaultError(MessageText(lesson::NotANumber(text)));
     return number;
 }
 }  // namespace

@@ -25,4 +25,8 @@ std::string WithCommaForFullStop(std::string text) {
     return text;
 }
 
+std::optional<double> ReadTypedNumber(const std::string& text) {
+    return ReadDistanceText(WithCommaForFullStop(text));
+}
+
 }  // namespace lesson

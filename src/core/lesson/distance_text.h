@@ -23,4 +23,8 @@ std::optional<double> ReadDistanceText(std::string_view text);
 // A field that is left reads a full stop as the comma.
 std::string WithCommaForFullStop(std::string text);
 
+// A number typed in a setting's field or given as an option: as a field's
+// text, with a comma or a full stop.
+std::optional<double> ReadTypedNumber(const std::string& text);
+
 }  // namespace lesson

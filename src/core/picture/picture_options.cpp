@@ -33,7 +33,7 @@ std::optional<int> ReadPhase2(const std::string& text) {
 }
 
 std::optional<double> ReadAmplitude2(const std::string& text) {
-    const auto amplitude = lesson::ReadDistanceText(lesson::WithCommaForFullStop(text));
+    const auto amplitude = lesson::ReadTypedNumber(text);
     if (!amplitude || !lesson::IsAmplitude2(*amplitude)) return std::nullopt;
     return amplitude;
 }
@@ -111,9 +111,8 @@ Read ReadGrating(const std::string&, OptionValues& into) {
 
 template <std::optional<lesson::Message> (slits::SlitSetup::*set)(double)>
 Read ReadSlitValue(const std::string& given, OptionValues& into, const char* name) {
-    const std::string text = lesson::WithCommaForFullStop(given);
-    const std::optional<double> value = lesson::ReadDistanceText(text);
-    if (!value) return lesson::Message{lesson::MessageKey::NotANumber, {text}, name};
+    const std::optional<double> value = lesson::ReadTypedNumber(given);
+    if (!value) return lesson::Message{lesson::MessageKey::NotANumber, {lesson::WithCommaForFullStop(given)}, name};
     return Refused((into.lesson.slits.*set)(*value), name);
 }
 
