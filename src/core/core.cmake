@@ -98,6 +98,8 @@ function(lurenta_add_core_library name)
     core/drawing/far_screen_drawing.cpp
     core/drawing/arrangement_drawing.h
     core/drawing/arrangement_drawing.cpp
+    core/drawing/slit_field.h
+    core/drawing/slit_field.cpp
     core/drawing/panel_pen.h
     core/drawing/panel_pen.cpp
     core/drawing/phasor_chain.h

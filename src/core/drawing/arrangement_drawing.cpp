@@ -27,11 +27,20 @@ struct Opening {
     Extended Middle() const { return (top + bottom) / Extended(2); }
 };
 
-std::vector<Opening> Openings(const SlitGeometry& geometry, int height) {
+// How many pixels a wavelength is, and where the first opening starts.
+struct Placement {
+    Extended scale;
+    Extended first;
+};
+Placement PlacementOf(const SlitGeometry& geometry, int height) {
     const Extended extent = Extended(geometry.slits - 1) * Extended(geometry.spacing) + Extended(geometry.width);
     Extended scale(kMaxScale);
     if (extent * scale > Extended(kSpan)) scale = Extended(kSpan) / extent;
-    const Extended first = (Extended(height) - extent * scale) / Extended(2);
+    return {scale, (Extended(height) - extent * scale) / Extended(2)};
+}
+
+std::vector<Opening> Openings(const SlitGeometry& geometry, int height) {
+    const auto [scale, first] = PlacementOf(geometry, height);
     std::vector<Opening> openings;
     for (int j = 0; j < geometry.slits; ++j) {
         const Extended top = first + Extended(j) * Extended(geometry.spacing) * scale;
@@ -45,6 +54,15 @@ void Line(raster::Canvas& canvas, const Extended& x1, const Extended& y1, const 
     canvas.LineTo(Pixel(x2), Pixel(y2));
 }
 }  // namespace
+
+WallSources SourcesOnWall(const SlitGeometry& geometry, int height) {
+    const auto [scale, first] = PlacementOf(geometry, height);
+    // A strip's source stands at its middle, half a strip below its top.
+    const Extended top = first + Extended(geometry.width) / Extended(2 * kStripsPerSlit) * scale;
+    WallSources sources{{}, scale};
+    for (const Extended& offset : SourceOffsets(geometry)) sources.rows.push_back(top + offset * scale);
+    return sources;
+}
 
 void DrawArrangement(raster::Canvas& canvas, const SlitSetup& setup) {
     const raster::Size size = canvas.size();

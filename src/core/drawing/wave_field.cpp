@@ -7,19 +7,18 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace source_map {
 
 namespace {
 // Phasors of length up to 1 in 16 bits; the products of two in 32.
-constexpr int kFixedBits = 14;
 constexpr std::int64_t kFixedLimit = std::int64_t(1) << kFixedBits;
-constexpr double kFixedOne = double(kFixedLimit);
 
-// Round(v * 2^20) of a value in [-2, 2], ties to even, for the
-// double cosine or sine `fast` of `angle`: any C library's value lies
-// within a few units in the last place of the true one, which decides the
-// rounding unless it lies very near a half; there the extended value does.
+// Round(v * 2^14) of a value in [-1, 1], ties to even, for the double
+// cosine or sine `fast` of `angle`: any C library's value lies within a
+// few units in the last place of the true one, which decides the rounding
+// unless it lies very near a half; there the extended value does.
 std::int16_t Fixed(double fast, double angle, bool sine) {
     const double scaled = fast * kFixedOne;
     const double below = std::floor(scaled);
@@ -29,18 +28,10 @@ std::int16_t Fixed(double fast, double angle, bool sine) {
     return std::int16_t(ext::RoundClamped(exact, kFixedLimit));
 }
 
-struct FixedPhasor {
-    std::int16_t re;
-    std::int16_t im;
-};
-
-// e^(-i 2 pi d / 60) for a pixel dx, dy away from a source: the phase lag
-// of the path, with d the exact pixel distance.
+// The phase lag of the path from a source to a pixel dx, dy away, with d
+// the exact pixel distance.
 FixedPhasor PathPhasor(int dx, int dy) {
-    const double d = std::sqrt(double(dx) * dx + double(dy) * dy);
-    const double turns = d / kPixelsPerWavelength;
-    const double angle = (turns - std::floor(turns)) * double(ext::kTwoPi);
-    return {Fixed(std::cos(angle), angle, false), std::int16_t(-Fixed(std::sin(angle), angle, true))};
+    return source_map::PathPhasor(std::sqrt(double(dx) * dx + double(dy) * dy) / kPixelsPerWavelength);
 }
 
 // Rounded to the nearest whole number, halves up; alike everywhere.
@@ -53,6 +44,11 @@ constexpr std::int32_t FloorShift(std::int32_t a, int bits) { return a >> bits; 
 static_assert(FloorShift(-1, 4) == -1 && FloorShift(-16, 4) == -1 && FloorShift(-17, 4) == -2,
               "the shift rounds down");
 }  // namespace
+
+FixedPhasor PathPhasor(double turns) {
+    const double angle = (turns - std::floor(turns)) * double(ext::kTwoPi);
+    return {Fixed(std::cos(angle), angle, false), std::int16_t(-Fixed(std::sin(angle), angle, true))};
+}
 
 raster::Colour FieldColour(int level) {
     const int n = std::clamp(level, -kFieldLevels, kFieldLevels);
@@ -88,6 +84,9 @@ WaveField::WaveField(raster::Size size, int phase2, double amplitude2)
             imaginary_[i] = Nearest(im / whole);
         }
 }
+
+WaveField::WaveField(raster::Size size, std::vector<std::int16_t> real, std::vector<std::int16_t> imaginary)
+    : size_(size), real_(std::move(real)), imaginary_(std::move(imaginary)) {}
 
 namespace {
 struct StepPhasor {

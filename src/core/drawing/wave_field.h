@@ -31,9 +31,22 @@ raster::Colour FieldColour(int level);
 // Alike on every processor: square roots and the other double operations
 // are rounded alike everywhere, and the cosines are settled in extended
 // precision wherever a C library's could round otherwise.
+// A wave's phasor e^(-i 2 pi turns) after it has come `turns` wavelengths,
+// in fixed point (kFixedOne for a length of 1), alike on every processor.
+inline constexpr int kFixedBits = 14;
+inline constexpr double kFixedOne = double(1 << kFixedBits);
+struct FixedPhasor {
+    std::int16_t re;
+    std::int16_t im;
+};
+FixedPhasor PathPhasor(double turns);
+
 class WaveField {
 public:
     WaveField(raster::Size size, int phase2, double amplitude2);
+    // Any waves' field: the summed phasor at each pixel, row by row, as a
+    // share of the largest sum, in fixed point.
+    WaveField(raster::Size size, std::vector<std::int16_t> real, std::vector<std::int16_t> imaginary);
 
     int Phase2() const { return phase2_; }
     double Amplitude2() const { return amplitude2_; }
@@ -49,8 +62,8 @@ public:
 
 private:
     raster::Size size_;
-    int phase2_;
-    double amplitude2_;
+    int phase2_ = 0;
+    double amplitude2_ = 0;
     // The summed phasor at each pixel, row by row, scaled by 2^kFixedBits.
     std::vector<std::int16_t> real_;
     std::vector<std::int16_t> imaginary_;

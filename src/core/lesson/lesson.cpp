@@ -7,6 +7,7 @@
 #include "core/drawing/map_drawing.h"
 #include "core/drawing/map_geometry.h"
 #include "core/drawing/panel_drawing.h"
+#include "core/drawing/slit_field.h"
 #include "core/drawing/wave_field.h"
 #include "core/lesson/distance_text.h"
 #include "core/lesson/start_values.h"
@@ -438,21 +439,29 @@ void Lesson::RedrawMapScene() {
 
 void Lesson::PaintField() {
     if (!layers_.field) return;
-    // The wave field is the two sources': a slit arrangement is shown
-    // without it.
+    const source_map::WaveField* field = nullptr;
     if (ShowsSlits()) {
-        if (!pending_.mapArea.empty()) map_ = mapDrawn_;
-        fieldStep_ = -1;
-        return;
+        // Worked out anew only for other slits: P's direction leaves the
+        // waves near the slits as they are.
+        const slits::SlitGeometry geometry = slits_.Geometry();
+        if (!slitField_ || !(slitFieldFor_ == geometry)) {
+            slitField_ = std::make_shared<const source_map::WaveField>(slits::SlitField(map_.size(), geometry));
+            slitFieldFor_ = geometry;
+            fieldStep_ = -1;
+        }
+        field = slitField_.get();
+    } else {
+        if (!field_ || field_->Phase2() != sim_.phase2 || field_->Amplitude2() != sim_.amplitude2) {
+            field_ = std::make_shared<const source_map::WaveField>(map_.size(), sim_.phase2, sim_.amplitude2);
+        }
+        field = field_.get();
     }
-    if (!field_ || field_->Phase2() != sim_.phase2 || field_->Amplitude2() != sim_.amplitude2)
-        field_ = std::make_shared<const source_map::WaveField>(map_.size(), sim_.phase2,
-                                                              sim_.amplitude2);
-    // A new step moves the whole field; otherwise only what was drawn on.
+    // A new step or another field moves the whole field; otherwise only
+    // what was drawn on.
     raster::Rect area = pending_.mapArea.bounds();
     if (sim_.step != fieldStep_ || sim_.n_steps != fieldSteps_) area = map_.rect();
     if (area.empty() || sim_.n_steps == 0) return;
-    field_->Paint(map_, mapDrawn_, area, sim_.step, sim_.n_steps);
+    field->Paint(map_, mapDrawn_, area, sim_.step, sim_.n_steps);
     fieldStep_ = sim_.step;
     fieldSteps_ = sim_.n_steps;
     pending_.mapArea = pending_.mapArea.united(area);

@@ -222,6 +222,9 @@ private:
     raster::PixelBuffer mapDrawn_;
     // The field for the sources' settings, shared by copies of the lesson.
     std::shared_ptr<const source_map::WaveField> field_;
+    // A slit arrangement's field, for the slits it was worked out for.
+    std::shared_ptr<const source_map::WaveField> slitField_;
+    slits::SlitGeometry slitFieldFor_;
     // The step and division the field on the map shows; -1 for none.
     int fieldStep_ = -1;
     int fieldSteps_ = 0;

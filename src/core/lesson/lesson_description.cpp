@@ -69,9 +69,9 @@ Interference InterferenceAt(double w1, double w2, int phase2, double amplitude2)
 
 namespace {
 // A slit arrangement: the slits, P's direction, the path and phase
-// difference and the intensity, then the step; the map's layers belong to
-// the two sources.
-std::vector<Message> SlitDescription(const DrawnValues& values) {
+// difference and the intensity, then the step and the wave field; the
+// lines of maxima and minima belong to the two sources.
+std::vector<Message> SlitDescription(const DrawnValues& values, const MapLayers& layers) {
     const slits::SlitSetup& setup = values.slits;
     const slits::SlitGeometry geometry = setup.Geometry();
     const slits::ValuesAtP at = slits::ValuesAt(setup);
@@ -92,12 +92,13 @@ std::vector<Message> SlitDescription(const DrawnValues& values) {
         {Number(double(at.pathDifference)), Number(double(at.phaseDifference))});
     say(MessageKey::DescribeIntensity, {Number(double(at.intensity))});
     say(MessageKey::DescribeStep, {std::to_string(values.step), std::to_string(values.n_steps)});
+    if (layers.field) say(MessageKey::DescribeField, {});
     return sentences;
 }
 }  // namespace
 
 std::vector<Message> Description(const DrawnValues& values, const MapLayers& layers) {
-    if (values.slits.arrangement() != slits::Arrangement::TwoSources) return SlitDescription(values);
+    if (values.slits.arrangement() != slits::Arrangement::TwoSources) return SlitDescription(values, layers);
     const Interference at = InterferenceAt(values.w1, values.w2, values.phase2, values.amplitude2);
     std::vector<Message> sentences;
     auto say = [&sentences](MessageKey key, std::vector<std::string> args = {}) {

@@ -37,7 +37,7 @@ Interference InterferenceAt(double w1, double w2, int phase2, double amplitude2)
 // only where it is not its default. In a slit arrangement: the slits and
 // their settings; P's direction; the path and phase difference of
 // neighbouring slits (the single slit's edges); the intensity at P; the
-// step. Numbers are written with the engine's comma (the keys say so: a
+// step; the wave field, where shown. Numbers are written with the engine's comma (the keys say so: a
 // shell with a decimal point swaps it).
 std::vector<Message> Description(const DrawnValues& values, const MapLayers& layers);
 // The lesson's, as its panel and map show it now; none before start-up.

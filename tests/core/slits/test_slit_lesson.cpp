@@ -4,6 +4,7 @@
 
 #include "core/drawing/arrangement_drawing.h"
 #include "core/drawing/far_screen_drawing.h"
+#include "core/drawing/slit_field.h"
 #include "core/lesson/lesson.h"
 #include "core/picture/picture.h"
 
@@ -102,6 +103,29 @@ TEST(SlitLesson, MapAndPanelShowTheArrangementAndTheFarScreen) {
     const lesson::Changes pressed = lesson.Apply(command::PickPoint{{150, 40}});
     EXPECT_FALSE(pressed.map());
     EXPECT_EQ(lesson.Map(), map);
+}
+
+// With the wave field shown the map is the arrangement over the slits'
+// field at the step; it moves with the steps and follows new slits.
+TEST(SlitLesson, WaveFieldUnderTheArrangement) {
+    Lesson lesson = Started(kDoubleSlit);
+    lesson.Apply(command::ShowField{true});
+    const auto expected = [&lesson](int step) {
+        const raster::PixelBuffer drawn = Arrangement(lesson.Slits());
+        raster::PixelBuffer shown = drawn;
+        slits::SlitField(drawn.size(), lesson.Slits().Geometry()).Paint(shown, drawn, drawn.rect(), step, 8);
+        return shown;
+    };
+    EXPECT_EQ(lesson.Map(), expected(0));
+    const lesson::Changes stepped = lesson.Apply(command::Step{});
+    EXPECT_TRUE(stepped.map());
+    EXPECT_EQ(lesson.Map(), expected(1));
+    // New settings start the period again.
+    lesson.Apply(command::SetSlits{5, 3.5, 0.25});
+    lesson.Apply(command::Step{});
+    EXPECT_EQ(lesson.Map(), expected(1));
+    lesson.Apply(command::ShowField{false});
+    EXPECT_EQ(lesson.Map(), Arrangement(lesson.Slits()));
 }
 
 // Before start-up a choice is only kept: start-up draws with it.
