@@ -822,6 +822,22 @@ function makeChecks(site, { commandLinePicture, commandLineWords, nativePage }) 
     await page.close();
   });
 
+  // The teachers' guide's links: each opens its task's picture.
+  checkEverywhere("the guide's links open the pictures the guide shows", async (engine) => {
+    const guide = path.join(__dirname, "..", "..", "..", "docs", "guide", "make_guide.py");
+    const tasks = Object.entries(JSON.parse(execFileSync("python3", [guide, "--print-links"]).toString()));
+    assert.ok(tasks.length > 0, "the guide has no tasks");
+    // Chromium opens them all, the other engines one of two sources and one of slits.
+    const opened = engine.name === "chromium" ? tasks
+      : tasks.filter(([name]) => name === "phase-shift" || name === "grating");
+    for (const [name, { query, options }] of opened) {
+      const page = await engine.open(query);
+      assertSamePicture(await canvasBytes(page), commandLinePicture(options), `the guide's task ${name}`);
+      assert.deepStrictEqual(page.errors, []);
+      await page.close();
+    }
+  });
+
   // A slit arrangement's lines of values in English words too, and a
   // press on the curve choosing P's direction as the command line's
   // --angle does.
