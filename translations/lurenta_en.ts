@@ -155,6 +155,14 @@
   <context>
     <name>CommandLine</name>
     <message>
+      <source>„%1“: die Farben sind bw (schwarz-weiß) oder cvd (farbenblind-sicher)</source>
+      <translation>"%1": the colours are bw (black and white) or cvd (colour-blind safe)</translation>
+    </message>
+    <message>
+      <source>Farben des Bildes: bw schwarz-weiß zum Drucken, cvd farbenblind-sicher.</source>
+      <translation>The picture's colours: bw black and white for printing, cvd colour-blind safe.</translation>
+    </message>
+    <message>
       <source>Zeigeraddition zweier kohärenter Wellen. Ohne Optionen öffnet sich das Fenster.
 Mit --picture schreibt Lurenta ein Bild, ohne ein Fenster zu öffnen. Ohne --step
 (oder mit --step 0) ist es das Startbild für die Entfernungen: P und die Zeiger

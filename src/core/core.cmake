@@ -128,6 +128,8 @@ function(lurenta_add_core_library name)
     core/picture/option_link.h
     core/picture/option_link.cpp
     core/picture/picture.cpp
+    core/picture/colour_styles.h
+    core/picture/colour_styles.cpp
     core/picture/pixel_blocks.h
     core/picture/pixel_blocks.cpp
     core/picture/ppm.h

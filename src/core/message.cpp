@@ -91,6 +91,9 @@ const std::vector<MessageText> kMessageTexts = {
     {MessageKey::BadSlitCount,
      LURENTA_TRANSLATE_NOOP("Slits", "„%1“: die Spaltzahl muss eine ganze Zahl von 0 (zwei Quellen) bis 20 sein"),
      true},
+    {MessageKey::BadColours,
+     LURENTA_TRANSLATE_NOOP("CommandLine", "„%1“: die Farben sind bw (schwarz-weiß) oder cvd (farbenblind-sicher)"),
+     false},
 };
 }  // namespace
 

@@ -281,6 +281,15 @@ TEST(PageLesson, CopiedLinkOpensTheSamePicture) {
          {{"step", "1"}, {"phase2", "-90"}, {"amplitude2", "0,75"}, {"lines", "1"}, {"field", "1"}}},
         {"an amplitude more exact than hundredths", {{"step", "2"}, {"phase2", "7"}, {"amplitude2", "0.555"}},
          [](PageLesson&) {}, {{"phase2", "7"}, {"amplitude2", "0,555"}, {"lines", ""}}},
+        {"black and white, then steps", {},
+         [](PageLesson& page) {
+             page.Apply(lesson::command::ShowField{true});
+             page.Apply(lesson::command::SetColours{1});
+             page.Apply(lesson::command::Step{});
+             page.Apply(lesson::command::PickPoint{{150, 40}});
+             page.Apply(lesson::command::Step{});
+         },
+         {{"colours", "bw"}, {"field", "1"}}},
         {"the field alone, sources back at their defaults", {},
          [](PageLesson& page) {
              page.SetSources("30", "1,5");

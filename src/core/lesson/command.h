@@ -125,6 +125,16 @@ struct ShowChain {
     template <class Self>
     static auto Arguments(Self& c) { return std::tie(c.shown); }
 };
+// The colours the picture is shown and saved in (picture/colour_styles.h:
+// 0 the lesson's own, 1 black and white, 2 colour-blind safe); the
+// lesson's own drawings keep their colours. Another number does nothing.
+struct SetColours {
+    static constexpr const char* kName = "setColours";
+    static constexpr int kStyles = 3;
+    int style = 0;
+    template <class Self>
+    static auto Arguments(Self& c) { return std::tie(c.style); }
+};
 // Source 2's phase shift (whole degrees, -180..180) and amplitude relative
 // to source 1 (0..2). Values outside, or no number, are refused and change
 // nothing. The panel starts again at step 0; before start-up the settings
@@ -218,7 +228,7 @@ using Command = std::variant<command::StartUp, command::StartUpForTypedDistances
                              command::SetSources,
                              command::TypeEntry, command::LeaveEntry, command::PressArrow,
                              command::ChooseArrangement, command::SetSlits, command::SetDirection,
-                             command::PickDirection>;
+                             command::PickDirection, command::SetColours>;
 
 // The command's name and arguments, as a trace shows it:
 // "pickPoint(30, 90)", "typeEntry(1, '2,5')" (a long text cut short).

@@ -232,6 +232,16 @@ Changes Lesson::Do(const command::ShowChain& c) {
     return Finish();
 }
 
+Changes Lesson::Do(const command::SetColours& c) {
+    if (c.style < 0 || c.style >= command::SetColours::kStyles || c.style == colours_) return Finish();
+    colours_ = c.style;
+    // Nothing is drawn anew, but every pixel is shown anew.
+    pending_.layers = true;
+    pending_.mapArea = pending_.mapArea.united(map_.rect());
+    pending_.panelArea = pending_.panelArea.united(panel_.rect());
+    return Finish();
+}
+
 Changes Lesson::Do(const command::SetSources& c) {
     const int phase2 = c.phase2;
     const double amplitude2 = c.amplitude2;

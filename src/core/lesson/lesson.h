@@ -117,6 +117,8 @@ public:
     const MapLayers& Layers() const { return layers_; }
     // Whether the sum row shows the phasor chain; off at start.
     bool ChainShown() const { return chainShown_; }
+    // The colours the picture is shown in (command::SetColours); 0 at start.
+    int Colours() const { return colours_; }
     // The arrangement shown and the slits' settings. In a slit arrangement
     // the map shows the arrangement (core/drawing/arrangement_drawing.h)
     // and the panel the far screen (core/drawing/far_screen_drawing.h).
@@ -153,6 +155,7 @@ private:
     Changes Do(const command::ShowLines&);
     Changes Do(const command::ShowField&);
     Changes Do(const command::ShowChain&);
+    Changes Do(const command::SetColours&);
     Changes Do(const command::SetSources&);
     Changes Do(const command::TypeEntry&);
     Changes Do(const command::LeaveEntry&);
@@ -218,6 +221,7 @@ private:
     raster::PixelBuffer panel_;
     MapLayers layers_;
     bool chainShown_ = false;
+    int colours_ = 0;
     // With the wave field: the map as drawn, without the field.
     raster::PixelBuffer mapDrawn_;
     // The field for the sources' settings, shared by copies of the lesson.

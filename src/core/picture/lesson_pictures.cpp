@@ -27,6 +27,7 @@ std::optional<lesson::Message> PictureForOptions(lesson::Lesson& lesson, const L
     lesson.Apply(lesson::command::ShowLines{options.lines});
     lesson.Apply(lesson::command::ShowField{options.field});
     lesson.Apply(lesson::command::ShowChain{options.chain});
+    lesson.Apply(lesson::command::SetColours{options.colours});
     const slits::SlitSetup& slits = options.slits;
     lesson.Apply(lesson::command::ChooseArrangement{int(slits.arrangement())});
     lesson.Apply(lesson::command::SetSlits{slits.GratingSlits(), slits.Spacing(), slits.Width()});

@@ -1,5 +1,6 @@
 #include "core/picture/live_picture.h"
 
+#include "core/picture/colour_styles.h"
 #include "core/picture/picture.h"
 #include "core/picture/pixel_blocks.h"
 
@@ -14,10 +15,17 @@ LivePicture::LivePicture(const lesson::Lesson& lesson, int scale, ValuesTexts te
       pixels_(Compose(ContentOf(lesson), scale, texts_)),
       valuesShown_(lesson.PanelDrawnWith()) {}
 
-void LivePicture::DrawParts(const raster::PixelBuffer& drawing, raster::Point place,
-                            const raster::Boxes& parts, std::vector<raster::Rect>& changed) {
+void LivePicture::DrawParts(const raster::PixelBuffer& lessonDrawing, raster::PixelBuffer& styled,
+                            raster::Point place, const raster::Boxes& parts, std::vector<raster::Rect>& changed) {
+    const ColourStyle style = ColourStyleOf(lesson_);
+    if (!(styled.size() == lessonDrawing.size())) styled = lessonDrawing;
+    const raster::PixelBuffer& drawing = style == ColourStyle::Standard ? lessonDrawing : styled;
     for (const raster::Rect& area : parts) {
-        const raster::Rect part = area.intersected(drawing.rect());
+        // A styled pixel also follows its neighbours to the left and above.
+        const raster::Rect part =
+            (style == ColourStyle::Standard ? area : raster::Rect{area.left, area.top, area.width + 1, area.height + 1})
+                .intersected(drawing.rect());
+        if (style != ColourStyle::Standard) Restyle(lessonDrawing, styled, part, style);
         const raster::Rect box = DrawChangedPixelBlocks(
             pixels_, {(place.x + part.left) * scale_, (place.y + part.top) * scale_}, drawing, part,
             scale_);
@@ -27,8 +35,8 @@ void LivePicture::DrawParts(const raster::PixelBuffer& drawing, raster::Point pl
 
 std::vector<raster::Rect> LivePicture::Update() {
     std::vector<raster::Rect> changed;
-    DrawParts(lesson_.Map(), kMapPlace, mapDirty_, changed);
-    DrawParts(lesson_.Panel(), kPanelPlace, panelDirty_, changed);
+    DrawParts(lesson_.Map(), styledMap_, kMapPlace, mapDirty_, changed);
+    DrawParts(lesson_.Panel(), styledPanel_, kPanelPlace, panelDirty_, changed);
     mapDirty_ = panelDirty_ = {};
     for (const raster::Rect& box :
          UpdateValuesLines(pixels_, valuesShown_, lesson_.PanelDrawnWith(), texts_, scale_))

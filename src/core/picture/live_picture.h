@@ -50,7 +50,8 @@ public:
 private:
     // Draws the parts of a drawing placed at `place` that changed; adds the
     // boxes of what differed.
-    void DrawParts(const raster::PixelBuffer& drawing, raster::Point place,
+    // `styled` keeps the drawing in the lesson's colour style.
+    void DrawParts(const raster::PixelBuffer& lessonDrawing, raster::PixelBuffer& styled, raster::Point place,
                    const raster::Boxes& parts, std::vector<raster::Rect>& changed);
     // Rounded down, also left of and above the picture.
     raster::Point DrawingPointAt(raster::Point picturePixel, raster::Point place) const;
@@ -61,6 +62,10 @@ private:
     raster::PixelBuffer pixels_;
     raster::Boxes mapDirty_;
     raster::Boxes panelDirty_;
+    // The map and the panel in the colour style, where it is not the
+    // lesson's own.
+    raster::PixelBuffer styledMap_;
+    raster::PixelBuffer styledPanel_;
     lesson::DrawnValues valuesShown_;
 };
 

@@ -1,6 +1,7 @@
 #include "core/picture/picture.h"
 
 #include "core/decimal_text.h"
+#include "core/picture/colour_styles.h"
 #include "core/picture/pixel_blocks.h"
 #include "core/raster/text.h"
 #include "core/slits/far_screen.h"
@@ -19,7 +20,8 @@ raster::Rect Placed(raster::Point at, raster::Size size) { return {at.x, at.y, s
 }  // namespace
 
 Content ContentOf(const lesson::Lesson& lesson) {
-    return Content{lesson.Map(), lesson.Panel(), lesson.PanelDrawnWith()};
+    const ColourStyle style = ColourStyleOf(lesson);
+    return Content{Restyled(lesson.Map(), style), Restyled(lesson.Panel(), style), lesson.PanelDrawnWith()};
 }
 
 raster::Size PictureSize() {

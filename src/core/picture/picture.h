@@ -16,7 +16,8 @@ struct Content {
     lesson::DrawnValues values;
 };
 
-// The lesson's drawings and the values its panel was drawn with, copied.
+// The lesson's drawings in the colours it is shown in
+// (picture/colour_styles.h) and the values its panel was drawn with.
 Content ContentOf(const lesson::Lesson& lesson);
 
 // Scales a picture may have: every pixel of the drawings becomes an exact

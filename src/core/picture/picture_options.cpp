@@ -3,6 +3,7 @@
 #include "core/lesson/distance_text.h"
 #include "core/lesson/lesson.h"
 #include "core/lesson/start_values.h"
+#include "core/picture/colour_styles.h"
 #include "core/picture/picture.h"
 
 #include <cctype>
@@ -94,6 +95,15 @@ Read ReadSlits(const std::string& text, OptionValues& into) {
                  : *count == 2 ? slits::Arrangement::DoubleSlit
                                : slits::Arrangement::Grating);
     return std::nullopt;
+}
+
+Read ReadColours(const std::string& text, OptionValues& into) {
+    for (int style = 0; style < lesson::command::SetColours::kStyles; ++style)
+        if (text == ColourStyleName(ColourStyle(style))) {
+            into.lesson.colours = style;
+            return std::nullopt;
+        }
+    return lesson::Message{lesson::MessageKey::BadColours, {text}, "colours"};
 }
 
 Read ReadGrating(const std::string&, OptionValues& into) {
@@ -246,6 +256,13 @@ const std::vector<Option> kOptions = {
          return ReadSlitValue<&slits::SlitSetup::SetDirection>(text, into, "angle");
      },
      [](const lesson::Lesson& l) { return SlitValue(l, &slits::SlitSetup::Direction); }},
+    {"colours", false, 0, lesson::command::SetColours::kStyles - 1, "", false, "bw|cvd",
+     LURENTA_TRANSLATE_NOOP("CommandLine", "Farben des Bildes: bw schwarz-weiß zum Drucken, cvd farbenblind-sicher."),
+     ReadColours,
+     [](const lesson::Lesson& l) -> std::optional<std::string> {
+         if (l.Colours() == 0) return std::nullopt;
+         return ColourStyleName(ColourStyleOf(l));
+     }},
 };
 }  // namespace
 

@@ -37,10 +37,11 @@ struct LessonOptions {
     // The arrangement, its settings and P's direction; the two sources
     // unless --slits or --grating is given.
     slits::SlitSetup slits = {};
+    int colours = 0;  // the picture's colour style (colour_styles.h)
     bool operator==(const LessonOptions& o) const {
         return w1 == o.w1 && w2 == o.w2 && steps == o.steps && presses == o.presses &&
                phase2 == o.phase2 && amplitude2 == o.amplitude2 && lines == o.lines &&
-               field == o.field && chain == o.chain && slits == o.slits;
+               field == o.field && chain == o.chain && slits == o.slits && colours == o.colours;
     }
 };
 

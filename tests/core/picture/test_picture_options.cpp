@@ -101,10 +101,10 @@ TEST(OptionTable, EveryOptionIsOnTheCommandLineAndOnlyThePicturesScaleNotInALink
     }
     EXPECT_EQ(names, (std::vector<std::string>{"w1", "w2", "steps", "step", "scale", "phase2", "amplitude2",
                                                "lines", "field", "chain", "slits", "grating", "spacing",
-                                               "slit-width", "angle"}));
+                                               "slit-width", "angle", "colours"}));
     EXPECT_EQ(inLink, (std::vector<std::string>{"w1", "w2", "steps", "step", "phase2", "amplitude2", "lines",
                                                 "field", "chain", "slits", "grating", "spacing", "slit-width",
-                                                "angle"}));
+                                                "angle", "colours"}));
 }
 
 // A query read as a browser reads it.
