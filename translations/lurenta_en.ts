@@ -321,6 +321,22 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
   <context>
     <name>MainWindow</name>
     <message>
+      <source>&amp;Farben für Bild und Vollbild</source>
+      <translation>&amp;Colours for pictures and full screen</translation>
+    </message>
+    <message>
+      <source>Standardfarben</source>
+      <translation>Standard colours</translation>
+    </message>
+    <message>
+      <source>Schwarz-Weiß</source>
+      <translation>Black and white</translation>
+    </message>
+    <message>
+      <source>Farbenblind-sicher</source>
+      <translation>Colour-blind safe</translation>
+    </message>
+    <message>
       <source>  4 Schritte</source>
       <translation>  4 steps</translation>
     </message>
@@ -770,6 +786,10 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
   </context>
   <context>
     <name>WebPage</name>
+    <message>
+      <source>Farben</source>
+      <translation>Colours</translation>
+    </message>
     <message>
       <source>„%1“: die Phasenverschiebung muss eine ganze Zahl von -180 bis 180 sein</source>
       <translation>"%1": the phase shift must be a whole number from -180 to 180</translation>

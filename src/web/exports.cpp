@@ -99,6 +99,8 @@ EMSCRIPTEN_KEEPALIVE int lesson_set_slit_texts(PageLesson* l, const char* count,
 }
 // The arrangement shown (0 two sources, 1 double slit, 2 grating, 3 single
 // slit) and the settings the slit dialog opens with.
+// The picture's colour style (lesson::command::SetColours).
+EMSCRIPTEN_KEEPALIVE int lesson_colours(PageLesson* l) { return l->lesson().Colours(); }
 EMSCRIPTEN_KEEPALIVE int lesson_arrangement(PageLesson* l) { return int(l->lesson().Slits().arrangement()); }
 EMSCRIPTEN_KEEPALIVE int lesson_grating_slits(PageLesson* l) { return l->lesson().Slits().GratingSlits(); }
 EMSCRIPTEN_KEEPALIVE double lesson_slit_spacing(PageLesson* l) { return l->lesson().Slits().Spacing(); }

@@ -181,6 +181,18 @@ void MainWindow::CreateControls() {
     controls_.stepBackAction->setShortcutContext(Qt::WindowShortcut);
     addAction(controls_.stepBackAction);
     controls_.pictureMenu->addAction(controls_.stepBackAction);
+    // The colours of pictures and of the full-screen view.
+    controls_.coloursMenu = controls_.pictureMenu->addMenu(QString());
+    controls_.coloursMenu->setObjectName(QStringLiteral("coloursMenu"));
+    auto* colourStyles = new QActionGroup(this);
+    const char* colourNames[] = {"standardColoursAction", "blackAndWhiteAction", "colourBlindSafeAction"};
+    for (size_t style = 0; style < controls_.colourActions.size(); ++style) {
+        QAction* colours = controls_.coloursMenu->addAction(QString());
+        colours->setObjectName(QString::fromLatin1(colourNames[style]));
+        colours->setCheckable(true);
+        colourStyles->addAction(colours);
+        controls_.colourActions[style] = colours;
+    }
     controls_.viewMenu = controls_.mainMenu->addMenu(QString());
     controls_.viewMenu->setObjectName(QStringLiteral("viewMenu"));
     controls_.viewMenu->menuAction()->setObjectName(QStringLiteral("viewMenuItem"));
@@ -262,6 +274,9 @@ void MainWindow::ConnectHandlers() {
         on(controls_.arrangementActions[kind], &QAction::triggered,
            [&lesson, kind](bool) { lesson.Apply(lesson::command::ChooseArrangement{int(kind)}); });
     on(controls_.slitsAction, &QAction::triggered, [this](bool) { EditSlits(); });
+    for (size_t style = 0; style < controls_.colourActions.size(); ++style)
+        on(controls_.colourActions[style], &QAction::triggered,
+           [&lesson, style](bool) { lesson.Apply(lesson::command::SetColours{int(style)}); });
     // Any mouse button, any modifier chooses P; moving with it held drags P.
     mapDrag_ = new MoveCoalescer([&lesson](QPoint p) { RunHandler([&] { lesson.Apply(lesson::command::DragPoint{PointOf(p)}); }); }, this);
     on(controls_.sourceMap, &PictureBox::mousePressed,
@@ -361,6 +376,10 @@ void MainWindow::ShowTexts() {
     controls_.endAction->setText(tr("Ende"));
     controls_.pictureMenu->setTitle(tr("&Bild"));
     controls_.stepBackAction->setText(tr("Einen Schritt zurück"));
+    controls_.coloursMenu->setTitle(tr("&Farben für Bild und Vollbild"));
+    const QString colourTexts[] = {tr("Standardfarben"), tr("Schwarz-Weiß"), tr("Farbenblind-sicher")};
+    for (size_t style = 0; style < controls_.colourActions.size(); ++style)
+        controls_.colourActions[style]->setText(colourTexts[style]);
     controls_.viewMenu->setTitle(tr("&Ansicht"));
     controls_.linesAction->setText(tr("Maxima und Minima"));
     controls_.fieldAction->setText(tr("Wellenfeld"));
@@ -429,6 +448,7 @@ void MainWindow::ShowLayers() {
     controls_.linesAction->setChecked(layers.lines);
     controls_.fieldAction->setChecked(layers.field);
     controls_.chainAction->setChecked(lesson_->lesson().ChainShown());
+    controls_.colourActions[size_t(lesson_->lesson().Colours())]->setChecked(true);
 }
 
 void MainWindow::MakeVisible() {

@@ -57,6 +57,9 @@ struct MainWindowControls {
     // "Spalte …", the dialog of the slits' settings.
     QMenu* arrangementMenu = nullptr;
     std::array<QAction*, 4> arrangementActions{};
+    // In the picture menu: the standard colours, black and white, colour-blind safe.
+    QMenu* coloursMenu = nullptr;
+    std::array<QAction*, lesson::command::SetColours::kStyles> colourActions{};
     QAction* slitsAction = nullptr;
     // "Quellen …", after "Anordnung": the dialog of source 2's settings.
     QAction* sourcesAction = nullptr;

@@ -83,11 +83,11 @@ private slots:
         QStringList bar;
         for (QAction* item : form->controls().mainMenu->actions()) bar << item->text();
         QCOMPARE(bar, (QStringList{"Ende", "&Bild", "&Ansicht", "A&nordnung", "Quellen …", "Info", "&Sprache"}));
-        // "Bild" holds the panel's commands, then one step back.
+        // "Bild" holds the panel's commands, then one step back and the colours.
         QStringList bild;
         for (QAction* entry : form->controls().pictureMenu->actions()) bild << entry->text();
         QCOMPARE(bild, (QStringList{"Bild kopieren", "Bild speichern …", "Animation speichern …", "Drucken …", "",
-                                    "Vollbild", "", "Einen Schritt zurück"}));
+                                    "Vollbild", "", "Einen Schritt zurück", "&Farben für Bild und Vollbild"}));
 
         const auto* menu = form->findChild<QMenu*>("panelMenu");
         QVERIFY(menu);

@@ -124,11 +124,12 @@ private slots:
         QCOMPARE(actions[5]->text(), QStringLiteral("Info"));
         QCOMPARE(actions[6]->text(), QStringLiteral("&Sprache"));
         QVERIFY(!actions[0]->menu() && !actions[4]->menu() && !actions[5]->menu());
-        // "Bild" ends with the step back, the one entry the window itself
-        // puts there.
+        // "Bild" ends with the entries the window itself puts there: the
+        // step back and the colours.
         const QMenu* pictureMenu = actions[1]->menu();
         QVERIFY(pictureMenu);
-        QCOMPARE(pictureMenu->actions().last(), form->controls().stepBackAction);
+        QCOMPARE(pictureMenu->actions().last(), form->controls().coloursMenu->menuAction());
+        QCOMPARE(pictureMenu->actions()[pictureMenu->actions().size() - 2], form->controls().stepBackAction);
         QCOMPARE(form->controls().stepBackAction->text(), QStringLiteral("Einen Schritt zurück"));
         QCOMPARE(form->controls().stepBackAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Left));
         QCOMPARE(form->font().pixelSize(), 11);
@@ -205,6 +206,14 @@ private slots:
         QVERIFY(window->lesson().lesson().ChainShown());
         window->lesson().Apply(lesson::command::ShowChain{false});
         QVERIFY(!window->controls().chainAction->isChecked());
+
+        // The colours in "Bild": chosen there, and following the lesson.
+        const auto& colours = window->controls().colourActions;
+        QVERIFY(colours[0]->isChecked());
+        colours[1]->trigger();
+        QCOMPARE(window->lesson().lesson().Colours(), 1);
+        window->lesson().Apply(lesson::command::SetColours{2});
+        QVERIFY(colours[2]->isChecked() && !colours[1]->isChecked());
     }
 
     void enterAndSpaceClickTheFocusedButton_data() {

@@ -117,6 +117,7 @@
       setSlitTexts: (count, spacing, width) =>
         engine.ccall("lesson_set_slit_texts", "number", ["number", "string", "string", "string"],
                      [handle, count, spacing, width]),
+      colours: () => engine._lesson_colours(handle),
       arrangement: () => engine._lesson_arrangement(handle),
       gratingSlits: () => engine._lesson_grating_slits(handle),
       slitSpacing: () => engine._lesson_slit_spacing(handle),
@@ -251,6 +252,7 @@
       $("lines").checked = lesson.linesShown();
       $("field").checked = lesson.fieldShown();
       $("chain").checked = lesson.chainShown();
+      $("colours").value = String(lesson.colours());
     }
 
     function planPass() {
@@ -325,6 +327,7 @@
     $("lines").addEventListener("change", () => { command(() => lesson.showLines($("lines").checked)); showLayers(); });
     $("field").addEventListener("change", () => { command(() => lesson.showField($("field").checked)); showLayers(); });
     $("chain").addEventListener("change", () => { command(() => lesson.showChain($("chain").checked)); showLayers(); });
+    $("colours").addEventListener("change", () => { command(() => lesson.setColours(Number($("colours").value))); showLayers(); });
 
     // Source 2's settings: the dialog opens with the lesson's, and closes
     // only once the lesson took them; a value it refuses is reported and

@@ -767,7 +767,7 @@ function makeChecks(site, { commandLinePicture, commandLineWords, nativePage }) 
     assert.strictEqual(await page.$eval("#sources-dialog", (e) => e.open), false);
     const names = [];
     await page.focus("#w1");
-    for (let i = 0; i < 22; ++i) {
+    for (let i = 0; i < 23; ++i) {
       const focused = await page.evaluateHandle(() => document.activeElement);
       const node = await page.accessibility.snapshot({ root: focused, interestingOnly: false });
       names.push(node ? `${node.role}:${node.name}` : "?");
@@ -779,6 +779,7 @@ function makeChecks(site, { commandLinePicture, commandLineWords, nativePage }) 
       "button:step", "button:lauf", "button:stop", "radio:8 Schritte",
       "slider:Pause zwischen zwei Bildern in Millisekunden.",
       "button:Vollbild", "combobox:Maßstab:", "button:Bild speichern", "button:Bild kopieren", "button:Link kopieren",
+      "combobox:Farben",
       "checkbox:Maxima und Minima", "checkbox:Wellenfeld", "checkbox:Zeigerkette", "button:Quellen …",
       "combobox:Anordnung", "button:Info",
     ];
@@ -820,6 +821,27 @@ function makeChecks(site, { commandLinePicture, commandLineWords, nativePage }) 
     assertSamePicture(await canvasBytes(page), before, "after the refusal");
     assert.deepStrictEqual(page.errors, []);
     await page.close();
+  });
+
+  checkEverywhere("the colours chosen with the keys draw what the command line draws, and the link keeps them", async (engine) => {
+    const page = await engine.open("?w1=1,00&w2=1,35&field=1&step=2");
+    await page.focus("#colours");
+    await page.keyboard.press("ArrowDown");
+    await page.waitForFunction(() => document.getElementById("colours").value === "1");
+    const options = ["--w1", "1,00", "--w2", "1,35", "--field", "--step", "2"];
+    assertSamePicture(await canvasBytes(page), commandLinePicture([...options, "--colours", "bw"]), "black and white");
+    await page.keyboard.press("ArrowDown");
+    await page.waitForFunction(() => document.getElementById("colours").value === "2");
+    await page.click("#step");
+    assertSamePicture(await canvasBytes(page),
+                      commandLinePicture(["--w1", "1,00", "--w2", "1,35", "--field", "--step", "3", "--colours", "cvd"]),
+                      "colour-blind safe, a step on");
+    await page.close();
+    const linked = await engine.open("?w1=1,00&w2=1,35&field=1&step=2&colours=bw");
+    assert.strictEqual(await linked.$eval("#colours", (e) => e.value), "1");
+    assertSamePicture(await canvasBytes(linked), commandLinePicture([...options, "--colours", "bw"]), "a link with colours=bw");
+    assert.deepStrictEqual(linked.errors, []);
+    await linked.close();
   });
 
   // The teachers' guide's links: each opens its task's picture.
