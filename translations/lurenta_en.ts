@@ -525,6 +525,10 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
+      <source>SVG-Grafik (*.svg)</source>
+      <translation>SVG graphic (*.svg)</translation>
+    </message>
+    <message>
       <source>%1 × (%2 × %3 Pixel)</source>
       <translation>%1 × (%2 × %3 pixels)</translation>
     </message>

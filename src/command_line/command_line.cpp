@@ -36,13 +36,14 @@ QString Answer(const PictureRequest& request) {
     // Until its first drawing, the window shows its own colour.
     lesson::Lesson scene(QApplication::palette().color(QPalette::Window).rgb());
     PictureContent content;
-    if (const auto error = picture::PictureForOptions(scene, request.lesson, content))
+    vector::Recorded recorded;  // the drawing calls, for a PDF's or an SVG's figures
+    if (const auto error = vector::RecordPicture(scene, request.lesson, content, recorded))
         throw ConversionError(MessageText(*error));
     if (request.describe) QTextStream(stdout) << DescriptionText(lesson::Description(scene)) << '\n';
     if (request.path.isEmpty()) return {};
     return WriteWholeFile(request.path, request.format == PictureFormat::Gif
                                             ? AnimationBytes(scene, request.scale)
-                                            : StillPictureBytes(content, request.format, request.scale));
+                                            : StillPictureBytes(content, request.format, request.scale, recorded));
 }
 }  // namespace
 

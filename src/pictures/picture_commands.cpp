@@ -65,7 +65,10 @@ void SavePicture(const CommandPlace& place) {
     const PictureContent content = picture::ContentOf(place.lesson.lesson());
     const auto choice = ChooseFile(place, PictureFileKind::Still);
     if (!choice) return;
-    Write(choice->path, StillPictureBytes(content, choice->format, choice->scale));
+    // A PDF or SVG is made of the drawing calls of what the window shows.
+    const bool figures = choice->format == PictureFormat::Pdf || choice->format == PictureFormat::Svg;
+    Write(choice->path, StillPictureBytes(content, choice->format, choice->scale,
+                                          figures ? vector::RecordedLike(place.lesson.lesson()) : vector::Recorded{}));
 }
 
 void SaveAnimation(const CommandPlace& place) {

@@ -34,7 +34,8 @@ QList<FileType> TypesOf(PictureFileKind kind) {
     if (kind == PictureFileKind::Animation)
         return {{QCoreApplication::translate("PictureFiles", "GIF-Animation (*.gif)"), PictureFormat::Gif}};
     return {{QCoreApplication::translate("PictureFiles", "PNG-Bild (*.png)"), PictureFormat::Png},
-            {QCoreApplication::translate("PictureFiles", "PDF-Dokument (*.pdf)"), PictureFormat::Pdf}};
+            {QCoreApplication::translate("PictureFiles", "PDF-Dokument (*.pdf)"), PictureFormat::Pdf},
+            {QCoreApplication::translate("PictureFiles", "SVG-Grafik (*.svg)"), PictureFormat::Svg}};
 }
 
 PictureFormat FormatOfFilter(const QList<FileType>& types, const QString& filter) {

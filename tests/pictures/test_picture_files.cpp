@@ -189,7 +189,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("bild.pdf");
         const PictureContent content = ContentAfter(2, 8, "1,25", "1,75");
-        QVERIFY(WriteWholeFile(path, PdfBytes(content, 1)).isEmpty());
+        QVERIFY(WriteWholeFile(path, PdfBytes(content, {})).isEmpty());
         const PdfInfo info = ReadPdfInfo(path);
         QCOMPARE(info.pages, 1);
         QVERIFY(info.width > info.height);  // landscape

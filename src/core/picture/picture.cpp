@@ -181,3 +181,11 @@ raster::PixelBuffer Compose(const Content& content, int scale, const ValuesTexts
 }
 
 }  // namespace picture
+
+namespace picture {
+raster::Point ValuesTextPlace(int line) {
+    const raster::Rect band = ValuesLineBand(line);
+    return {band.left + kValuesGap, band.top};
+}
+int ValuesFontPixelSize() { return kValuesFontPx; }
+}  // namespace picture

@@ -91,3 +91,11 @@ std::vector<raster::Rect> UpdateValuesLines(raster::PixelBuffer& target, lesson:
 raster::PixelBuffer Compose(const Content& content, int scale, const ValuesTexts& texts = {});
 
 }  // namespace picture
+
+namespace picture {
+// Where the text of a line of values starts (the top-left corner of its
+// cell) and its font's pixel size, at scale 1: for writers that set the
+// lines as text.
+raster::Point ValuesTextPlace(int line);
+int ValuesFontPixelSize();
+}  // namespace picture
