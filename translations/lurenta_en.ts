@@ -160,15 +160,15 @@ Mit --picture schreibt Lurenta ein Bild, ohne ein Fenster zu öffnen. Ohne --ste
 (oder mit --step 0) ist es das Startbild für die Entfernungen: P und die Zeiger
 bei Schritt 0. Mit --step K ist es das Bild, das das Fenster zeigt, wenn nach
 dem Start diese Entfernungen eingetippt, diese Schrittzahl gewählt und K-mal
-„step“ gedrückt wird. Die Endung wählt das Format: .png, .pdf oder .gif (eine
-Periode als Animation, beginnend mit dem Schritt des Bildes).</source>
+„step“ gedrückt wird. Die Endung wählt das Format: .png, .pdf, .svg oder .gif
+(eine Periode als Animation, beginnend mit dem Schritt des Bildes).</source>
       <translation>Phasor addition of two coherent waves. Without options the window opens.
 With --picture Lurenta writes a picture without opening a window. Without --step
 (or with --step 0) it is the start picture for the distances: P and the phasors
 at step 0. With --step K it is the picture the window shows when, after the
 start, these distances are typed, this number of steps is chosen and "step" is
-pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
-(one period as an animation, beginning with the picture's step).</translation>
+pressed K times. The file name's ending chooses the format: .png, .pdf, .svg or
+.gif (one period as an animation, beginning with the picture's step).</translation>
     </message>
     <message>
       <source>Schreibt das Bild in DATEI.</source>
@@ -215,8 +215,8 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <translation>Writes in words what the picture shows, as a screen reader reads it out.</translation>
     </message>
     <message>
-      <source>„%1“: die Endung der Datei muss .png, .pdf oder .gif sein</source>
-      <translation>"%1": the file name must end in .png, .pdf or .gif</translation>
+      <source>„%1“: die Endung der Datei muss .png, .pdf, .svg oder .gif sein</source>
+      <translation>"%1": the file name must end in .png, .pdf, .svg or .gif</translation>
     </message>
     <message>
       <source>--scale „%1“: der Maßstab muss 1, 2, 3 oder 4 sein</source>

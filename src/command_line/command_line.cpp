@@ -77,8 +77,8 @@ int AnswerCommandLine(const QStringList& arguments) {
         "(oder mit --step 0) ist es das Startbild für die Entfernungen: P und die Zeiger\n"
         "bei Schritt 0. Mit --step K ist es das Bild, das das Fenster zeigt, wenn nach\n"
         "dem Start diese Entfernungen eingetippt, diese Schrittzahl gewählt und K-mal\n"
-        "„step“ gedrückt wird. Die Endung wählt das Format: .png, .pdf oder .gif (eine\n"
-        "Periode als Animation, beginnend mit dem Schritt des Bildes)."));
+        "„step“ gedrückt wird. Die Endung wählt das Format: .png, .pdf, .svg oder .gif\n"
+        "(eine Periode als Animation, beginnend mit dem Schritt des Bildes)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOption({QStringLiteral("picture"),

@@ -27,7 +27,7 @@ CheckedRequest CheckPictureOptions(const PictureOptions& options) {
         request.path = *options.picture;
         const auto format = FormatOfPath(request.path);
         if (request.path.isEmpty() || !format)
-            return Refused(QCoreApplication::translate("CommandLine", "„%1“: die Endung der Datei muss .png, .pdf oder .gif sein")
+            return Refused(QCoreApplication::translate("CommandLine", "„%1“: die Endung der Datei muss .png, .pdf, .svg oder .gif sein")
                                .arg(request.path));
         request.format = *format;
     }

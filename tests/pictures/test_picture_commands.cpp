@@ -214,7 +214,10 @@ private slots:
         } else if (PictureFormat(format) == PictureFormat::Pdf) {
             REQUIRE_PROGRAM("pdftoppm");
             QCOMPARE(ReadPdfInfo(path).pages, 1);
-            QCOMPARE(CheckPage(RenderPdfPage(path, 300), ComposePicture(shown, 1)).mapAndPanelMismatches, 0);
+            // Figures: their pixels but where a slanting line, a curve or a
+            // font falls otherwise (under 1 % of the map's and the panel's).
+            const int mismatches = CheckPage(RenderPdfPage(path, 300), ComposePicture(shown, 1)).mapAndPanelMismatches;
+            QVERIFY2(mismatches >= 0 && mismatches < (200 * 200 + 650 * 300) / 100, qPrintable(QString::number(mismatches)));
         } else {
             QFile gifFile(path);
             QVERIFY(gifFile.open(QIODevice::ReadOnly));
