@@ -41,9 +41,11 @@ QString Answer(const PictureRequest& request) {
         throw ConversionError(MessageText(*error));
     if (request.describe) QTextStream(stdout) << DescriptionText(lesson::Description(scene)) << '\n';
     if (request.path.isEmpty()) return {};
+    if (request.blank) vector::BlankTemplate(content, recorded);
     return WriteWholeFile(request.path, request.format == PictureFormat::Gif
                                             ? AnimationBytes(scene, request.scale)
-                                            : StillPictureBytes(content, request.format, request.scale, recorded));
+                                            : StillPictureBytes(content, request.format, request.scale, recorded,
+                                                                request.part));
 }
 }  // namespace
 

@@ -36,5 +36,9 @@ CheckedRequest CheckPictureOptions(const PictureOptions& options) {
     if (const auto problem = picture::CheckOptions(options.values, values)) return Refused(MessageText(*problem));
     request.lesson = values.lesson;
     request.scale = values.scale;
+    request.part = values.part;
+    request.blank = values.blank;
+    if (request.format == PictureFormat::Gif && (values.part != picture::Part::All || values.blank))
+        return Refused(QCoreApplication::translate("CommandLine", "--part und --blank gelten nicht für eine Animation (.gif)"));
     return {request, {}};
 }

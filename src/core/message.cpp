@@ -91,6 +91,8 @@ const std::vector<MessageText> kMessageTexts = {
     {MessageKey::BadSlitCount,
      LURENTA_TRANSLATE_NOOP("Slits", "„%1“: die Spaltzahl muss eine ganze Zahl von 0 (zwei Quellen) bis 20 sein"),
      true},
+    {MessageKey::BadPart,
+     LURENTA_TRANSLATE_NOOP("CommandLine", "--part „%1“: der Teil muss panel, map oder all sein"), false},
 };
 }  // namespace
 

@@ -54,6 +54,7 @@ enum class MessageKey {
     BadSingleSlitWidth,
     BadDirection,
     BadSlitCount,        // %1 the value of --slits
+    BadPart,             // %1 the value of --part
 };
 
 // A message: which one and what it is about. `option` names the option

@@ -74,7 +74,7 @@ QByteArray PngBytes(const QImage& picture) {
     return bytes;
 }
 
-QByteArray PdfBytes(const PictureContent& content, const vector::Recorded& recorded) {
+QByteArray PdfBytes(const PictureContent& content, const vector::Recorded& recorded, picture::Part part) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -88,24 +88,25 @@ QByteArray PdfBytes(const PictureContent& content, const vector::Recorded& recor
         if (!painter.begin(&writer)) return {};
         // The device's own coordinates start at the margins.
         const QRect page(0, 0, writer.width(), writer.height());
-        PaintDrawing(painter, vector::DrawingOf(content, recorded, ShownValuesTexts()),
-                     FittedOnPage(PictureQSize(), page));
+        const vector::Drawing drawing = vector::DrawingOf(content, recorded, ShownValuesTexts(), part);
+        PaintDrawing(painter, drawing, FittedOnPage(QSize(drawing.size.width, drawing.size.height), page));
         if (!painter.end()) return {};
     }
     return bytes;
 }
 
-QByteArray SvgBytes(const PictureContent& content, const vector::Recorded& recorded, int scale) {
+QByteArray SvgBytes(const PictureContent& content, const vector::Recorded& recorded, int scale,
+                    picture::Part part) {
     const std::string language = CodeOf(CurrentLanguage()).toStdString();
     return QByteArray::fromStdString(
-        vector::SvgOf(vector::DrawingOf(content, recorded, ShownValuesTexts()), scale, language));
+        vector::SvgOf(vector::DrawingOf(content, recorded, ShownValuesTexts(), part), scale, language));
 }
 
 QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format, int scale,
-                             const vector::Recorded& recorded) {
-    if (format == PictureFormat::Pdf) return PdfBytes(content, recorded);
-    if (format == PictureFormat::Svg) return SvgBytes(content, recorded, scale);
-    return PngBytes(ComposePicture(content, scale));
+                             const vector::Recorded& recorded, picture::Part part) {
+    if (format == PictureFormat::Pdf) return PdfBytes(content, recorded, part);
+    if (format == PictureFormat::Svg) return SvgBytes(content, recorded, scale, part);
+    return PngBytes(ImageCopyOf(picture::ComposePart(content, scale, part, ShownValuesTexts())));
 }
 
 QByteArray AnimationBytes(lesson::Lesson& lesson, int scale) {

@@ -45,10 +45,13 @@ void UsePictureLayout(QPagedPaintDevice& device);
 // `recorded` are the calls that drew the content (vector::Recorded);
 // without them a PDF or SVG holds the picture's pixels. Empty on failure.
 QByteArray PngBytes(const QImage& picture);
-QByteArray PdfBytes(const PictureContent& content, const vector::Recorded& recorded);
-QByteArray SvgBytes(const PictureContent& content, const vector::Recorded& recorded, int scale);
+// `part` is the part of the picture the file holds.
+QByteArray PdfBytes(const PictureContent& content, const vector::Recorded& recorded,
+                    picture::Part part = picture::Part::All);
+QByteArray SvgBytes(const PictureContent& content, const vector::Recorded& recorded, int scale,
+                    picture::Part part = picture::Part::All);
 QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format, int scale,
-                             const vector::Recorded& recorded = {});
+                             const vector::Recorded& recorded = {}, picture::Part part = picture::Part::All);
 // An animated GIF of one period as a run draws it from the lesson's step:
 // the first frame that step's, then the steps that follow, each shown for
 // the pause. Throws ConversionError where "lauf" would stop at a distance

@@ -99,3 +99,12 @@ namespace picture {
 raster::Point ValuesTextPlace(int line);
 int ValuesFontPixelSize();
 }  // namespace picture
+
+namespace picture {
+// A part of the picture on its own: the phasor panel, the source map, or
+// the whole picture with the values.
+enum class Part { All, Panel, Map };
+raster::Size PartSize(Part part);
+// The part at the scale; the whole picture is Compose's.
+raster::PixelBuffer ComposePart(const Content& content, int scale, Part part, const ValuesTexts& texts = {});
+}  // namespace picture

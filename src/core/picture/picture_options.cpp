@@ -246,6 +246,27 @@ const std::vector<Option> kOptions = {
          return ReadSlitValue<&slits::SlitSetup::SetDirection>(text, into, "angle");
      },
      [](const lesson::Lesson& l) { return SlitValue(l, &slits::SlitSetup::Direction); }},
+    {"part", false, 0, 0, "all", false, "TEIL",
+     LURENTA_TRANSLATE_NOOP("CommandLine", "Teil des Bildes: panel das Zeigerdiagramm, map die Quellenkarte, all beides (all)."),
+     [](const std::string& text, OptionValues& into) -> Read {
+         const auto part = text == "all"     ? std::optional<Part>(Part::All)
+                           : text == "panel" ? std::optional<Part>(Part::Panel)
+                           : text == "map"   ? std::optional<Part>(Part::Map)
+                                             : std::nullopt;
+         if (!part) return Bad(lesson::MessageKey::BadPart, text);
+         into.part = *part;
+         return std::nullopt;
+     },
+     nullptr},
+    {"blank", true, 0, 1, "0", false, "",
+     LURENTA_TRANSLATE_NOOP("CommandLine",
+                            "Leere Vorlage zum Ergänzen: Rahmen, Achsen, Quellen, P und die Linien zu P, ohne Zeiger, "
+                            "Wellenlinien und Summe."),
+     [](const std::string&, OptionValues& into) -> Read {
+         into.blank = true;
+         return std::nullopt;
+     },
+     nullptr},
 };
 }  // namespace
 

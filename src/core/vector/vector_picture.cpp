@@ -120,12 +120,17 @@ std::optional<Shape> Differences(const raster::PixelBuffer& want, const raster::
 }  // namespace
 
 Drawing DrawingOf(const picture::Content& content, const Recorded& recorded,
-                  const picture::ValuesTexts& texts) {
+                  const picture::ValuesTexts& texts, picture::Part part) {
+    using picture::Part;
     Drawing drawing;
-    drawing.size = picture::PictureSize();
-    AddShapes(drawing.shapes, recorded.map, picture::kMapPlace, content.map.size());
-    AddShapes(drawing.shapes, recorded.panel, picture::kPanelPlace, content.panel.size());
-    for (int line = 0; line < picture::kValuesLineCount; ++line) {
+    drawing.size = picture::PartSize(part);
+    const bool whole = part == Part::All;
+    if (part != Part::Panel)
+        AddShapes(drawing.shapes, recorded.map, whole ? picture::kMapPlace : raster::Point{}, content.map.size());
+    if (part != Part::Map)
+        AddShapes(drawing.shapes, recorded.panel, whole ? picture::kPanelPlace : raster::Point{},
+                  content.panel.size());
+    for (int line = 0; whole && line < picture::kValuesLineCount; ++line) {
         const std::string text = picture::ValuesLine(content.values, line, texts);
         if (text.empty()) continue;
         drawing.shapes.push_back(TextShape(picture::ValuesTextPlace(line), text,
@@ -134,9 +139,33 @@ Drawing DrawingOf(const picture::Content& content, const Recorded& recorded,
     // What the figures give against what the picture shows.
     const picture::Content figures{Replayed(recorded.map, content.map.size()),
                                    Replayed(recorded.panel, content.panel.size()), content.values};
-    if (auto pixels = Differences(picture::Compose(content, 1, texts), picture::Compose(figures, 1, texts)))
+    if (auto pixels = Differences(picture::ComposePart(content, 1, part, texts),
+                                  picture::ComposePart(figures, 1, part, texts)))
         drawing.shapes.push_back(std::move(*pixels));
     return drawing;
+}
+
+namespace {
+bool Coloured(raster::Colour c) {
+    return raster::RedOf(c) != raster::GreenOf(c) || raster::GreenOf(c) != raster::BlueOf(c);
+}
+
+// Whether a call paints in colour: its pen, its solid brush or its text.
+bool PaintsInColour(const CanvasOp& op) {
+    const bool filled = op.brushStyle == raster::BrushStyle::Solid &&
+                        (op.kind == CanvasOp::Rectangle || op.kind == CanvasOp::Ellipse || op.kind == CanvasOp::TextOut);
+    if (filled && Coloured(op.brushColor)) return true;
+    if (op.kind == CanvasOp::TextOut) return Coloured(op.fontColour);
+    return op.kind != CanvasOp::MoveTo && Coloured(op.penColor);
+}
+}  // namespace
+
+void BlankTemplate(picture::Content& content, Recorded& recorded) {
+    std::vector<CanvasOp> kept;
+    for (const CanvasOp& op : recorded.panel)
+        if (!PaintsInColour(op)) kept.push_back(op);
+    recorded.panel = std::move(kept);
+    content.panel = Replayed(recorded.panel, content.panel.size());
 }
 
 double PenOffset(int penWidth) { return penWidth <= 1 ? 0.5 : 0.0; }

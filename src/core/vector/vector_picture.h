@@ -61,10 +61,17 @@ struct Drawing {
     std::vector<Shape> shapes;  // painted in this order, over a white ground
 };
 
-// The picture `content` shows as figures, `recorded` having drawn its map
-// and panel; whatever the figures would not give exactly comes as pixels.
+// The picture `content` shows as figures, or a part of it at (0, 0),
+// `recorded` having drawn its map and panel; whatever the figures would not
+// give exactly comes as pixels.
 Drawing DrawingOf(const picture::Content& content, const Recorded& recorded,
-                  const picture::ValuesTexts& texts = {});
+                  const picture::ValuesTexts& texts = {}, picture::Part part = picture::Part::All);
+
+// Makes the picture a blank template for pupils to complete: the panel
+// drawn by its calls without those in colour (phasors, wave traces, the
+// sum and its bars), leaving its frames, axes, circles and labels in black
+// and grey; the map, with the sources, P and the lines to P, as it is.
+void BlankTemplate(picture::Content& content, Recorded& recorded);
 
 // The picture of the options on `lesson`, a fresh one, as the command
 // line makes it (PictureForOptions), with the calls that drew it.

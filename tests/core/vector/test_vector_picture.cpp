@@ -86,6 +86,70 @@ TEST(VectorPicture, WithoutCallsThePictureIsPixels) {
     EXPECT_GE(box.top + box.height, picture::kPanelPlace.y + 290);
 }
 
+bool Coloured(raster::Colour c) {
+    return raster::RedOf(c) != raster::GreenOf(c) || raster::GreenOf(c) != raster::BlueOf(c);
+}
+
+// A part alone is that part of the whole picture, at every scale.
+TEST(PicturePart, IsItsPlaceInTheWholePicture) {
+    lesson::Lesson lesson;
+    picture::Content content;
+    vector::Recorded recorded;
+    picture::LessonOptions options;
+    options.presses = 3;
+    ASSERT_FALSE(vector::RecordPicture(lesson, options, content, recorded));
+    struct PartCase {
+        picture::Part part;
+        raster::Point place;
+        raster::Size size;
+    };
+    for (const PartCase& c : {PartCase{picture::Part::Panel, picture::kPanelPlace, {650, 300}},
+                              PartCase{picture::Part::Map, picture::kMapPlace, {200, 200}}}) {
+        for (int scale : {1, 3}) {
+            const raster::PixelBuffer whole = picture::Compose(content, scale);
+            const raster::PixelBuffer part = picture::ComposePart(content, scale, c.part);
+            ASSERT_EQ(part.size(), (raster::Size{c.size.width * scale, c.size.height * scale}));
+            for (int y = 0; y < part.size().height; ++y)
+                for (int x = 0; x < part.size().width; ++x)
+                    ASSERT_EQ(part.row(y)[x], whole.row(c.place.y * scale + y)[c.place.x * scale + x]);
+        }
+        const vector::Drawing drawing = vector::DrawingOf(content, recorded, {}, c.part);
+        EXPECT_EQ(drawing.size, c.size);
+    }
+}
+
+// The blank panel keeps every pixel that no phasor, trace or sum covers,
+// and has none of their colours left; the map stays as it is.
+TEST(BlankTemplate, LeavesOutWhatIsDrawnInColourOnThePanel) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        lesson::Lesson lesson;
+        picture::Content content;
+        vector::Recorded recorded;
+        ASSERT_FALSE(vector::RecordPicture(lesson, c.options, content, recorded));
+        picture::Content blank = content;
+        vector::Recorded blankCalls = recorded;
+        vector::BlankTemplate(blank, blankCalls);
+        EXPECT_EQ(blank.map.pixels(), content.map.pixels());
+        int coloured = 0, kept = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 650; ++x) {
+                const raster::Colour full = content.panel.row(y)[x], left = blank.panel.row(y)[x];
+                coloured += Coloured(full);
+                ASSERT_FALSE(Coloured(left)) << x << ", " << y;
+                if (!Coloured(full)) {
+                    ASSERT_EQ(left, full) << x << ", " << y;
+                    ++kept;
+                }
+            }
+        EXPECT_GT(coloured, 100);  // there were phasors to leave out
+        EXPECT_GT(kept, 650 * 300 / 2);
+        // The figures of the blank template stand for its pixels.
+        for (const vector::Shape& shape : vector::DrawingOf(blank, blankCalls, {}, picture::Part::Panel).shapes)
+            EXPECT_NE(shape.kind, vector::Shape::Pixels);
+    }
+}
+
 TEST(VectorPicture, SvgKeepsTextsAsTextAndCutsEachDrawingToItsArea) {
     vector::Drawing drawing;
     drawing.size = {650, 522};
