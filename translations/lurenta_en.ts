@@ -223,6 +223,22 @@ pressed K times. The file name's ending chooses the format: .png, .pdf, .svg or
       <translation>--scale "%1": the scale must be 1, 2, 3 or 4</translation>
     </message>
     <message>
+      <source>Teil des Bildes: panel das Zeigerdiagramm, map die Quellenkarte, all beides (all).</source>
+      <translation>Part of the picture: panel the phasor panel, map the source map, all both (all).</translation>
+    </message>
+    <message>
+      <source>Leere Vorlage zum Ergänzen: Rahmen, Achsen, Quellen, P und die Linien zu P, ohne Zeiger, Wellenlinien und Summe.</source>
+      <translation>A blank template to complete: frames, axes, sources, P and the lines to P, without phasors, wave traces and sum.</translation>
+    </message>
+    <message>
+      <source>--part „%1“: der Teil muss panel, map oder all sein</source>
+      <translation>--part "%1": the part must be panel, map or all</translation>
+    </message>
+    <message>
+      <source>--part und --blank gelten nicht für eine Animation (.gif)</source>
+      <translation>--part and --blank do not apply to an animation (.gif)</translation>
+    </message>
+    <message>
       <source>--steps „%1“: die Schrittzahl muss 4, 8, 12 oder 16 sein</source>
       <translation>--steps "%1": the number of steps must be 4, 8, 12 or 16</translation>
     </message>
