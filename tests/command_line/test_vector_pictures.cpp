@@ -87,6 +87,58 @@ private slots:
         QVERIFY(text.contains("width=\"1950\" height=\"1566\" viewBox=\"0 0 650 522\""));
     }
 
+    // --part and --blank: the part's place in the whole picture; the blank
+    // panel without colour, the same wherever nothing coloured covers it.
+    void partsAndBlankTemplates_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("blank");
+        QTest::addColumn<QRect>("place");
+        for (bool blank : {false, true}) {
+            const char* kind = blank ? "blank " : "";
+            QTest::addRow("%spanel", kind) << "panel" << blank << QRect(0, 222, 650, 300);
+            QTest::addRow("%smap", kind) << "map" << blank << QRect(0, 0, 200, 200);
+            QTest::addRow("%sall", kind) << "all" << blank << QRect(0, 0, 650, 522);
+        }
+    }
+    void partsAndBlankTemplates() {
+        QFETCH(QString, part);
+        QFETCH(bool, blank);
+        QFETCH(QRect, place);
+        const QStringList lesson = Options("--w1 1,50 --w2 2,25 --step 3");
+        const QString whole = dir.filePath("whole.png"), png = dir.filePath("part.png");
+        QStringList options = lesson + QStringList{"--part", part};
+        if (blank) options << "--blank";
+        QCOMPARE(Lurenta(QStringList{"--picture", whole} + lesson).status, 0);
+        QCOMPARE(Lurenta(QStringList{"--picture", png} + options).status, 0);
+        const QImage full = QImage(whole).copy(place), made(png);
+        QCOMPARE(made.size(), place.size());
+        const QRect panel = QRect(0, 222, 650, 300).translated(-place.topLeft()).intersected(made.rect());
+        int coloured = 0;
+        for (int y = 0; y < made.height(); ++y)
+            for (int x = 0; x < made.width(); ++x) {
+                const QColor was(full.pixel(x, y)), is(made.pixel(x, y));
+                const bool inPanel = panel.contains(x, y);
+                if (!blank || !inPanel || was.saturation() == 0) {
+                    if (was != is) QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+                } else {
+                    coloured += is.saturation() != 0;
+                }
+            }
+        QCOMPARE(coloured, 0);
+
+        // The same as figures.
+        REQUIRE_PROGRAM("rsvg-convert");
+        const QString svg = dir.filePath("part.svg"), drawn = dir.filePath("part_svg.png");
+        QCOMPARE(Lurenta(QStringList{"--picture", svg} + options).status, 0);
+        QCOMPARE(Run("rsvg-convert", {svg, "-o", drawn}).status, 0);
+        QVERIFY(EqualShare(made, QImage(drawn)) >= 0.99);
+    }
+
+    void noPartOfAnAnimation() {
+        QCOMPARE(Lurenta({"--picture", dir.filePath("a.gif"), "--part", "map"}).status, 2);
+        QCOMPARE(Lurenta({"--picture", dir.filePath("a.png"), "--part", "karte"}).status, 2);
+    }
+
     void pdfHoldsTextAndFigures_data() {
         QTest::addColumn<QString>("options");
         QTest::addColumn<QString>("language");
