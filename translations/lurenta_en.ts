@@ -545,6 +545,26 @@ pressed K times. The file name's ending chooses the format: .png, .pdf, .svg or
       <translation>SVG graphic (*.svg)</translation>
     </message>
     <message>
+      <source>Ganzes Bild</source>
+      <translation>Whole picture</translation>
+    </message>
+    <message>
+      <source>Zeigerdiagramm</source>
+      <translation>Phasor panel</translation>
+    </message>
+    <message>
+      <source>Quellenkarte</source>
+      <translation>Source map</translation>
+    </message>
+    <message>
+      <source>&amp;Teil:</source>
+      <translation>&amp;Part:</translation>
+    </message>
+    <message>
+      <source>&amp;Leere Vorlage (ohne Zeiger, Wellenlinien und Summe)</source>
+      <translation>&amp;Blank template (without phasors, wave traces and sum)</translation>
+    </message>
+    <message>
       <source>%1 × (%2 × %3 Pixel)</source>
       <translation>%1 × (%2 × %3 pixels)</translation>
     </message>
