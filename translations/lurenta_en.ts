@@ -195,8 +195,8 @@ pressed K times. The file name's ending chooses the format: .png, .pdf, .svg or
       <translation>How often "step" is pressed (0: the start picture).</translation>
     </message>
     <message>
-      <source>Maßstab von PNG und GIF: 1, 2, 3 oder 4 (1); ein PDF hat immer Maßstab 4.</source>
-      <translation>Scale of PNG and GIF: 1, 2, 3 or 4 (1); a PDF always has scale 4.</translation>
+      <source>Maßstab von PNG, SVG und GIF: 1, 2, 3 oder 4 (1); ein PDF füllt die Seite.</source>
+      <translation>Scale of PNG, SVG and GIF: 1, 2, 3 or 4 (1); a PDF fills the page.</translation>
     </message>
     <message>
       <source>unerwartetes Argument „%1“</source>

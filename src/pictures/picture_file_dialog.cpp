@@ -72,7 +72,7 @@ QComboBox* AddScaleChoice(QFileDialog& dialog, const QList<FileType>& types, int
     auto* label = new QLabel(QCoreApplication::translate("PictureFiles", "&Maßstab:"), &dialog);
     label->setBuddy(scale);
     AddRow(dialog, label, scale);
-    // A PDF page always takes the picture at the page scale: the choice
+    // A PDF page of figures fills the page: the choice
     // goes with the types it changes.
     const auto showFor = [=](const QString& filter) {
         const bool changes = FormatOfFilter(types, filter) != PictureFormat::Pdf;

@@ -157,7 +157,7 @@ const std::vector<Option> kOptions = {
      [](const lesson::Lesson& l) { return Always(std::to_string(l.PanelDrawnWith().step)); }},
     {"scale", false, kMinScale, kMaxScale, "1", false, "S",
      LURENTA_TRANSLATE_NOOP("CommandLine",
-                            "Maßstab von PNG und GIF: 1, 2, 3 oder 4 (1); ein PDF hat immer Maßstab 4."),
+                            "Maßstab von PNG, SVG und GIF: 1, 2, 3 oder 4 (1); ein PDF füllt die Seite."),
      [](const std::string& text, OptionValues& into) -> Read {
          const auto scale = WholeNumber(text, kMinScale, kMaxScale);
          if (!scale) return Bad(lesson::MessageKey::BadScale, text);
