@@ -24,7 +24,7 @@ if $with_tests || { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; }; t
 fi
 if $with_tests; then
   packages+=(
-    xdotool openbox x11-utils wmctrl xclip imagemagick poppler-utils
+    xdotool openbox x11-utils wmctrl xclip imagemagick poppler-utils librsvg2-bin
     sway grim wtype qt6-wayland
     libbenchmark-dev libgtest-dev
     clang libclang-rt-dev

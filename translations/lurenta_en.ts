@@ -168,15 +168,15 @@ Mit --picture schreibt Lurenta ein Bild, ohne ein Fenster zu öffnen. Ohne --ste
 (oder mit --step 0) ist es das Startbild für die Entfernungen: P und die Zeiger
 bei Schritt 0. Mit --step K ist es das Bild, das das Fenster zeigt, wenn nach
 dem Start diese Entfernungen eingetippt, diese Schrittzahl gewählt und K-mal
-„step“ gedrückt wird. Die Endung wählt das Format: .png, .pdf oder .gif (eine
-Periode als Animation, beginnend mit dem Schritt des Bildes).</source>
+„step“ gedrückt wird. Die Endung wählt das Format: .png, .pdf, .svg oder .gif
+(eine Periode als Animation, beginnend mit dem Schritt des Bildes).</source>
       <translation>Phasor addition of two coherent waves. Without options the window opens.
 With --picture Lurenta writes a picture without opening a window. Without --step
 (or with --step 0) it is the start picture for the distances: P and the phasors
 at step 0. With --step K it is the picture the window shows when, after the
 start, these distances are typed, this number of steps is chosen and "step" is
-pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
-(one period as an animation, beginning with the picture's step).</translation>
+pressed K times. The file name's ending chooses the format: .png, .pdf, .svg or
+.gif (one period as an animation, beginning with the picture's step).</translation>
     </message>
     <message>
       <source>Schreibt das Bild in DATEI.</source>
@@ -203,8 +203,8 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <translation>How often "step" is pressed (0: the start picture).</translation>
     </message>
     <message>
-      <source>Maßstab von PNG und GIF: 1, 2, 3 oder 4 (1); ein PDF hat immer Maßstab 4.</source>
-      <translation>Scale of PNG and GIF: 1, 2, 3 or 4 (1); a PDF always has scale 4.</translation>
+      <source>Maßstab von PNG, SVG und GIF: 1, 2, 3 oder 4 (1); ein PDF füllt die Seite.</source>
+      <translation>Scale of PNG, SVG and GIF: 1, 2, 3 or 4 (1); a PDF fills the page.</translation>
     </message>
     <message>
       <source>unerwartetes Argument „%1“</source>
@@ -223,12 +223,28 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
       <translation>Writes in words what the picture shows, as a screen reader reads it out.</translation>
     </message>
     <message>
-      <source>„%1“: die Endung der Datei muss .png, .pdf oder .gif sein</source>
-      <translation>"%1": the file name must end in .png, .pdf or .gif</translation>
+      <source>„%1“: die Endung der Datei muss .png, .pdf, .svg oder .gif sein</source>
+      <translation>"%1": the file name must end in .png, .pdf, .svg or .gif</translation>
     </message>
     <message>
       <source>--scale „%1“: der Maßstab muss 1, 2, 3 oder 4 sein</source>
       <translation>--scale "%1": the scale must be 1, 2, 3 or 4</translation>
+    </message>
+    <message>
+      <source>Teil des Bildes: panel das Zeigerdiagramm, map die Quellenkarte, all beides (all).</source>
+      <translation>Part of the picture: panel the phasor panel, map the source map, all both (all).</translation>
+    </message>
+    <message>
+      <source>Leere Vorlage zum Ergänzen: Rahmen, Achsen, Quellen, P und die Linien zu P, ohne Zeiger, Wellenlinien und Summe.</source>
+      <translation>A blank template to complete: frames, axes, sources, P and the lines to P, without phasors, wave traces and sum.</translation>
+    </message>
+    <message>
+      <source>--part „%1“: der Teil muss panel, map oder all sein</source>
+      <translation>--part "%1": the part must be panel, map or all</translation>
+    </message>
+    <message>
+      <source>--part und --blank gelten nicht für eine Animation (.gif)</source>
+      <translation>--part and --blank do not apply to an animation (.gif)</translation>
     </message>
     <message>
       <source>--steps „%1“: die Schrittzahl muss 4, 8, 12 oder 16 sein</source>
@@ -547,6 +563,30 @@ pressed K times. The file name's ending chooses the format: .png, .pdf or .gif
     <message>
       <source>PDF-Dokument (*.pdf)</source>
       <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+      <source>SVG-Grafik (*.svg)</source>
+      <translation>SVG graphic (*.svg)</translation>
+    </message>
+    <message>
+      <source>Ganzes Bild</source>
+      <translation>Whole picture</translation>
+    </message>
+    <message>
+      <source>Zeigerdiagramm</source>
+      <translation>Phasor panel</translation>
+    </message>
+    <message>
+      <source>Quellenkarte</source>
+      <translation>Source map</translation>
+    </message>
+    <message>
+      <source>&amp;Teil:</source>
+      <translation>&amp;Part:</translation>
+    </message>
+    <message>
+      <source>&amp;Leere Vorlage (ohne Zeiger, Wellenlinien und Summe)</source>
+      <translation>&amp;Blank template (without phasors, wave traces and sum)</translation>
     </message>
     <message>
       <source>%1 × (%2 × %3 Pixel)</source>

@@ -36,13 +36,16 @@ QString Answer(const PictureRequest& request) {
     // Until its first drawing, the window shows its own colour.
     lesson::Lesson scene(QApplication::palette().color(QPalette::Window).rgb());
     PictureContent content;
-    if (const auto error = picture::PictureForOptions(scene, request.lesson, content))
+    vector::Recorded recorded;  // the drawing calls, for a PDF's or an SVG's figures
+    if (const auto error = vector::RecordPicture(scene, request.lesson, content, recorded))
         throw ConversionError(MessageText(*error));
     if (request.describe) QTextStream(stdout) << DescriptionText(lesson::Description(scene)) << '\n';
     if (request.path.isEmpty()) return {};
+    if (request.blank) vector::BlankTemplate(content, recorded);
     return WriteWholeFile(request.path, request.format == PictureFormat::Gif
                                             ? AnimationBytes(scene, request.scale)
-                                            : StillPictureBytes(content, request.format, request.scale));
+                                            : StillPictureBytes(content, request.format, request.scale, recorded,
+                                                                request.part));
 }
 }  // namespace
 
@@ -76,8 +79,8 @@ int AnswerCommandLine(const QStringList& arguments) {
         "(oder mit --step 0) ist es das Startbild für die Entfernungen: P und die Zeiger\n"
         "bei Schritt 0. Mit --step K ist es das Bild, das das Fenster zeigt, wenn nach\n"
         "dem Start diese Entfernungen eingetippt, diese Schrittzahl gewählt und K-mal\n"
-        "„step“ gedrückt wird. Die Endung wählt das Format: .png, .pdf oder .gif (eine\n"
-        "Periode als Animation, beginnend mit dem Schritt des Bildes)."));
+        "„step“ gedrückt wird. Die Endung wählt das Format: .png, .pdf, .svg oder .gif\n"
+        "(eine Periode als Animation, beginnend mit dem Schritt des Bildes)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOption({QStringLiteral("picture"),

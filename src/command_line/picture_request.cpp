@@ -27,7 +27,7 @@ CheckedRequest CheckPictureOptions(const PictureOptions& options) {
         request.path = *options.picture;
         const auto format = FormatOfPath(request.path);
         if (request.path.isEmpty() || !format)
-            return Refused(QCoreApplication::translate("CommandLine", "„%1“: die Endung der Datei muss .png, .pdf oder .gif sein")
+            return Refused(QCoreApplication::translate("CommandLine", "„%1“: die Endung der Datei muss .png, .pdf, .svg oder .gif sein")
                                .arg(request.path));
         request.format = *format;
     }
@@ -36,5 +36,9 @@ CheckedRequest CheckPictureOptions(const PictureOptions& options) {
     if (const auto problem = picture::CheckOptions(options.values, values)) return Refused(MessageText(*problem));
     request.lesson = values.lesson;
     request.scale = values.scale;
+    request.part = values.part;
+    request.blank = values.blank;
+    if (request.format == PictureFormat::Gif && (values.part != picture::Part::All || values.blank))
+        return Refused(QCoreApplication::translate("CommandLine", "--part und --blank gelten nicht für eine Animation (.gif)"));
     return {request, {}};
 }

@@ -18,6 +18,8 @@ struct PictureRequest {
     PictureFormat format = PictureFormat::Png;
     picture::LessonOptions lesson;
     int scale = 1;
+    picture::Part part = picture::Part::All;  // a still picture's part, and
+    bool blank = false;                       // whether a blank template
     bool describe = false;
 };
 

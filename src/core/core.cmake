@@ -136,6 +136,12 @@ function(lurenta_add_core_library name)
     core/picture/ppm.cpp
     core/picture/screen_layout.h
     core/picture/screen_layout.cpp
+    core/vector/png.h
+    core/vector/png.cpp
+    core/vector/vector_picture.h
+    core/vector/vector_picture.cpp
+    core/vector/svg.h
+    core/vector/svg.cpp
     core/slits/far_screen.h
     core/slits/far_screen.cpp
     core/slits/screen_curve.h

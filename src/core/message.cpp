@@ -94,6 +94,8 @@ const std::vector<MessageText> kMessageTexts = {
     {MessageKey::BadColours,
      LURENTA_TRANSLATE_NOOP("CommandLine", "„%1“: die Farben sind bw (schwarz-weiß) oder cvd (farbenblind-sicher)"),
      false},
+    {MessageKey::BadPart,
+     LURENTA_TRANSLATE_NOOP("CommandLine", "--part „%1“: der Teil muss panel, map oder all sein"), false},
 };
 }  // namespace
 

@@ -55,6 +55,7 @@ enum class MessageKey {
     BadDirection,
     BadSlitCount,        // %1 the value of --slits
     BadColours,          // %1 the value of --colours
+    BadPart,             // %1 the value of --part
 };
 
 // A message: which one and what it is about. `option` names the option

@@ -65,7 +65,14 @@ void SavePicture(const CommandPlace& place) {
     const PictureContent content = picture::ContentOf(place.lesson.lesson());
     const auto choice = ChooseFile(place, PictureFileKind::Still);
     if (!choice) return;
-    Write(choice->path, StillPictureBytes(content, choice->format, choice->scale));
+    // A PDF or SVG is made of the drawing calls of what the window shows,
+    // and so is a blank template.
+    const bool figures = choice->format == PictureFormat::Pdf || choice->format == PictureFormat::Svg;
+    PictureContent shown = content;
+    vector::Recorded recorded =
+        figures || choice->blank ? vector::RecordedLike(place.lesson.lesson()) : vector::Recorded{};
+    if (choice->blank) vector::BlankTemplate(shown, recorded);
+    Write(choice->path, StillPictureBytes(shown, choice->format, choice->scale, recorded, choice->part));
 }
 
 void SaveAnimation(const CommandPlace& place) {

@@ -30,6 +30,9 @@ struct PictureFileChoice {
     QString path;
     PictureFormat format = PictureFormat::Png;
     int scale = 1;
+    // A still picture's part, and whether as a blank template.
+    picture::Part part = picture::Part::All;
+    bool blank = false;
 };
 enum class PictureFileKind { Still, Animation };
 

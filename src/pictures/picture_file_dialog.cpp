@@ -3,6 +3,7 @@
 #include "pictures/gif_encoder.h"
 
 #include <QCoreApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -10,6 +11,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStandardPaths>
+
+#include <tuple>
+#include <utility>
 
 QString FrameTimeNote(int delay_ms) {
     if (delay_ms >= kShortestGifFrameMs) return {};
@@ -34,7 +38,8 @@ QList<FileType> TypesOf(PictureFileKind kind) {
     if (kind == PictureFileKind::Animation)
         return {{QCoreApplication::translate("PictureFiles", "GIF-Animation (*.gif)"), PictureFormat::Gif}};
     return {{QCoreApplication::translate("PictureFiles", "PNG-Bild (*.png)"), PictureFormat::Png},
-            {QCoreApplication::translate("PictureFiles", "PDF-Dokument (*.pdf)"), PictureFormat::Pdf}};
+            {QCoreApplication::translate("PictureFiles", "PDF-Dokument (*.pdf)"), PictureFormat::Pdf},
+            {QCoreApplication::translate("PictureFiles", "SVG-Grafik (*.svg)"), PictureFormat::Svg}};
 }
 
 PictureFormat FormatOfFilter(const QList<FileType>& types, const QString& filter) {
@@ -67,7 +72,7 @@ QComboBox* AddScaleChoice(QFileDialog& dialog, const QList<FileType>& types, int
     auto* label = new QLabel(QCoreApplication::translate("PictureFiles", "&Maßstab:"), &dialog);
     label->setBuddy(scale);
     AddRow(dialog, label, scale);
-    // A PDF page always takes the picture at the page scale: the choice
+    // A PDF page of figures fills the page: the choice
     // goes with the types it changes.
     const auto showFor = [=](const QString& filter) {
         const bool changes = FormatOfFilter(types, filter) != PictureFormat::Pdf;
@@ -77,6 +82,21 @@ QComboBox* AddScaleChoice(QFileDialog& dialog, const QList<FileType>& types, int
     QObject::connect(&dialog, &QFileDialog::filterSelected, scale, showFor);
     showFor(dialog.selectedNameFilter());
     return scale;
+}
+// Which part of the picture, and whether as a blank template for pupils.
+std::pair<QComboBox*, QCheckBox*> AddPartChoice(QFileDialog& dialog) {
+    auto* part = new QComboBox(&dialog);
+    part->setObjectName(QStringLiteral("part"));
+    part->addItem(QCoreApplication::translate("PictureFiles", "Ganzes Bild"), int(picture::Part::All));
+    part->addItem(QCoreApplication::translate("PictureFiles", "Zeigerdiagramm"), int(picture::Part::Panel));
+    part->addItem(QCoreApplication::translate("PictureFiles", "Quellenkarte"), int(picture::Part::Map));
+    auto* label = new QLabel(QCoreApplication::translate("PictureFiles", "&Teil:"), &dialog);
+    label->setBuddy(part);
+    AddRow(dialog, label, part);
+    auto* blank = new QCheckBox(QCoreApplication::translate("PictureFiles", "&Leere Vorlage (ohne Zeiger, Wellenlinien und Summe)"), &dialog);
+    blank->setObjectName(QStringLiteral("blank"));
+    AddRow(dialog, nullptr, blank);
+    return {part, blank};
 }
 }  // namespace
 
@@ -107,6 +127,9 @@ std::optional<PictureFileChoice> ChoosePictureFile(QWidget* parent, PictureFileK
         noteLabel->setWordWrap(true);
         AddRow(dialog, nullptr, noteLabel);
     }
+    QComboBox* part = nullptr;
+    QCheckBox* blank = nullptr;
+    if (kind == PictureFileKind::Still) std::tie(part, blank) = AddPartChoice(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
 
     QString path = dialog.selectedFiles().front();
@@ -123,5 +146,8 @@ std::optional<PictureFileChoice> ChoosePictureFile(QWidget* parent, PictureFileK
     if (!typedEnding) path += QLatin1Char('.') + SuffixOf(format);
     memory.folder = QFileInfo(path).absolutePath();
     memory.scale = scale->currentData().toInt();
-    return PictureFileChoice{path, format, memory.scale};
+    PictureFileChoice choice{path, format, memory.scale};
+    if (part) choice.part = picture::Part(part->currentData().toInt());
+    choice.blank = blank && blank->isChecked();
+    return choice;
 }

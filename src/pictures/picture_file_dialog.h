@@ -20,8 +20,8 @@ struct PictureFileMemory {
 
 // The save dialog: Qt's own file dialog, the same on every desktop, with
 // the file types of the kind and below them a choice of the scale, shown
-// for the types a scale changes (PNG and GIF; a PDF page always takes the
-// picture at the page scale). Nothing when the user cancels. A name without
+// for the types a scale changes (PNG, SVG and GIF; a PDF page of figures
+// fills the page), and for a still picture the part and a blank template. Nothing when the user cancels. A name without
 // a known ending gets the ending of the chosen file type. The dialog opens
 // with the folder and scale in `memory` and leaves there what was chosen.
 // A `note`, if any, shows below the choices.

@@ -3,6 +3,8 @@
 #include "runtime/language.h"
 
 #include "pictures/gif_encoder.h"
+#include "pictures/vector_page.h"
+#include "core/vector/svg.h"
 #include "core/picture/lesson_pictures.h"
 #include "core/lesson/lesson.h"
 #include "lesson_controller/handler_error.h"
@@ -25,6 +27,7 @@ std::optional<PictureFormat> FormatOfPath(const QString& path) {
     if (suffix == QLatin1String("png")) return PictureFormat::Png;
     if (suffix == QLatin1String("pdf")) return PictureFormat::Pdf;
     if (suffix == QLatin1String("gif")) return PictureFormat::Gif;
+    if (suffix == QLatin1String("svg")) return PictureFormat::Svg;
     return std::nullopt;
 }
 
@@ -33,6 +36,7 @@ QString SuffixOf(PictureFormat format) {
     case PictureFormat::Png: return QStringLiteral("png");
     case PictureFormat::Pdf: return QStringLiteral("pdf");
     case PictureFormat::Gif: return QStringLiteral("gif");
+    case PictureFormat::Svg: return QStringLiteral("svg");
     }
     return {};
 }
@@ -70,7 +74,7 @@ QByteArray PngBytes(const QImage& picture) {
     return bytes;
 }
 
-QByteArray PdfBytes(const PictureContent& content, int scale) {
+QByteArray PdfBytes(const PictureContent& content, const vector::Recorded& recorded, picture::Part part) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -79,15 +83,30 @@ QByteArray PdfBytes(const PictureContent& content, int scale) {
         writer.setCreator(QStringLiteral("Lurenta"));
         writer.setTitle(QStringLiteral("Lurenta"));
         UsePictureLayout(writer);
+        QPainter painter;
         // Into memory: nothing can refuse the painting but a lack of it.
-        if (!PaintOnPage(writer, ComposePicture(content, std::max(scale, kPageScale)))) return {};
+        if (!painter.begin(&writer)) return {};
+        // The device's own coordinates start at the margins.
+        const QRect page(0, 0, writer.width(), writer.height());
+        const vector::Drawing drawing = vector::DrawingOf(content, recorded, ShownValuesTexts(), part);
+        PaintDrawing(painter, drawing, FittedOnPage(QSize(drawing.size.width, drawing.size.height), page));
+        if (!painter.end()) return {};
     }
     return bytes;
 }
 
-QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format, int scale) {
-    if (format == PictureFormat::Pdf) return PdfBytes(content, scale);
-    return PngBytes(ComposePicture(content, scale));
+QByteArray SvgBytes(const PictureContent& content, const vector::Recorded& recorded, int scale,
+                    picture::Part part) {
+    const std::string language = CodeOf(CurrentLanguage()).toStdString();
+    return QByteArray::fromStdString(
+        vector::SvgOf(vector::DrawingOf(content, recorded, ShownValuesTexts(), part), scale, language));
+}
+
+QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format, int scale,
+                             const vector::Recorded& recorded, picture::Part part) {
+    if (format == PictureFormat::Pdf) return PdfBytes(content, recorded, part);
+    if (format == PictureFormat::Svg) return SvgBytes(content, recorded, scale, part);
+    return PngBytes(ImageCopyOf(picture::ComposePart(content, scale, part, ShownValuesTexts())));
 }
 
 QByteArray AnimationBytes(lesson::Lesson& lesson, int scale) {

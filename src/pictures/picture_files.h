@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/picture_layout.h"
+#include "core/vector/vector_picture.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -15,9 +16,9 @@ namespace lesson {
 class Lesson;
 }
 
-enum class PictureFormat { Png, Pdf, Gif };
+enum class PictureFormat { Png, Pdf, Gif, Svg };
 
-// The format a file name asks for by its ending (.png, .pdf, .gif, in any
+// The format a file name asks for by its ending (.png, .pdf, .gif, .svg, in any
 // case); nothing for any other.
 std::optional<PictureFormat> FormatOfPath(const QString& path);
 QString SuffixOf(PictureFormat format);
@@ -39,11 +40,18 @@ QRect FittedOnPage(QSize picture, QRect page);
 // margins.
 void UsePictureLayout(QPagedPaintDevice& device);
 
-// The file contents of one picture: a PNG at the scale, or a one-page PDF
-// (landscape, the picture at kPageScale or more). Empty on failure.
+// The file contents of one picture: a PNG at the scale, an SVG of the
+// drawing's figures at the scale, or a one-page PDF (landscape) of them.
+// `recorded` are the calls that drew the content (vector::Recorded);
+// without them a PDF or SVG holds the picture's pixels. Empty on failure.
 QByteArray PngBytes(const QImage& picture);
-QByteArray PdfBytes(const PictureContent& content, int scale);
-QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format, int scale);
+// `part` is the part of the picture the file holds.
+QByteArray PdfBytes(const PictureContent& content, const vector::Recorded& recorded,
+                    picture::Part part = picture::Part::All);
+QByteArray SvgBytes(const PictureContent& content, const vector::Recorded& recorded, int scale,
+                    picture::Part part = picture::Part::All);
+QByteArray StillPictureBytes(const PictureContent& content, PictureFormat format, int scale,
+                             const vector::Recorded& recorded = {}, picture::Part part = picture::Part::All);
 // An animated GIF of one period as a run draws it from the lesson's step:
 // the first frame that step's, then the steps that follow, each shown for
 // the pause. Throws ConversionError where "lauf" would stop at a distance

@@ -107,9 +107,9 @@ private slots:
                                              << "--grating: „1“: die Spaltzahl des Gitters muss eine ganze Zahl "
                                                 "von 2 bis 20 sein.";
         QTest::newRow("unknown ending") << QStringList{"--picture", "bild.jpg"}
-                                        << "„bild.jpg“: die Endung der Datei muss .png, .pdf oder .gif sein.";
+                                        << "„bild.jpg“: die Endung der Datei muss .png, .pdf, .svg oder .gif sein.";
         QTest::newRow("no ending") << QStringList{"--picture", "bild"}
-                                   << "„bild“: die Endung der Datei muss .png, .pdf oder .gif sein.";
+                                   << "„bild“: die Endung der Datei muss .png, .pdf, .svg oder .gif sein.";
         QTest::newRow("missing folder") << QStringList{"--picture", "fehlt/bild.png"}
                                         << "existiert nicht.";
         QTest::newRow("a folder") << QStringList{"--picture", "ordner.gif"} << "ist ein Ordner, keine Datei.";

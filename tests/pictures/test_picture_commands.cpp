@@ -39,10 +39,12 @@ QAction* Command(MainWindow& form, const char* name) {
 // Answers the file dialog with a path, as if the user had typed it.
 class FileAnswer {
 public:
-    FileAnswer(QWidget& window, QString path, PictureFormat format, int scale) : window_(window) {
+    FileAnswer(QWidget& window, QString path, PictureFormat format, int scale,
+               picture::Part part = picture::Part::All, bool blank = false)
+        : window_(window) {
         SetPictureDialogs(window_, {[=](QWidget*, PictureFileKind kind) {
                                asked << kind;
-                               return std::optional<PictureFileChoice>({path, format, scale});
+                               return std::optional<PictureFileChoice>({path, format, scale, part, blank});
                            },
                            {}});
     }
@@ -158,6 +160,32 @@ private slots:
         QCOMPARE(Loaded(path), ComposePicture(picture::ContentOf(form->lesson().lesson()), 2));
     }
 
+    // The parts and the blank template of what the window shows.
+    void savesAPartAndABlankTemplate() {
+        QTest::mouseClick(form->controls().stepButton, Qt::LeftButton);
+        const QImage whole = ComposePicture(picture::ContentOf(form->lesson().lesson()), 1);
+        const QString map = dir.filePath("karte.png"), panel = dir.filePath("vorlage.png");
+        {
+            FileAnswer answer(*form, map, PictureFormat::Png, 1, picture::Part::Map);
+            QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(Loaded(map), whole.copy(0, 0, 200, 200));
+        {
+            FileAnswer answer(*form, panel, PictureFormat::Png, 1, picture::Part::Panel, true);
+            QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        }
+        const QImage blank = Loaded(panel), full = whole.copy(0, 222, 650, 300);
+        QCOMPARE(blank.size(), QSize(650, 300));
+        int kept = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 650; ++x) {
+                const QColor left(blank.pixel(x, y)), was(full.pixel(x, y));
+                QCOMPARE(left.saturation(), 0);
+                if (was.saturation() == 0) kept += left == was;
+            }
+        QVERIFY(kept > 650 * 300 * 9 / 10);
+    }
+
     // During a run, the picture is the frame on screen when the command is
     // chosen; afterwards the run goes on, and nothing of the state changed.
     void savingDuringARunKeepsTheRunAndTheState_data() {
@@ -214,7 +242,10 @@ private slots:
         } else if (PictureFormat(format) == PictureFormat::Pdf) {
             REQUIRE_PROGRAM("pdftoppm");
             QCOMPARE(ReadPdfInfo(path).pages, 1);
-            QCOMPARE(CheckPage(RenderPdfPage(path, 300), ComposePicture(shown, 1)).mapAndPanelMismatches, 0);
+            // Figures: their pixels but where a slanting line, a curve or a
+            // font falls otherwise (under 1 % of the map's and the panel's).
+            const int mismatches = CheckPage(RenderPdfPage(path, 300), ComposePicture(shown, 1)).mapAndPanelMismatches;
+            QVERIFY2(mismatches >= 0 && mismatches < (200 * 200 + 650 * 300) / 100, qPrintable(QString::number(mismatches)));
         } else {
             QFile gifFile(path);
             QVERIFY(gifFile.open(QIODevice::ReadOnly));

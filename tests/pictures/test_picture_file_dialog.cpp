@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -197,6 +198,8 @@ private slots:
             << still << png << "drei.pdf" << "drei.pdf" << int(PictureFormat::Pdf);
         QTest::newRow("pdf chosen") << still << "PDF-Dokument (*.pdf)" << "drei" << "drei.pdf"
                                     << int(PictureFormat::Pdf);
+        QTest::newRow("svg chosen") << still << "SVG-Grafik (*.svg)" << "drei" << "drei.svg"
+                                    << int(PictureFormat::Svg);
         QTest::newRow("other ending")
             << still << png << "drei.txt" << "drei.txt.png" << int(PictureFormat::Png);
         QTest::newRow("gif") << int(PictureFileKind::Animation) << "GIF-Animation (*.gif)" << "auch"
@@ -224,6 +227,34 @@ private slots:
         QCOMPARE(run.choice->path, folder.filePath(file));
         QCOMPARE(int(run.choice->format), format);
         QCOMPARE(memory.folder, folder.path());
+    }
+
+    // A still picture offers its parts and the blank template; an
+    // animation neither.
+    void partAndBlankTemplate() {
+        PictureFileMemory memory{dir.path(), 1};
+        DialogRun run = ChooseWhile(PictureFileKind::Still, memory, [](QFileDialog& dialog) {
+            StepDownUntil(dialog.findChild<QComboBox*>("part"),
+                          [](QComboBox& part) { return part.currentText() == "Zeigerdiagramm"; });
+            QCheckBox* blank = dialog.findChild<QCheckBox*>("blank");
+            QVERIFY(blank && !blank->isChecked());
+            QTest::keyClick(blank, Qt::Key_Space);
+            TypeName(dialog, "vorlage.svg");
+            Save(dialog);
+        });
+        QVERIFY2(run.fault.isEmpty(), qPrintable(run.fault));
+        QVERIFY(run.choice);
+        QCOMPARE(run.choice->part, picture::Part::Panel);
+        QVERIFY(run.choice->blank);
+        bool offered = true;
+        run = ChooseWhile(PictureFileKind::Animation, memory, [&](QFileDialog& dialog) {
+            offered = dialog.findChild<QComboBox*>("part") || dialog.findChild<QCheckBox*>("blank");
+            TypeName(dialog, "auch.gif");
+            Save(dialog);
+        });
+        QVERIFY2(run.fault.isEmpty(), qPrintable(run.fault));
+        QVERIFY(!offered);
+        QVERIFY(run.choice && run.choice->part == picture::Part::All && !run.choice->blank);
     }
 
     // The scale chosen is where the next dialog starts, for the whole run.

@@ -3,6 +3,7 @@
 #include "pictures/gif_encoder.h"
 #include "pictures/picture_files.h"
 #include "pictures/picture_layout.h"
+#include "core/vector/png.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +54,30 @@ class TestPictureFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    // The pixel layer of an SVG, read back by Qt's PNG reader: colours where
+    // shown, transparent elsewhere, also beyond one stored block (64 KiB).
+    void pixelLayerIsAPngWithTransparency() {
+        raster::PixelBuffer pixels(150, 120);
+        std::vector<bool> shown(150 * 120);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 150; ++x) {
+                pixels.row(y)[x] = raster::Rgb(x, y, (x * y) & 0xff);
+                shown[std::size_t(y) * 150 + x] = (x + y) % 3 != 0;
+            }
+        const std::string png = vector::PngOf(pixels, shown);
+        QImage read;
+        QVERIFY(read.loadFromData(QByteArray::fromStdString(png), "PNG"));
+        QCOMPARE(read.size(), QSize(150, 120));
+        read = read.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 150; ++x) {
+                const QRgb want = (x + y) % 3 ? qRgba(x, y, (x * y) & 0xff, 255) : qRgba(0, 0, 0, 0);
+                const QRgb got = read.pixel(x, y);
+                if (qAlpha(want) == 0 ? qAlpha(got) != 0 : got != want)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
+    }
+
     void pictureHoldsMapPanelAndValues_data() {
         QTest::addColumn<int>("scale");
         for (int s = 1; s <= 4; ++s) QTest::addRow("scale %d", s) << s;
@@ -189,7 +214,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("bild.pdf");
         const PictureContent content = ContentAfter(2, 8, "1,25", "1,75");
-        QVERIFY(WriteWholeFile(path, PdfBytes(content, 1)).isEmpty());
+        QVERIFY(WriteWholeFile(path, PdfBytes(content, {})).isEmpty());
         const PdfInfo info = ReadPdfInfo(path);
         QCOMPARE(info.pages, 1);
         QVERIFY(info.width > info.height);  // landscape

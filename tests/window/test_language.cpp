@@ -175,6 +175,8 @@ private slots:
             {{MessageKey::BadSlitCount, {"21"}, "slits"},
              "--slits: „21“: die Spaltzahl muss eine ganze Zahl von 0 (zwei Quellen) bis 20 sein",
              "--slits: \"21\": the number of slits must be a whole number from 0 (two sources) to 20"},
+            {{MessageKey::BadPart, {"karte"}, {}}, "--part „karte“: der Teil muss panel, map oder all sein",
+             "--part \"karte\": the part must be panel, map or all"},
         };
         std::set<lesson::MessageKey> shown;
         for (const auto& c : cases) {

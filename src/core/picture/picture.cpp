@@ -183,3 +183,30 @@ raster::PixelBuffer Compose(const Content& content, int scale, const ValuesTexts
 }
 
 }  // namespace picture
+
+namespace picture {
+raster::Point ValuesTextPlace(int line) {
+    const raster::Rect band = ValuesLineBand(line);
+    return {band.left + kValuesGap, band.top};
+}
+int ValuesFontPixelSize() { return kValuesFontPx; }
+}  // namespace picture
+
+namespace picture {
+raster::Size PartSize(Part part) {
+    switch (part) {
+    case Part::Panel: return {650, 300};
+    case Part::Map: return {200, 200};
+    case Part::All: break;
+    }
+    return PictureSize();
+}
+
+raster::PixelBuffer ComposePart(const Content& content, int scale, Part part, const ValuesTexts& texts) {
+    if (part == Part::All) return Compose(content, scale, texts);
+    const raster::PixelBuffer& drawing = part == Part::Panel ? content.panel : content.map;
+    raster::PixelBuffer picture(drawing.size().width * scale, drawing.size().height * scale);
+    DrawPixelBlocks(picture, {0, 0}, drawing, drawing.rect(), scale);
+    return picture;
+}
+}  // namespace picture

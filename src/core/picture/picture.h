@@ -92,3 +92,20 @@ std::vector<raster::Rect> UpdateValuesLines(raster::PixelBuffer& target, lesson:
 raster::PixelBuffer Compose(const Content& content, int scale, const ValuesTexts& texts = {});
 
 }  // namespace picture
+
+namespace picture {
+// Where the text of a line of values starts (the top-left corner of its
+// cell) and its font's pixel size, at scale 1: for writers that set the
+// lines as text.
+raster::Point ValuesTextPlace(int line);
+int ValuesFontPixelSize();
+}  // namespace picture
+
+namespace picture {
+// A part of the picture on its own: the phasor panel, the source map, or
+// the whole picture with the values.
+enum class Part { All, Panel, Map };
+raster::Size PartSize(Part part);
+// The part at the scale; the whole picture is Compose's.
+raster::PixelBuffer ComposePart(const Content& content, int scale, Part part, const ValuesTexts& texts = {});
+}  // namespace picture

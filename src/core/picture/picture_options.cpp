@@ -167,7 +167,7 @@ const std::vector<Option> kOptions = {
      [](const lesson::Lesson& l) { return Always(std::to_string(l.PanelDrawnWith().step)); }},
     {"scale", false, kMinScale, kMaxScale, "1", false, "S",
      LURENTA_TRANSLATE_NOOP("CommandLine",
-                            "Maßstab von PNG und GIF: 1, 2, 3 oder 4 (1); ein PDF hat immer Maßstab 4."),
+                            "Maßstab von PNG, SVG und GIF: 1, 2, 3 oder 4 (1); ein PDF füllt die Seite."),
      [](const std::string& text, OptionValues& into) -> Read {
          const auto scale = WholeNumber(text, kMinScale, kMaxScale);
          if (!scale) return Bad(lesson::MessageKey::BadScale, text);
@@ -263,6 +263,27 @@ const std::vector<Option> kOptions = {
          if (l.Colours() == 0) return std::nullopt;
          return ColourStyleName(ColourStyleOf(l));
      }},
+    {"part", false, 0, 0, "all", false, "TEIL",
+     LURENTA_TRANSLATE_NOOP("CommandLine", "Teil des Bildes: panel das Zeigerdiagramm, map die Quellenkarte, all beides (all)."),
+     [](const std::string& text, OptionValues& into) -> Read {
+         const auto part = text == "all"     ? std::optional<Part>(Part::All)
+                           : text == "panel" ? std::optional<Part>(Part::Panel)
+                           : text == "map"   ? std::optional<Part>(Part::Map)
+                                             : std::nullopt;
+         if (!part) return Bad(lesson::MessageKey::BadPart, text);
+         into.part = *part;
+         return std::nullopt;
+     },
+     nullptr},
+    {"blank", true, 0, 1, "0", false, "",
+     LURENTA_TRANSLATE_NOOP("CommandLine",
+                            "Leere Vorlage zum Ergänzen: Rahmen, Achsen, Quellen, P und die Linien zu P, ohne Zeiger, "
+                            "Wellenlinien und Summe."),
+     [](const std::string&, OptionValues& into) -> Read {
+         into.blank = true;
+         return std::nullopt;
+     },
+     nullptr},
 };
 }  // namespace
 

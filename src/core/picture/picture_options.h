@@ -2,6 +2,7 @@
 
 #include "core/lesson/start_values.h"
 #include "core/message.h"
+#include "core/picture/picture.h"
 #include "core/slits/slit_setup.h"
 
 #include <map>
@@ -50,6 +51,12 @@ struct LessonOptions {
 struct OptionValues {
     LessonOptions lesson;
     int scale = 1;
+    // Which part of the picture a file holds, and whether as a blank
+    // template (BlankTemplate in core/vector/vector_picture.h). Options of
+    // the picture file, like its scale, not of a link: a link opens the
+    // lesson, which always shows both parts in full.
+    Part part = Part::All;
+    bool blank = false;
 };
 
 // The options as given, by name without dashes, each with its value as

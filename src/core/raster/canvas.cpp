@@ -10,7 +10,8 @@ namespace raster {
 
 void Canvas::append(CanvasOp::Kind kind, int x1, int y1, int x2, int y2, std::string_view text) {
     recorder_->push_back(CanvasOp{kind, x1, y1, x2, y2, state_.pen.colour, state_.pen.width,
-                                  state_.brush.color(), state_.brush.style(), std::string(text)});
+                                  state_.brush.color(), state_.brush.style(), std::string(text),
+                                  state_.fontPixelSize, state_.fontColour});
 }
 
 void Canvas::changed(const Rect& area) { changed_.add(area.intersected(target_.rect())); }

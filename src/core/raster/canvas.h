@@ -75,6 +75,9 @@ struct CanvasOp {
     Colour brushColor = kWhite;
     BrushStyle brushStyle = BrushStyle::Solid;
     std::string text;
+    // TextOut: the font it was drawn in.
+    int fontPixelSize = 11;
+    Colour fontColour = kBlack;
 };
 
 // A canvas is a view: the buffer and the state it draws with, both owned

@@ -91,7 +91,8 @@ TEST(OptionTable, LinkOpensWhatTheCommandLineOpensForEveryOptionAndEdge) {
     }
 }
 
-TEST(OptionTable, EveryOptionIsOnTheCommandLineAndOnlyThePicturesScaleNotInALink) {
+// The picture file's own options (scale, part, blank template) are not a link's.
+TEST(OptionTable, EveryOptionIsOnTheCommandLineAndOnlyThePictureFilesOwnNotInALink) {
     std::vector<std::string> names, inLink;
     for (const picture::Option& option : picture::Options()) {
         names.push_back(option.name);
@@ -101,7 +102,7 @@ TEST(OptionTable, EveryOptionIsOnTheCommandLineAndOnlyThePicturesScaleNotInALink
     }
     EXPECT_EQ(names, (std::vector<std::string>{"w1", "w2", "steps", "step", "scale", "phase2", "amplitude2",
                                                "lines", "field", "chain", "slits", "grating", "spacing",
-                                               "slit-width", "angle", "colours"}));
+                                               "slit-width", "angle", "colours", "part", "blank"}));
     EXPECT_EQ(inLink, (std::vector<std::string>{"w1", "w2", "steps", "step", "phase2", "amplitude2", "lines",
                                                 "field", "chain", "slits", "grating", "spacing", "slit-width",
                                                 "angle", "colours"}));
