@@ -66,7 +66,7 @@ Colour FieldGrey(int level) {
 // line in any direction runs through its light and dark cells by turns.
 constexpr int kDashCell = 8;
 constexpr int kFar = 1 << 20;  // keeps the sums positive for the division
-bool OnDash(int x, int y) { return (((x + 2 * y + kFar) / kDashCell + (2 * x - y + kFar) / kDashCell) & 1) == 0; }
+constexpr bool OnDash(int x, int y) { return (((x + 2 * y + kFar) / kDashCell + (2 * x - y + kFar) / kDashCell) & 1) == 0; }
 
 Colour Styled(Colour c, int x, int y, ColourStyle style, const FieldColours& field) {
     const WaveColours colours = WaveColoursOf(style);
@@ -134,6 +134,12 @@ void Restyle(const raster::PixelBuffer& from, raster::PixelBuffer& to, const ras
             out[x] = in[x] == raster::kWhite ? in[x] : Styled(in[x], x, y, style, field);
         }
     }
+}
+
+raster::Colour StyledColour(raster::Colour colour, ColourStyle style) {
+    if (style == ColourStyle::Standard || colour == raster::kWhite) return colour;
+    static_assert(OnDash(0, 0), "a pixel on one of wave 2's dashes");
+    return Styled(colour, 0, 0, style, FieldColoursNow());
 }
 
 raster::PixelBuffer Restyled(const raster::PixelBuffer& drawing, ColourStyle style) {

@@ -35,6 +35,10 @@ struct WaveColours {
 };
 WaveColours WaveColoursOf(ColourStyle style);
 
+// A colour of the lesson's in the style, where its pixels show it (wave 2
+// between its dashes).
+raster::Colour StyledColour(raster::Colour colour, ColourStyle style);
+
 // `to` over `area` (also in `from`'s coordinates): `from` in the style.
 // A pixel depends on itself and on its neighbours to the left and above
 // (the black-and-white sum is two pixels wide): a change to `from` at a

@@ -21,7 +21,7 @@ raster::Rect Placed(raster::Point at, raster::Size size) { return {at.x, at.y, s
 
 Content ContentOf(const lesson::Lesson& lesson) {
     const ColourStyle style = ColourStyleOf(lesson);
-    return Content{Restyled(lesson.Map(), style), Restyled(lesson.Panel(), style), lesson.PanelDrawnWith()};
+    return Content{Restyled(lesson.Map(), style), Restyled(lesson.Panel(), style), lesson.PanelDrawnWith(), style};
 }
 
 raster::Size PictureSize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lesson/lesson.h"
+#include "core/picture/colour_styles.h"
 #include "core/raster/pixel_buffer.h"
 
 #include <string>
@@ -14,6 +15,7 @@ struct Content {
     raster::PixelBuffer map;    // 200 x 200
     raster::PixelBuffer panel;  // 650 x 300
     lesson::DrawnValues values;
+    ColourStyle style = ColourStyle::Standard;  // the map and panel are in it
 };
 
 // The lesson's drawings in the colours it is shown in

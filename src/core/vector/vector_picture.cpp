@@ -130,6 +130,12 @@ Drawing DrawingOf(const picture::Content& content, const Recorded& recorded,
     if (part != Part::Map)
         AddShapes(drawing.shapes, recorded.panel, whole ? picture::kPanelPlace : raster::Point{},
                   content.panel.size());
+    // The figures in the picture's colours; wave 2's dashes and the bold
+    // sum of black and white come with the pixels.
+    for (Shape& shape : drawing.shapes) {
+        shape.stroke = picture::StyledColour(shape.stroke, content.style);
+        if (shape.fill) shape.fill = picture::StyledColour(*shape.fill, content.style);
+    }
     for (int line = 0; whole && line < picture::kValuesLineCount; ++line) {
         const std::string text = picture::ValuesLine(content.values, line, texts);
         if (text.empty()) continue;
@@ -137,8 +143,9 @@ Drawing DrawingOf(const picture::Content& content, const Recorded& recorded,
                                            picture::ValuesFontPixelSize(), raster::kBlack, std::nullopt));
     }
     // What the figures give against what the picture shows.
-    const picture::Content figures{Replayed(recorded.map, content.map.size()),
-                                   Replayed(recorded.panel, content.panel.size()), content.values};
+    const picture::Content figures{picture::Restyled(Replayed(recorded.map, content.map.size()), content.style),
+                                   picture::Restyled(Replayed(recorded.panel, content.panel.size()), content.style),
+                                   content.values, content.style};
     if (auto pixels = Differences(picture::ComposePart(content, 1, part, texts),
                                   picture::ComposePart(figures, 1, part, texts)))
         drawing.shapes.push_back(std::move(*pixels));
