@@ -4,7 +4,7 @@
 # Page Up steps back, B blanks the screen and brings it back. Read from the
 # screen: the picture fills the height above the key line's strip, shows
 # only its own colours, and the key line covers none of it. Alt+B opens the
-# window's "Bild" menu, whose last entry steps back; Ctrl+Left steps back
+# window's "Bild" menu, whose entry before the colours steps back; Ctrl+Left steps back
 # too, and Shift+F10 opens the panel's menu.
 if [ -z "${DISPLAY:-}" ]; then
   exec bash "$(dirname "$0")/on_virtual_screen.sh" 1024x768 bash "$0" "$@"
@@ -76,11 +76,12 @@ wait_until "the window does not get the keyboard back" main_window_active
 wait_until "the view's window stays after Escape" windows_are 1
 shot_until window_step2 "the window's panel after Page Down x 3, Page Up is not step 2" window_panel_is window_step2 step2
 
-# Alt+B opens "Bild"; Up goes round to its last entry, one step back.
+# Alt+B opens "Bild"; Up goes round to its last entry, the colours, and
+# once more to one step back.
 xdotool key alt+b
 sleep 0.5
-xdotool key Up Return
-shot_until window_step1 "Alt+B, Up, Return does not step back to step 1" window_panel_is window_step1 step1
+xdotool key Up Up Return
+shot_until window_step1 "Alt+B, Up, Up, Return does not step back to step 1" window_panel_is window_step1 step1
 # Ctrl+Left steps back once more, to step 0: the frame eight presses of
 # "step" show.
 xdotool key ctrl+Left
