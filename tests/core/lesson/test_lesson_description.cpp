@@ -129,10 +129,11 @@ TEST(LessonDescription, FollowsTheLesson) {
 // direction, the path and phase difference of neighbouring slits and the
 // intensity, here from the closed forms of optics for point slits
 // (sin^2(N pi ds) / (N sin(pi ds))^2) and the single slit (sinc^2).
+constexpr double kPi = 3.14159265358979323846;
+
 TEST(LessonDescription, SlitArrangements) {
-    constexpr double kPi = 3.14159265358979323846;
-    const auto sinDeg = [kPi](double degrees) { return std::sin(degrees * kPi / 180); };
-    const auto grating = [kPi](int n, double ds) {
+    const auto sinDeg = [](double degrees) { return std::sin(degrees * kPi / 180); };
+    const auto grating = [](int n, double ds) {
         const double s = std::sin(kPi * ds);
         return std::fabs(s) < 1e-12 ? 1.0 : std::pow(std::sin(n * kPi * ds) / (n * s), 2);
     };
