@@ -2,10 +2,11 @@
 
 namespace input {
 
-void MoveThrottle::Begin(raster::Point p, Millis now) {
+void MoveThrottle::Begin(raster::Point, Millis now) {
     pending_.reset();
     dueAt_.reset();
-    last_ = p;
+    last_.reset();
+    moved_ = false;
     lastAt_ = now;
     dragging_ = true;
 }
@@ -13,6 +14,7 @@ void MoveThrottle::Begin(raster::Point p, Millis now) {
 MoveThrottle::Outcome MoveThrottle::Move(raster::Point p, Millis now) {
     if (!dragging_) return {};
     pending_ = p;
+    moved_ = true;
     if (dueAt_) return {};
     if (now - lastAt_ >= kFrameMs) return {HandOn(now), std::nullopt};
     dueAt_ = lastAt_ + kFrameMs;
@@ -34,7 +36,7 @@ std::optional<raster::Point> MoveThrottle::End() {
 
 std::optional<raster::Point> MoveThrottle::End(raster::Point p) {
     if (!dragging_) return std::nullopt;
-    pending_ = p;
+    if (moved_) pending_ = p;
     return End();
 }
 
@@ -43,7 +45,7 @@ std::optional<raster::Point> MoveThrottle::HandOn(Millis now) {
     const raster::Point p = *pending_;
     pending_.reset();
     lastAt_ = now;
-    if (p == last_) return std::nullopt;
+    if (last_ == p) return std::nullopt;
     last_ = p;
     return p;
 }

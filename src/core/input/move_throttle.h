@@ -27,15 +27,19 @@ public:
         std::optional<Millis> dueAt;          // call Due then (a new wait)
     };
 
-    // A press at p: the drag starts there, p counts as handed on.
+    // A press at p: the drag starts there. The press's frame counts as
+    // handed on, its point does not: the press chooses P as a click, which
+    // the lesson may refuse where a drag would hold P at the field's edge,
+    // so a drag back to the pressed pixel is still a drag there.
     void Begin(raster::Point p, Millis now);
     // A move to p: handed on now where a frame has passed since the last
     // one was, else when it has.
     Outcome Move(raster::Point p, Millis now);
     // The wait Move asked for is over.
     std::optional<raster::Point> Due(Millis now);
-    // The release: the move still waiting is handed on now; at p where it
-    // is given, unless that is where the last one was. Any wait is void.
+    // The release: the move still waiting is handed on now; after a move,
+    // at p where it is given, unless that is where the last move handed on
+    // was. Released with no move, it was a click: nothing. Any wait is void.
     std::optional<raster::Point> End();
     std::optional<raster::Point> End(raster::Point p);
     bool Dragging() const { return dragging_; }
@@ -47,9 +51,10 @@ private:
 
     std::optional<raster::Point> pending_;
     std::optional<Millis> dueAt_;
-    raster::Point last_;
+    std::optional<raster::Point> last_;  // the last move handed on
     Millis lastAt_ = 0;
     bool dragging_ = false;
+    bool moved_ = false;  // a move since the press
 };
 
 }  // namespace input

@@ -95,17 +95,23 @@ TEST(MoveThrottle, TheReleaseHandsOnAtOnceAndEndsTheDrag) {
     EXPECT_EQ(drag.handed.size(), 2u);
 }
 
-TEST(MoveThrottle, NothingIsHandedOnWherePIsAlready) {
+TEST(MoveThrottle, NothingIsHandedOnWhereTheLastMoveWas) {
     MoveThrottle throttle;
     // A click: pressed and released at one place.
     throttle.Begin({5, 5}, 0);
     EXPECT_EQ(throttle.End({5, 5}), std::nullopt);
-    // Away and back within a frame: still where the last one was.
+    // Away and back within a frame: a drag to the pressed pixel, which the
+    // press only chose as a click.
     throttle.Begin({5, 5}, 0);
     EXPECT_EQ(throttle.Move({9, 9}, 3).handOn, std::nullopt);
     EXPECT_EQ(throttle.Move({5, 5}, 4).handOn, std::nullopt);
-    EXPECT_EQ(throttle.Due(16), std::nullopt);
+    EXPECT_EQ(throttle.Due(16), (Point{5, 5}));
+    // Away and back to where the last move was: nothing new.
+    EXPECT_EQ(throttle.Move({7, 5}, 40).handOn, (Point{7, 5}));
+    throttle.Move({8, 5}, 41);
+    EXPECT_EQ(throttle.End({7, 5}), std::nullopt);
     // Released without a position: the move still waiting, if any.
+    throttle.Begin({5, 5}, 0);
     EXPECT_EQ(throttle.Move({7, 5}, 40).handOn, (Point{7, 5}));
     EXPECT_EQ(throttle.End(), std::nullopt);
     throttle.Begin({5, 5}, 0);
