@@ -1,5 +1,6 @@
 #include "controls/picture_box.h"
 
+#include "controls/image_parts.h"
 #include "controls/region_parts.h"
 
 #include <QMouseEvent>
@@ -61,7 +62,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     if (size() == image_.size()) {
         // Pixel for pixel: each part asked for is copied, nothing else,
         // in as few pieces as cover it.
-        for (const QRect& part : RegionParts(event->region())) painter.drawImage(part.topLeft(), image_, part);
+        CopyImageParts(painter, image_, RegionParts(event->region()));
     } else {
         painter.drawImage(rect(), image_);
     }

@@ -1,6 +1,7 @@
 #include "presentation/presentation_view.h"
 
 #include "window_style/window_style.h"
+#include "controls/image_parts.h"
 #include "core/input/view_commands.h"
 #include "lesson_controller/lesson_controller.h"
 #include "runtime/error_display.h"
@@ -177,10 +178,9 @@ void PresentationView::paintEvent(QPaintEvent* event) {
         painter.translate(PictureOrigin());
         // Part by part: the parts of a frame lie far apart (the panel's
         // left, the values), their bounding box would be most of the screen.
-        for (const QRect& part : event->region()) {
-            const QRect area = InPicture(part) & image.rect();
-            painter.drawImage(area.topLeft(), image, area);
-        }
+        QVector<QRect> areas;
+        for (const QRect& part : event->region()) areas.push_back(InPicture(part) & image.rect());
+        CopyImageParts(painter, image, areas);
         painter.restore();
     }
     for (const QRect& ground : event->region() - picture) painter.fillRect(ground, kGround);
