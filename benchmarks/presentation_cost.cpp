@@ -9,7 +9,9 @@
 // waiting does not hide the drawing and the figures hold on a busy machine
 // too.
 //
-//   presentation_cost [frames] [--w D] [--short]
+//   presentation_cost [frames] [--w D] [--short] [--window-only]
+// --window-only: the window alone, once, with the times a frame waits for
+// the event loop or the X server (the thread's switches), for a profiler.
 // Meant for a real X screen, e.g. (one line)
 //   bash tests/e2e/on_virtual_screen.sh 1920x1080 bash -c
 //     'openbox --sm-disable & sleep 1; build/benchmarks/presentation_cost 2000'
@@ -31,6 +33,8 @@
 #include <ctime>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 double ThreadCpuMicroseconds() {
@@ -125,6 +129,16 @@ int main(int argc, char* argv[]) {
     lesson.Apply(lesson::command::ChooseSteps{16});
 
     FrameCost(*form, 100);  // the curves of a period, once
+    if (arguments.contains("--window-only")) {
+        rusage before, after;
+        getrusage(RUSAGE_THREAD, &before);
+        const double cost = FrameCost(*form, frames);
+        getrusage(RUSAGE_THREAD, &after);
+        std::printf("window w=%s: frame %.1f us, %.2f voluntary and %.2f forced switches a frame\n",
+                    w.toStdString().c_str(), cost, double(after.ru_nvcsw - before.ru_nvcsw) / frames,
+                    double(after.ru_nivcsw - before.ru_nivcsw) / frames);
+        return 0;
+    }
     // Alternately, so that a change in the machine's load meets both.
     std::vector<double> alone, withView, withField, viewWithField;
     for (int round = 0; round < 3; ++round) {

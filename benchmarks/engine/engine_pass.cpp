@@ -5,8 +5,9 @@
 // edition's engine build, as a script for node: the same passes in
 // WebAssembly.
 //   bench_engine_pass [PASSES]
-// prints per lesson "engine <query>: pass <us> us", and the slowest pass of
-// a run's first period (8 steps, w = 3), while the kept curves fill.
+// prints per lesson "engine <query>: pass <us> us", the slowest pass of a
+// run's first period (8 steps, w = 3), while the kept curves fill, and,
+// natively, per lesson "engine after a pause <query>: pass <us> us".
 #include "core/lesson/lesson.h"
 #include "core/picture/lesson_pictures.h"
 #include "core/picture/option_link.h"
@@ -60,6 +61,31 @@ double PerPass(const char* query, int passes) {
     return blocks[blocks.size() / 2];
 }
 
+#ifndef __EMSCRIPTEN__
+// Microseconds per pass as a run draws them: each after the run's shortest
+// pause (10 ms), asleep as the program waits between frames. Meanwhile the
+// machine's other work takes the processor's caches, so the pass finds its
+// pictures and tables in memory again: this, not a pass straight after the
+// last, is what the engine costs within a real frame. The median pass.
+// (WebAssembly under node has no sleep.)
+double PerPassAfterPause(const char* query, int passes) {
+    lesson::Lesson lesson;
+    Open(lesson, query);
+    lesson.Apply(lesson::command::StartRun{});
+    for (int i = 0; i < 32; ++i) lesson.Apply(lesson::command::Pass{});
+    std::vector<double> each;
+    for (int i = 0; i < passes; ++i) {
+        const timespec pause{0, 10'000'000};
+        nanosleep(&pause, nullptr);
+        const double start = CpuMicroseconds();
+        lesson.Apply(lesson::command::Pass{});
+        each.push_back(CpuMicroseconds() - start);
+    }
+    std::sort(each.begin(), each.end());
+    return each[each.size() / 2];
+}
+#endif
+
 // The slowest pass of a run's first period, in a lesson of its own.
 double SlowestFirstPass(const char* query) {
     lesson::Lesson lesson;
@@ -77,10 +103,17 @@ double SlowestFirstPass(const char* query) {
 
 int main(int argc, char** argv) {
     const int passes = argc > 1 ? std::max(50, std::atoi(argv[1])) : 2000;
-    for (const char* query : {"w1=1,00&w2=1,00&steps=16", "w1=3,00&w2=3,00&steps=16",
-                              "w1=1,00&w2=1,00&steps=16&field=1", "w1=3,00&w2=3,00&steps=16&field=1"})
-        std::printf("engine %s: pass %.1f us\n", query, PerPass(query, passes));
+    const char* const lessons[] = {"w1=1,00&w2=1,00&steps=16", "w1=3,00&w2=3,00&steps=16",
+                                   "w1=1,00&w2=1,00&steps=16&field=1", "w1=3,00&w2=3,00&steps=16&field=1"};
+    // Untimed first: WebAssembly is compiled again, optimised, once a page
+    // has run it a while.
+    PerPass(lessons[0], passes);
+    for (const char* query : lessons) std::printf("engine %s: pass %.1f us\n", query, PerPass(query, passes));
     std::printf("engine first period w1=3,00&w2=3,00&steps=8: slowest pass %.1f us\n",
                 SlowestFirstPass("w1=3,00&w2=3,00&steps=8"));
+#ifndef __EMSCRIPTEN__
+    for (const char* query : lessons)
+        std::printf("engine after a pause %s: pass %.1f us\n", query, PerPassAfterPause(query, std::max(100, passes / 10)));
+#endif
     return 0;
 }
