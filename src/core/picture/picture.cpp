@@ -46,7 +46,9 @@ std::string SlitValuesLine(const lesson::DrawnValues& values, int line, const Va
     const slits::SlitSetup& setup = values.slits;
     const slits::SlitGeometry geometry = setup.Geometry();
     const char separator = texts.decimalSeparator;
-    const slits::ValuesAtP at = slits::ValuesAt(setup);
+    // Only three lines need the values at P, whose intensity sums every
+    // slit's waves: the full-screen view compares all lines at every frame.
+    const auto at = [&setup] { return slits::ValuesAt(setup); };
     switch (line) {
     case 0: return texts.arrangement + ArrangementName(setup.arrangement(), texts);
     case 1: return texts.slitCount + std::to_string(geometry.slits);
@@ -55,11 +57,11 @@ std::string SlitValuesLine(const lesson::DrawnValues& values, int line, const Va
                                    : texts.slitSpacing + HundredthsText(geometry.spacing, separator) + " λ";
     case 3: return texts.slitWidth + HundredthsText(geometry.width, separator) + " λ";
     case 4: return texts.direction + HundredthsText(setup.Direction(), separator) + "°";
-    case 5: return texts.pathDifference + HundredthsText(double(at.pathDifference), separator) + " λ";
+    case 5: return texts.pathDifference + HundredthsText(double(at().pathDifference), separator) + " λ";
     case 6:
-        return texts.phaseDifference + HundredthsText(double(at.phaseDifference), separator) + "°";
+        return texts.phaseDifference + HundredthsText(double(at().phaseDifference), separator) + "°";
     case 7:
-        return texts.intensity + HundredthsText(double(at.intensity), separator);
+        return texts.intensity + HundredthsText(double(at().intensity), separator);
     case 8: return texts.stepsPerPeriod + std::to_string(values.n_steps);
     default: return texts.step + std::to_string(values.step);
     }
