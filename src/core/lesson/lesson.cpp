@@ -304,21 +304,18 @@ Changes Lesson::Do(const command::SetSlits& c) {
     std::optional<Message> refused = next.SetGratingSlits(c.count);
     if (!refused) refused = next.SetSpacing(c.spacing);
     if (!refused) refused = next.SetWidth(c.width);
-    if (refused) {
-        pending_.error = refused;
-        return Finish();
-    }
-    if (next == slits_) return Finish();
-    slits_ = next;
-    pending_.settings = true;
-    if (ShowsSlits()) RedrawArrangement();
-    return Finish();
+    return TakeSlits(next, refused);
 }
 
 Changes Lesson::Do(const command::SetDirection& c) {
     slits::SlitSetup next = slits_;
-    if (auto refused = next.SetDirection(c.degrees)) {
-        pending_.error = refused;
+    const std::optional<Message> refused = next.SetDirection(c.degrees);
+    return TakeSlits(next, refused);
+}
+
+Changes Lesson::TakeSlits(const slits::SlitSetup& next, std::optional<Message> refused) {
+    if (refused) {
+        pending_.error = std::move(refused);
         return Finish();
     }
     if (next == slits_) return Finish();

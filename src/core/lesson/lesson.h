@@ -207,6 +207,9 @@ private:
     // Map and panel anew at step 0 for the arrangement; nothing before
     // start-up.
     void RedrawArrangement();
+    // Slit settings worked out on a copy: refused, all stays as it was;
+    // otherwise they are taken, and a slit arrangement is drawn anew.
+    Changes TakeSlits(const slits::SlitSetup& next, std::optional<Message> refused);
 
     SimulationState sim_;
     DistanceEntry entries_[2];
