@@ -3,7 +3,8 @@
 // processor time of the program's thread per frame (drawing the next step
 // and bringing it to the screen), for the window alone, with the view open
 // on top of it, and for the window with the wave field shown (which
-// changes the whole map at every frame). The
+// changes the whole map at every frame), and first the slowest frame of
+// the lesson's first period in the window. The
 // frames are those of a run at the shortest pause; the time the thread
 // waits (in the pauses, or for a busy machine) is not counted, so the
 // waiting does not hide the drawing and the figures hold on a busy machine
@@ -71,6 +72,37 @@ int RunFrames(MainWindow& form) {
     return frames;
 }
 
+// The slowest frame of a run's first period, in microseconds of processor
+// time, while the kept curves fill: a frame runs from the end of one pass
+// to the end of the next, so it holds the last frame's way to the screen
+// and the next pass, after the run's shortest pause as in a lesson.
+double SlowestFirstPeriodFrame(MainWindow& form) {
+    LessonController& lesson = form.lesson();
+    form.controls().pauseSlider->setValue(10);
+    const int frames = lesson.lesson().State().n_steps;
+    double slowest = 0, last = 0;
+    int passes = 0;
+    int step = lesson.lesson().State().step;
+    QEventLoop loop;
+    const QMetaObject::Connection afterPass =
+        QObject::connect(&lesson, &LessonController::runChanged, &loop, [&] {
+            if (lesson.lesson().State().step == step) return;
+            step = lesson.lesson().State().step;
+            const double now = ThreadCpuMicroseconds();
+            if (passes++ > 0) slowest = std::max(slowest, now - last);
+            last = now;
+            if (passes > frames) {
+                lesson.Apply(lesson::command::Stop{});
+                loop.quit();
+            }
+        });
+    lesson.Apply(lesson::command::StartRun{});
+    loop.exec();
+    QObject::disconnect(afterPass);
+    while (lesson.RunInProgress()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return slowest;
+}
+
 // Processor time per frame, in microseconds, of a run at the shortest
 // pause: the median of blocks of 50 frames, each block's time over its
 // frames. A block runs from the end of one pass to the end of the pass 50
@@ -128,7 +160,11 @@ int main(int argc, char* argv[]) {
     lesson.Apply(lesson::command::StartUpForTypedDistances{});
     lesson.Apply(lesson::command::ChooseSteps{16});
 
-    FrameCost(*form, 100);  // the curves of a period, once
+    Pause(200);  // the new settings on the screen
+    // A new lesson's first period fills the kept curves; this also does
+    // what a first round of frames does for the figures after it.
+    const double firstPeriod = SlowestFirstPeriodFrame(*form);
+    FrameCost(*form, 100);
     if (arguments.contains("--window-only")) {
         rusage before, after;
         getrusage(RUSAGE_THREAD, &before);
@@ -161,6 +197,7 @@ int main(int argc, char* argv[]) {
     const std::string distances = w.toStdString();
     if (brief) {
         std::printf("window w=%s: frame %.1f us\n", distances.c_str(), median(alone));
+        std::printf("window w=%s first period: slowest frame %.1f us\n", distances.c_str(), firstPeriod);
         std::printf("window w=%s field: frame %.1f us\n", distances.c_str(), median(withField));
         std::printf("view w=%s: frame %.1f us\n", distances.c_str(), median(withView));
         std::printf("view w=%s field: frame %.1f us\n", distances.c_str(), median(viewWithField));
@@ -185,5 +222,6 @@ int main(int argc, char* argv[]) {
     print("with the view open and the wave field", viewWithField);
     std::printf("frames of a run at 10 ms in 2 s: window alone %d, with the view open %d\n",
                 runAlone, runWithView);
+    std::printf("slowest frame of the first period: %.0f us\n", firstPeriod);
     return 0;
 }

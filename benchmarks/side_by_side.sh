@@ -40,6 +40,8 @@ for line in open(sys.argv[1]):
         figures[(m[1], m[2], bool(m[3]))] = float(m[4])
     elif m := re.match(r"(engine|wasm) first period \S+: slowest pass ([\d.]+)", line):
         figures[(m[1], "first", False)] = float(m[2])
+    elif m := re.match(r"window w=(\d,\d\d) first period: slowest frame ([\d.]+)", line):
+        figures[("window", "first " + m[1], False)] = float(m[2])
     elif m := re.match(r"(window|view) w=(\d,\d\d)( field)?: frame ([\d.]+)", line):
         figures[(m[1], m[2], bool(m[3]))] = float(m[4])
     elif m := re.match(r"browser w=(\d,\d\d)( field)?: frame ([\d.]+)", line):
@@ -70,6 +72,10 @@ for w in ("1,00", "3,00"):
                   for key, title in (("window", "window frame"), ("view", "full-screen frame"))
                   if (key, w, field) in figures]
         print("  w=%s%s: %s" % (w, " field" if field else "", ", ".join(shares)))
+for w in ("1,00", "3,00"):
+    if ("window", "first " + w, False) in figures:
+        print("slowest frame of a run's first period (16 steps, w = %s), window: %.1f us"
+              % (w, figures[("window", "first " + w, False)]))
 for key in ("engine", "wasm"):
     if (key, "first", False) in figures:
         print("slowest pass of a run's first period (8 steps, w = 3), %s: %.1f us" % (key, figures[(key, "first", False)]))
