@@ -276,7 +276,7 @@ void PresentationView::mousePressEvent(QMouseEvent* event) {
     }
     // As a press on the window's map at that pixel; moving on drags P.
     dragStart_.Press(event->position());
-    mapDrag_.Begin(*mapPixel);
+    mapDrag_.Begin();
     RunHandler([&] { lesson_.Apply(lesson::command::PickPoint{PointOf(*mapPixel)}); });
 }
 

@@ -7,9 +7,9 @@ MoveCoalescer::MoveCoalescer(std::function<void(QPoint)> apply, QObject* parent)
     connect(&due_, &QTimer::timeout, this, [this] { HandOn(throttle_.Due(clock_.elapsed())); });
 }
 
-void MoveCoalescer::Begin(QPoint p) {
+void MoveCoalescer::Begin() {
     due_.stop();
-    throttle_.Begin({p.x(), p.y()}, clock_.elapsed());
+    throttle_.Begin(clock_.elapsed());
 }
 
 void MoveCoalescer::Move(QPoint p) {

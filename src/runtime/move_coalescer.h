@@ -19,12 +19,14 @@ public:
 
     explicit MoveCoalescer(std::function<void(QPoint)> apply, QObject* parent = nullptr);
 
-    // A press at p: the drag starts there, p counts as handed on.
-    void Begin(QPoint p);
+    // A press: the drag starts (the press itself chooses its pixel as a
+    // click; a drag back to it is still handed on).
+    void Begin();
     // A move to p: handed on now where a frame has passed since the last
     // one, else when it has.
     void Move(QPoint p);
-    // The release at p: handed on now unless it is where the last one was.
+    // The release at p: handed on now after a move, unless it is where
+    // the last one was.
     void End(QPoint p);
     bool Dragging() const { return throttle_.Dragging(); }
 

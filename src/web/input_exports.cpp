@@ -47,9 +47,9 @@ EMSCRIPTEN_KEEPALIVE const char* view_action_name(int action) {
 EMSCRIPTEN_KEEPALIVE PageDrag* pointer_drag_create(double startDistance) {
     return new PageDrag(startDistance);
 }
-EMSCRIPTEN_KEEPALIVE void pointer_drag_press(PageDrag* d, double px, double py, int x, int y, double now) {
+EMSCRIPTEN_KEEPALIVE void pointer_drag_press(PageDrag* d, double px, double py, double now) {
     d->dueAt = -1;
-    d->drag.Press({px, py}, {x, y}, Millis(now));
+    d->drag.Press({px, py}, Millis(now));
 }
 EMSCRIPTEN_KEEPALIVE int pointer_drag_move(PageDrag* d, double px, double py, int x, int y, double now) {
     const input::MoveThrottle::Outcome outcome = d->drag.Move({px, py}, {x, y}, Millis(now));

@@ -281,7 +281,7 @@ void MainWindow::ConnectHandlers() {
     mapDrag_ = new MoveCoalescer([&lesson](QPoint p) { RunHandler([&] { lesson.Apply(lesson::command::DragPoint{PointOf(p)}); }); }, this);
     on(controls_.sourceMap, &PictureBox::mousePressed,
        [this, &lesson](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-           mapDrag_->Begin(QPoint(x, y));
+           mapDrag_->Begin();
            lesson.Apply(lesson::command::PickPoint{{x, y}});
        });
     on(controls_.sourceMap, &PictureBox::mouseDragged, [this](int x, int y) { mapDrag_->Move(QPoint(x, y)); });
@@ -293,7 +293,7 @@ void MainWindow::ConnectHandlers() {
     on(controls_.phasorPanel, &PictureBox::mousePressed,
        [this, &lesson](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
            if (button != Qt::LeftButton) return;
-           panelDrag_->Begin(QPoint(x, y));
+           panelDrag_->Begin();
            lesson.Apply(lesson::command::PickDirection{{x, y}});
        });
     // Only a drag that began with the left button (the right one opens the

@@ -29,7 +29,7 @@ private slots:
     // A burst of moves within one frame: the first frame's wait ends with
     // the latest position only.
     void burstGivesTheLatestOnceAFrame() {
-        drag->Begin(QPoint(0, 0));
+        drag->Begin();
         for (int i = 1; i <= 50; ++i) drag->Move(QPoint(i, i));
         QCOMPARE(handed.size(), std::size_t(0));  // within the press's frame
         QTRY_COMPARE(handed.size(), std::size_t(1));
@@ -51,10 +51,10 @@ private slots:
     // release at one place) hands on nothing; after the release moves are
     // not a drag.
     void releaseHandsOnAtOnce() {
-        drag->Begin(QPoint(5, 5));
+        drag->Begin();
         drag->End(QPoint(5, 5));
         QCOMPARE(handed.size(), std::size_t(0));
-        drag->Begin(QPoint(5, 5));
+        drag->Begin();
         drag->Move(QPoint(6, 6));
         drag->Move(QPoint(7, 7));
         drag->End(QPoint(8, 8));

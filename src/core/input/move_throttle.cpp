@@ -2,11 +2,10 @@
 
 namespace input {
 
-void MoveThrottle::Begin(raster::Point, Millis now) {
+void MoveThrottle::Begin(Millis now) {
     pending_.reset();
     dueAt_.reset();
     last_.reset();
-    moved_ = false;
     lastAt_ = now;
     dragging_ = true;
 }
@@ -14,7 +13,6 @@ void MoveThrottle::Begin(raster::Point, Millis now) {
 MoveThrottle::Outcome MoveThrottle::Move(raster::Point p, Millis now) {
     if (!dragging_) return {};
     pending_ = p;
-    moved_ = true;
     if (dueAt_) return {};
     if (now - lastAt_ >= kFrameMs) return {HandOn(now), std::nullopt};
     dueAt_ = lastAt_ + kFrameMs;
@@ -36,7 +34,7 @@ std::optional<raster::Point> MoveThrottle::End() {
 
 std::optional<raster::Point> MoveThrottle::End(raster::Point p) {
     if (!dragging_) return std::nullopt;
-    if (moved_) pending_ = p;
+    if (pending_ || last_) pending_ = p;  // a move since the press
     return End();
 }
 

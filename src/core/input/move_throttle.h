@@ -27,11 +27,11 @@ public:
         std::optional<Millis> dueAt;          // call Due then (a new wait)
     };
 
-    // A press at p: the drag starts there. The press's frame counts as
-    // handed on, its point does not: the press chooses P as a click, which
-    // the lesson may refuse where a drag would hold P at the field's edge,
-    // so a drag back to the pressed pixel is still a drag there.
-    void Begin(raster::Point p, Millis now);
+    // A press: the drag starts. The press's frame counts as handed on, its
+    // point does not: the press chooses P as a click, which the lesson may
+    // refuse where a drag would hold P at the field's edge, so a drag back
+    // to the pressed pixel is still a drag there.
+    void Begin(Millis now);
     // A move to p: handed on now where a frame has passed since the last
     // one was, else when it has.
     Outcome Move(raster::Point p, Millis now);
@@ -51,10 +51,11 @@ private:
 
     std::optional<raster::Point> pending_;
     std::optional<Millis> dueAt_;
-    std::optional<raster::Point> last_;  // the last move handed on
+    // The last move handed on: with pending_, whether the pointer moved
+    // since the press.
+    std::optional<raster::Point> last_;
     Millis lastAt_ = 0;
     bool dragging_ = false;
-    bool moved_ = false;  // a move since the press
 };
 
 }  // namespace input

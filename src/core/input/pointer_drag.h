@@ -16,11 +16,11 @@ class PointerDrag {
 public:
     explicit PointerDrag(double startDistance) : start_(startDistance) {}
 
-    // A press at `at`, on `target`: the drag's start, which counts as
-    // handed on.
-    void Press(PointerPosition at, raster::Point target, Millis now) {
+    // A press at `at`: the drag's start (the press itself chooses its
+    // pixel as a click).
+    void Press(PointerPosition at, Millis now) {
         start_.Press(at);
-        moves_.Begin(target, now);
+        moves_.Begin(now);
     }
     // A move to `at`, on `target`: nothing before the drag distance.
     MoveThrottle::Outcome Move(PointerPosition at, raster::Point target, Millis now) {

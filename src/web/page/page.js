@@ -188,7 +188,7 @@
         const drag = engine._pointer_drag_create(distance);
         const handed = (any) => (any ? [engine._pointer_drag_x(drag), engine._pointer_drag_y(drag)] : null);
         return {
-          press: (pointerX, pointerY, [x, y], now) => engine._pointer_drag_press(drag, pointerX, pointerY, x, y, now),
+          press: (pointerX, pointerY, now) => engine._pointer_drag_press(drag, pointerX, pointerY, now),
           move: (pointerX, pointerY, [x, y], now) => {
             const handOn = handed(engine._pointer_drag_move(drag, pointerX, pointerY, x, y, now));
             const dueAt = engine._pointer_drag_due_at(drag);
@@ -410,7 +410,7 @@
       show(lesson.pickPoint(x, y));
       canvas.setPointerCapture(event.pointerId);
       drag = { pointer: event.pointerId, timer: 0 };
-      dragRules.press(event.clientX, event.clientY, [x, y], performance.now());
+      dragRules.press(event.clientX, event.clientY, performance.now());
     });
     canvas.addEventListener("pointermove", (event) => {
       if (!drag || event.pointerId !== drag.pointer) return;

@@ -49,7 +49,7 @@ struct DrivenThrottle {
 
 TEST(MoveThrottle, ABurstGivesTheLatestPositionOnceAFrameHasPassed) {
     DrivenThrottle drag;
-    drag.throttle.Begin({0, 0}, 1000);
+    drag.throttle.Begin(1000);
     for (int i = 1; i <= 50; ++i) drag.Move({i, i}, 1000 + i / 10);
     EXPECT_TRUE(drag.handed.empty());  // within the press's frame
     ASSERT_TRUE(drag.dueAt);
@@ -61,7 +61,7 @@ TEST(MoveThrottle, ABurstGivesTheLatestPositionOnceAFrameHasPassed) {
 TEST(MoveThrottle, SteadyMovesAreNeverHandedOnWithinAFrame) {
     for (const Millis apart : {1, 5, 15, 16, 17, 40}) {
         DrivenThrottle drag;
-        drag.throttle.Begin({0, 0}, 0);
+        drag.throttle.Begin(0);
         for (int i = 1; i <= 200; ++i) drag.Move({i, 0}, i * apart);
         drag.RunTo(1000000);
         ASSERT_FALSE(drag.handed.empty()) << apart;
@@ -78,7 +78,7 @@ TEST(MoveThrottle, SteadyMovesAreNeverHandedOnWithinAFrame) {
 
 TEST(MoveThrottle, TheReleaseHandsOnAtOnceAndEndsTheDrag) {
     DrivenThrottle drag;
-    drag.throttle.Begin({5, 5}, 0);
+    drag.throttle.Begin(0);
     drag.Move({6, 6}, 20);  // a frame after the press: at once
     drag.Move({7, 7}, 21);  // waits
     EXPECT_TRUE(drag.throttle.Waiting());
@@ -98,11 +98,11 @@ TEST(MoveThrottle, TheReleaseHandsOnAtOnceAndEndsTheDrag) {
 TEST(MoveThrottle, NothingIsHandedOnWhereTheLastMoveWas) {
     MoveThrottle throttle;
     // A click: pressed and released at one place.
-    throttle.Begin({5, 5}, 0);
+    throttle.Begin(0);
     EXPECT_EQ(throttle.End({5, 5}), std::nullopt);
     // Away and back within a frame: a drag to the pressed pixel, which the
     // press only chose as a click.
-    throttle.Begin({5, 5}, 0);
+    throttle.Begin(0);
     EXPECT_EQ(throttle.Move({9, 9}, 3).handOn, std::nullopt);
     EXPECT_EQ(throttle.Move({5, 5}, 4).handOn, std::nullopt);
     EXPECT_EQ(throttle.Due(16), (Point{5, 5}));
@@ -111,10 +111,10 @@ TEST(MoveThrottle, NothingIsHandedOnWhereTheLastMoveWas) {
     throttle.Move({8, 5}, 41);
     EXPECT_EQ(throttle.End({7, 5}), std::nullopt);
     // Released without a position: the move still waiting, if any.
-    throttle.Begin({5, 5}, 0);
+    throttle.Begin(0);
     EXPECT_EQ(throttle.Move({7, 5}, 40).handOn, (Point{7, 5}));
     EXPECT_EQ(throttle.End(), std::nullopt);
-    throttle.Begin({5, 5}, 0);
+    throttle.Begin(0);
     throttle.Move({6, 5}, 1);
     EXPECT_EQ(throttle.End(), (Point{6, 5}));
 }
@@ -122,7 +122,7 @@ TEST(MoveThrottle, NothingIsHandedOnWhereTheLastMoveWas) {
 // A drag as the page has it: the pointer's way decides when it is one.
 TEST(PointerDrag, AShakyClickUnderTheDistanceStaysAClick) {
     input::PointerDrag drag(8);
-    drag.Press({100, 100}, {50, 50}, 0);
+    drag.Press({100, 100}, 0);
     // Across and down added stay under 8, a frame and more apart.
     const input::PointerPosition shaky[] = {{103, 100}, {100, 104}, {96, 103}, {103.5, 104.4}};
     Millis now = 0;
@@ -138,7 +138,7 @@ TEST(PointerDrag, AShakyClickUnderTheDistanceStaysAClick) {
 
 TEST(PointerDrag, FromTheDistanceOnEveryMoveCounts) {
     input::PointerDrag drag(8);
-    drag.Press({100, 100}, {50, 50}, 0);
+    drag.Press({100, 100}, 0);
     EXPECT_EQ(drag.Move({104, 103}, {52, 51}, 20).handOn, std::nullopt);  // 7: not yet
     EXPECT_EQ(drag.Move({104, 104}, {52, 52}, 40).handOn, (Point{52, 52}));  // 8: a drag
     // Back near the press, it is still one.
@@ -148,7 +148,7 @@ TEST(PointerDrag, FromTheDistanceOnEveryMoveCounts) {
     EXPECT_EQ(drag.Due(76), (Point{55, 50}));
     // Pressed again: a click until the distance anew.
     drag.End();
-    drag.Press({10, 10}, {5, 5}, 200);
+    drag.Press({10, 10}, 200);
     EXPECT_EQ(drag.Move({12, 10}, {6, 5}, 300).handOn, std::nullopt);
 }
 
